@@ -1,0 +1,41 @@
+#include "app/settings.h"
+
+PlainSettings::PlainSettings() {
+    for (int g = 0; g < kGroupCount; ++g) checks_[g].assign(catalogue::groupSize(static_cast<Group>(g)), false);
+    for (const SliderRow& r : catalogue::sliders()) sliders_[r.control] = r.initial;
+    for (const WidgetRow& r : catalogue::widgets())
+        if (r.kind == TextKind::Line || r.kind == TextKind::Multi || r.kind == TextKind::Combo)
+            texts_[r.control] = QString::fromLatin1(r.text);
+}
+
+bool PlainSettings::check(Group g, int index) const {
+    const auto& v = checks_[static_cast<int>(g)];
+    return index >= 0 && index < static_cast<int>(v.size()) && v[index];
+}
+
+void PlainSettings::setCheck(Group g, int index, bool on) {
+    auto& v = checks_[static_cast<int>(g)];
+    if (index >= 0 && index < static_cast<int>(v.size())) v[index] = on;
+}
+
+int PlainSettings::slider(std::string_view control) const {
+    const auto it = sliders_.find(control);
+    return it == sliders_.end() ? 0 : it->second;
+}
+
+bool PlainSettings::setSlider(std::string_view control, int value) {
+    const SliderRow* row = catalogue::slider(control);
+    if (!row || value < row->min || value > row->max) return false;
+    sliders_.find(control)->second = value;
+    return true;
+}
+
+QString PlainSettings::text(std::string_view control) const {
+    const auto it = texts_.find(control);
+    return it == texts_.end() ? QString() : it->second;
+}
+
+void PlainSettings::setText(std::string_view control, const QString& text) {
+    const auto it = texts_.find(control);
+    if (it != texts_.end()) it->second = text;
+}

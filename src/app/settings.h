@@ -1,0 +1,49 @@
+#pragma once
+#include "app/catalogue.h"
+
+#include <QString>
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The settings as readers, writers and the defaults see them. The window is the real holder (every
+// setting lives in its widget or check state); PlainSettings holds the same values without widgets.
+class Settings {
+public:
+    virtual ~Settings() = default;
+    virtual bool check(Group g, int index) const = 0;
+    // Gives the check image its picture and sets the state to match.
+    virtual void setCheck(Group g, int index, bool on) = 0;
+    virtual int slider(std::string_view control) const = 0;
+    // False, and nothing changes, when the value lies outside the slider's range.
+    virtual bool setSlider(std::string_view control, int value) = 0;
+    // Text boxes and combo boxes, by control name.
+    virtual QString text(std::string_view control) const = 0;
+    virtual void setText(std::string_view control, const QString& text) = 0;
+};
+
+class PlainSettings final : public Settings {
+public:
+    PlainSettings();
+    bool check(Group g, int index) const override;
+    void setCheck(Group g, int index, bool on) override;
+    int slider(std::string_view control) const override;
+    bool setSlider(std::string_view control, int value) override;
+    QString text(std::string_view control) const override;
+    void setText(std::string_view control, const QString& text) override;
+
+private:
+    std::array<std::vector<bool>, kGroupCount> checks_;
+    std::map<std::string, int, std::less<>> sliders_;
+    std::map<std::string, QString, std::less<>> texts_;
+};
+
+// State the whole window shares besides the settings.
+struct AppState {
+    QString gamepath;      // the game folder
+    QString loaderrors;    // loading problems, one line each, shown once at the end of start-up
+    bool changingpath = false; // the folder page was opened from the Settings menu
+    bool mapcycleReported = false; // the map cycle problem is in loaderrors already
+};

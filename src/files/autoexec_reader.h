@@ -1,0 +1,25 @@
+#pragma once
+#include "app/settings.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Fields `first` to `last` of `text`, split at `delimiter` (exact comparison). Returns the whole text
+// when it holds no delimiter, and empty text when either input is empty or there are too few fields.
+QString GetFields(const QString& text, const QString& delimiter, int first, int last);
+
+// The number a word begins with, read as the runtime's number conversion reads text: leading blanks
+// skipped, optional sign, digits, optional "." and digits, optional exponent; 0 when there is none.
+double numberOfWord(const QString& word);
+
+// Rounds to the nearest whole number, halves to the even neighbour; nothing when the result does not
+// fit a 16-bit signed integer (or the number is not finite).
+std::optional<int> roundToInt16(double value);
+
+// Handles one item of autoexec.cfg: switches on/off settings on and sets sliders and texts.
+void applyAutoexecItem(Settings& settings, const QByteArray& item);
+
+// Reads autoexec.cfg into the settings. When the file cannot be opened, nothing changes and two lines
+// are appended to state.loaderrors.
+void LoadAutoexec(Settings& settings, AppState& state, const QString& filepath);

@@ -1,0 +1,15 @@
+#pragma once
+#include "app/settings.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The three console scripts, byte for byte.
+QByteArray autoexecCfg(const Settings& settings);
+// server.cfg and listenserver.cfg are the same bytes.
+QByteArray serverCfg(const Settings& settings);
+
+// Ghost frequency slider value (tenths) as the file writes it: shortest decimal form, "." always.
+QString ghostFrequencyText(int sliderValue);
+// "1", "2" or "3" for the net graph position box's text; any other text gives "1".
+QString netGraphPosValue(const QString& boxText);

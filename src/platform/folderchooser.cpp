@@ -1,0 +1,7 @@
+#include "platform/folderchooser.h"
+
+#include <QFileDialog>
+
+QString QtFolderChooser::choose(const QString& start) {
+    return QFileDialog::getExistingDirectory(parent_, QStringLiteral("Browse for folder"), start);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <deque>
+
+class QWidget;
+
+class FolderChooser {
+public:
+    virtual ~FolderChooser() = default;
+    // Asks the user for a folder, starting at `start`; empty when cancelled.
+    virtual QString choose(const QString& start) = 0;
+};
+
+class QtFolderChooser final : public FolderChooser {
+public:
+    explicit QtFolderChooser(QWidget* parent = nullptr) : parent_(parent) {}
+    QString choose(const QString& start) override;
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+private:
+    QWidget* parent_;
+};
+
+class ScriptedFolderChooser final : public FolderChooser {
+public:
+    QString choose(const QString& start) override {
+        starts.push_back(start);
+        if (replies.empty()) return {};
+        QString r = replies.front();
+        replies.pop_front();
+        return r;
+    }
+    std::deque<QString> replies;
+    std::deque<QString> starts;
+};

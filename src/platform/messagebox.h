@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+// Styles and results of the program's message boxes.
+namespace box {
+constexpr int OkOnly = 0;
+constexpr int YesNo = 4;
+constexpr int Exclamation = 48;
+constexpr int Information = 64;
+constexpr int Ok = 1;
+constexpr int Yes = 6;
+constexpr int No = 7;
+} // namespace box
+
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    // Shows a modal box and returns the button pressed (box::Yes, box::No or box::Ok).
+    virtual int show(const QString& prompt, int style, const QString& title) = 0;
+};
+
+// The real box: a modal QMessageBox.
+class QtMessageBox final : public MessageBox {
+public:
+    explicit QtMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
+    int show(const QString& prompt, int style, const QString& title) override;
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+private:
+    QWidget* parent_;
+};
+
+// Test double: answers from a queue (Yes/No boxes answer No when the queue is empty, OK boxes OK)
+// and records every box it was asked to show.
+class ScriptedMessageBox final : public MessageBox {
+public:
+    struct Shown {
+        QString prompt;
+        int style;
+        QString title;
+    };
+    int show(const QString& prompt, int style, const QString& title) override;
+    void answer(int result) { answers_.push_back(result); }
+    const std::vector<Shown>& shown() const { return shown_; }
+    void clear() { shown_.clear(); answers_.clear(); }
+
+private:
+    std::deque<int> answers_;
+    std::vector<Shown> shown_;
+};
+
+// Line breaks in prompts may be CR LF or a lone CR; the toolkit wants LF.
+QString promptForDisplay(const QString& prompt);

@@ -1,0 +1,51 @@
+#include "platform/preferences.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+
+Preferences::Preferences(QString folder) : folder_(folder.isEmpty() ? defaultFolder() : std::move(folder)) {}
+Preferences::~Preferences() = default;
+
+QString Preferences::defaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString Preferences::filePath(const QString& app) const {
+    const QString a = app.toLower();
+    return folder_ + QLatin1Char('/') + a + QLatin1Char('/') + a + QLatin1String(".conf");
+}
+
+QSettings& Preferences::settings(const QString& app) const {
+    const QString a = app.toLower();
+    if (!settings_ || openApp_ != a) {
+        settings_ = std::make_unique<QSettings>(filePath(a), QSettings::IniFormat);
+        openApp_ = a;
+    }
+    return *settings_;
+}
+
+static QString keyPath(const QString& section, const QString& key) {
+    return section.toLower() + QLatin1Char('/') + key.toLower();
+}
+
+QString Preferences::read(const QString& app, const QString& section, const QString& key,
+                          const QString& def) const {
+    const QVariant v = settings(app).value(keyPath(section, key));
+    if (!v.isValid()) return def;
+    // An unquoted value with commas comes back as a list; the program stores plain strings.
+    if (v.userType() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
+}
+
+bool Preferences::write(const QString& app, const QString& section, const QString& key,
+                        const QString& value) {
+    QSettings& s = settings(app);
+    const QString dir = QFileInfo(s.fileName()).absolutePath();
+    if (!QDir().mkpath(dir)) return false;
+    s.setValue(keyPath(section, key), value);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+class QSettings;
+
+// Per-user preferences: one INI file per application, every application, section and key name
+// kept in lower case so that names compare without regard to case.
+class Preferences {
+public:
+    // `folder` holds one folder per application; empty means $XDG_CONFIG_HOME (~/.config).
+    explicit Preferences(QString folder = {});
+    ~Preferences();
+
+    QString read(const QString& app, const QString& section, const QString& key,
+                 const QString& def = {}) const;
+    // False when the value could not be stored.
+    bool write(const QString& app, const QString& section, const QString& key, const QString& value);
+
+    QString filePath(const QString& app) const;
+    static QString defaultFolder();
+
+private:
+    QSettings& settings(const QString& app) const;
+    QString folder_;
+    mutable QString openApp_;
+    mutable std::unique_ptr<QSettings> settings_;
+};

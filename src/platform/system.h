@@ -1,0 +1,40 @@
+#pragma once
+#include <QPixmap>
+#include <QString>
+
+// Small services of the operating system.
+namespace sys {
+// True when a folder or file of that name exists.
+bool pathExists(const QString& path);
+// Loads a JPEG (or other image) file; false when it is missing or unreadable.
+bool loadPicture(const QString& path, QPixmap& out);
+// The folder that holds the program's data (its `img` folder): beside the executable in the build
+// tree, ../share/vantrim when installed.
+QString programFolder();
+// Overrides programFolder(), for tests.
+void setProgramFolder(const QString& folder);
+// Joins a folder and a name with the platform's separator.
+QString join(const QString& folder, const QString& name);
+} // namespace sys
+
+// Ends the program.
+class Ending {
+public:
+    virtual ~Ending() = default;
+    virtual void endProgram() = 0;
+};
+
+class QtEnding final : public Ending {
+public:
+    void endProgram() override;
+};
+
+class RecordingEnding final : public Ending {
+public:
+    void endProgram() override { ++count; }
+    int count = 0;
+};
+
+// Layout positions are in twips: 15 to a pixel at 96 dots per inch. Qt's device-independent pixels
+// take care of screens with more dots.
+constexpr int tw(int twips) { return (twips + 7) / 15; }

@@ -1,0 +1,126 @@
+#include "platform/textfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <array>
+#include <unordered_map>
+
+namespace {
+// 0x80..0x9F of Windows-1252; the undefined five map to themselves.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+const std::unordered_map<char16_t, char>& reverseHigh() {
+    static const auto* map = [] {
+        auto* m = new std::unordered_map<char16_t, char>;
+        for (int i = 0; i < 32; ++i) (*m)[kHigh[i]] = static_cast<char>(0x80 + i);
+        return m;
+    }();
+    return *map;
+}
+} // namespace
+
+namespace ansi {
+QString decode(const QByteArray& bytes) {
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(b);
+    }
+    return out;
+}
+
+QByteArray encode(const QString& text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* d = out.data();
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            d[n++] = static_cast<char>(c);
+        } else {
+            const auto& m = reverseHigh();
+            const auto it = m.find(c);
+            if (it != m.end()) {
+                d[n++] = it->second;
+            } else {
+                // A surrogate pair is one character: one "?".
+                if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+                d[n++] = '?';
+            }
+        }
+    }
+    out.truncate(n);
+    return out;
+}
+} // namespace ansi
+
+void ItemReader::skipTerminator() {
+    if (pos_ >= data_.size()) return;
+    const char c = data_[pos_];
+    if (c == ',' || c == '\n') {
+        ++pos_;
+    } else if (c == '\r') {
+        ++pos_;
+        if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+    }
+}
+
+bool ItemReader::next(QByteArray& item) {
+    item.clear();
+    const qsizetype n = data_.size();
+    if (pos_ >= n) return false;
+    while (pos_ < n && data_[pos_] == ' ') ++pos_;
+    if (pos_ < n && data_[pos_] == '"') {
+        const qsizetype start = ++pos_;
+        qsizetype close = data_.indexOf('"', start);
+        if (close < 0) close = n;
+        item = data_.mid(start, close - start);
+        pos_ = close < n ? close + 1 : n;
+        // Whatever stands between the closing quote and the end of the item is dropped.
+        while (pos_ < n && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+        skipTerminator();
+        return true;
+    }
+    const qsizetype start = pos_;
+    while (pos_ < n && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+    item = data_.mid(start, pos_ - start);
+    skipTerminator();
+    return true;
+}
+
+namespace textfile {
+bool read(const QString& path, QByteArray& out) {
+    out.clear();
+    if (path.isEmpty()) return false;
+    QFileInfo info(path);
+    if (!info.exists() || info.isDir()) return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    out = f.readAll();
+    return f.error() == QFileDevice::NoError;
+}
+
+bool writeAtomic(const QString& path, const QByteArray& bytes) {
+    QFileInfo info(path);
+    if (info.exists() && (info.isDir() || !info.isWritable())) return false;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool remove(const QString& path) {
+    QFileInfo info(path);
+    // A write-protected file is kept, as the game's home platform does.
+    if (!info.exists() || info.isDir() || !info.isWritable()) return false;
+    return QFile::remove(path);
+}
+} // namespace textfile

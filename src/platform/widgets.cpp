@@ -1,0 +1,53 @@
+#include "platform/widgets.h"
+
+#include <QMouseEvent>
+
+ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QScrollBar::valueChanged, this, [this] {
+        if (isSliderDown())
+            emit scroll();
+        else
+            emit change();
+    });
+    connect(this, &QScrollBar::sliderPressed, this, [this] { valueAtPress_ = value(); });
+    connect(this, &QScrollBar::sliderReleased, this, [this] {
+        if (value() != valueAtPress_) emit change();
+    });
+}
+
+bool ScrollBar::assign(int v) {
+    if (v < minimum() || v > maximum()) return false;
+    setValue(v);
+    return true;
+}
+
+void ScrollBar::focusInEvent(QFocusEvent* e) {
+    QScrollBar::focusInEvent(e);
+    emit gotFocus();
+}
+
+ClickImage::ClickImage(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void ClickImage::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    // The release that ends a double click is part of it, not a click of its own.
+    if (afterDouble_) {
+        afterDouble_ = false;
+        return;
+    }
+    if (rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void ClickImage::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    afterDouble_ = true;
+    emit doubleClicked();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+    QLabel::mouseReleaseEvent(e);
+}
