@@ -17,9 +17,16 @@ public:
     // Copies those of `names` that exist in `folder`. True when there was nothing to copy or every
     // copy was made; false when a backup could not be made (nothing is left half made).
     bool backUp(const QString& folder, const QStringList& names);
+    // The set folder of the last backUp that had something to copy (made, or tried and removed);
+    // empty when there was nothing to copy.
+    const QString& lastSet() const { return lastSet_; }
+    // How many sets are kept.
+    static constexpr int kKeep = 20;
 
 private:
+    void prune() const;
     QString root_;
+    QString lastSet_;
 };
 
 // File > Save: asks, backs up, writes mapcycle.txt, motd.txt, autoexec.cfg, server.cfg,

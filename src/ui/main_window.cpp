@@ -1,0 +1,430 @@
+#include "ui/main_window.h"
+
+#include "platform/system.h"
+#include "platform/widgets.h"
+#include "ui/help_line.h"
+#include "ui/pictures.h"
+#include "ui/sliders.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+QRect twips(const Place& p) { return QRect(tw(p.x), tw(p.y), tw(p.w), tw(p.h)); }
+
+constexpr QColor kWhite(255, 255, 255);
+} // namespace
+
+Form1::Form1(Services services, QWidget* parent) : QMainWindow(parent), services_(services) {
+    setObjectName(QStringLiteral("Form1"));
+    for (int g = 0; g < kGroupCount; ++g) {
+        chk_[g].assign(catalogue::groupSize(static_cast<Group>(g)), false);
+        images_[g].assign(catalogue::groupSize(static_cast<Group>(g)), nullptr);
+    }
+    setWindowIcon(windowIcon());
+    buildWindow();
+    buildMenus();
+    buildChecks();
+    buildSliders();
+    buildWidgets();
+    connectHandlers();
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildWindow() {
+    central_ = new QWidget(this);
+    central_->setObjectName(QStringLiteral("client"));
+    QPalette pal = central_->palette();
+    pal.setColor(QPalette::Window, kWhite);
+    central_->setPalette(pal);
+    central_->setAutoFillBackground(true);
+    setCentralWidget(central_);
+
+    for (const FrameRow& f : catalogue::frames()) {
+        QWidget* parentWidget = f.parent ? control(f.parent) : central_;
+        QWidget* w;
+        if (f.caption) {
+            auto* g = new QGroupBox(QString::fromLatin1(f.caption), parentWidget);
+            w = g;
+        } else {
+            w = new QWidget(parentWidget);
+        }
+        w->setObjectName(QString::fromLatin1(f.name));
+        w->setGeometry(twips(f.place));
+        w->setAutoFillBackground(true);
+        controls_[f.name] = w;
+    }
+
+    Picture1 = new HelpStrip(central_);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twips({0, 6800, 8295, 495}));
+    // Two divider lines above the help strip, running past the window's right edge.
+    for (auto [name, y, dark] : {std::tuple{"lineabovehelp2", 6760, true}, std::tuple{"lineabovehelp", 6780, false}}) {
+        auto* line = new QWidget(central_);
+        line->setObjectName(QString::fromLatin1(name));
+        line->setGeometry(0, tw(y), tw(10000), 1);
+        QPalette lp = line->palette();
+        lp.setColor(QPalette::Window, dark ? QColor(0, 0, 0) : QColor(240, 240, 240));
+        line->setPalette(lp);
+        line->setAutoFillBackground(true);
+        controls_[name] = line;
+    }
+    controls_["Picture1"] = Picture1;
+}
+
+void Form1::buildMenus() {
+    struct Item {
+        const char* menu;
+        const char* name;
+        const char* caption;
+        QKeySequence key;
+        void (Form1::*handler)();
+    };
+    const Item items[] = {
+        {"mnufile", "mnusave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), &Form1::mnusave_Click},
+        {"mnufile", "spacer2", "-", {}, nullptr},
+        {"mnufile", "mnuexit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), &Form1::mnuexit_Click},
+        {"mnusettings", "mnupanic", "<< !Panic button! >>", {}, &Form1::mnupanic_Click},
+        {"mnusettings", "mnudefault", "Default settings", {}, &Form1::mnudefault_Click},
+        {"mnusettings", "space", "-", {}, nullptr},
+        {"mnusettings", "mnuchangePath", "Change path", QKeySequence(Qt::CTRL | Qt::Key_P),
+         &Form1::mnuchangePath_Click},
+        {"mnuhelp", "mnuAbout", "About", QKeySequence(Qt::Key_F1), &Form1::mnuAbout_Click},
+    };
+    const std::pair<const char*, const char*> menus[] = {
+        {"mnufile", "File"}, {"mnusettings", "Settings"}, {"mnuhelp", "Help"}};
+    for (auto [name, caption] : menus) {
+        QMenu* m = menuBar()->addMenu(QString::fromLatin1(caption));
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        actions_[name] = m->menuAction();
+        menus_.push_back(m);
+        for (const Item& it : items) {
+            if (std::string_view(it.menu) != name) continue;
+            QAction* a = std::string_view(it.caption) == "-" ? m->addSeparator()
+                                                              : m->addAction(QString::fromLatin1(it.caption));
+            a->setObjectName(QString::fromLatin1(it.name));
+            if (!it.key.isEmpty()) a->setShortcut(it.key);
+            if (it.handler) connect(a, &QAction::triggered, this, [this, h = it.handler] { (this->*h)(); });
+            actions_[it.name] = a;
+        }
+    }
+}
+
+void Form1::buildChecks() {
+    for (const CheckRow& r : catalogue::checks()) {
+        QWidget* holder = control(r.frame);
+        auto* img = new ClickImage(holder);
+        const std::string name = std::string(catalogue::imagePrefix(r.group)) + "_" + std::to_string(r.index);
+        img->setObjectName(QString::fromStdString(name));
+        img->setGeometry(tw(r.x), tw(r.y), tw(255), tw(255));
+        images_[static_cast<int>(r.group)][r.index] = img;
+        controls_[name] = img;
+
+        auto* label = new ClickLabel(QString::fromLatin1(r.caption), holder);
+        label->setObjectName(QString::fromLatin1(r.label));
+        label->adjustSize();
+        label->move(tw(r.x + 360), tw(r.y) + (tw(255) - label->height()) / 2);
+        controls_[r.label] = label;
+
+        const Group g = r.group;
+        const int i = r.index;
+        if (g == Group::Map) {
+            connect(img, &ClickImage::clicked, this, [this, i] { img_map_Click(i); });
+            connect(label, &ClickLabel::clicked, this, [this, i] { lbl_map_Click(i); });
+        } else {
+            connect(img, &ClickImage::clicked, this, [this, g, i] { imageClick(g, i); });
+            connect(img, &ClickImage::doubleClicked, this, [this, g, i] { imageClick(g, i); });
+            if (r.labelHelp) connect(label, &ClickLabel::clicked, this, [this, g, i] { labelClick(g, i); });
+        }
+    }
+}
+
+void Form1::buildSliders() {
+    for (const SliderRow& r : catalogue::sliders()) {
+        QWidget* holder = control(r.frame);
+        auto* title = new QLabel(QString::fromLatin1(r.title), holder);
+        title->setObjectName(QString::fromLatin1(r.titleLabel));
+        title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        title->setGeometry(tw(240), tw(r.y), tw(1815), tw(225));
+        controls_[r.titleLabel] = title;
+
+        auto* bar = new ScrollBar(holder);
+        bar->setObjectName(QString::fromLatin1(r.control));
+        bar->setRange(r.min, r.max);
+        bar->setSingleStep(r.small);
+        bar->setPageStep(r.large);
+        bar->setValue(r.initial);
+        bar->setGeometry(tw(240), tw(r.y + 240), tw(1815), tw(200));
+        controls_[r.control] = bar;
+
+        auto* value = new QLabel(holder);
+        value->setObjectName(QString::fromLatin1(r.valueLabel));
+        value->setGeometry(tw(2115), tw(r.y + 225), tw(720), tw(240));
+        // The caption of the initial position, so that no placeholder is ever seen.
+        value->setText(sliderCaption(r.rule, r.unit, r.initial));
+        controls_[r.valueLabel] = value;
+
+        connect(bar, &ScrollBar::change, this, [this, &r] { sliderChange(r); });
+        connect(bar, &ScrollBar::scroll, this, [this, &r] { sliderScroll(r); });
+        if (r.focusHelp) connect(bar, &ScrollBar::gotFocus, this, [this, &r] { ShowHelp(QString::fromLatin1(r.help)); });
+    }
+}
+
+void Form1::buildWidgets() {
+    for (const WidgetRow& r : catalogue::widgets()) {
+        QWidget* holder = control(r.frame);
+        QWidget* w = nullptr;
+        const QString text = QString::fromLatin1(r.text);
+        switch (r.kind) {
+        case TextKind::Label:
+            w = new ClickLabel(text, holder);
+            break;
+        case TextKind::Button: {
+            auto* b = new QPushButton(text, holder);
+            b->setAutoDefault(false);
+            b->setFocusPolicy(Qt::TabFocus);
+            w = b;
+            break;
+        }
+        case TextKind::Line: {
+            auto* e = new QLineEdit(text, holder);
+            if (r.maxLength) e->setMaxLength(r.maxLength);
+            w = e;
+            break;
+        }
+        case TextKind::Multi: {
+            auto* e = new QPlainTextEdit(holder);
+            e->setLineWrapMode(QPlainTextEdit::NoWrap);
+            e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            w = e;
+            rawText_[r.control] = text;
+            break;
+        }
+        case TextKind::Combo: {
+            auto* c = new QComboBox(holder);
+            c->setEditable(true);
+            c->setInsertPolicy(QComboBox::NoInsert);
+            c->setEditText(text);
+            w = c;
+            break;
+        }
+        }
+        w->setObjectName(QString::fromLatin1(r.control));
+        w->setGeometry(twips(r.place));
+        if (r.tooltip) w->setToolTip(QString::fromLatin1(r.tooltip));
+        controls_[r.control] = w;
+    }
+    // The map screenshot, fitted into its box without distortion.
+    auto* shot = new QLabel(control("Frame2"));
+    shot->setObjectName(QStringLiteral("imgmapshot"));
+    shot->setGeometry(twips({240, 3300, 2655, 2000}));
+    shot->setAlignment(Qt::AlignCenter);
+    controls_["imgmapshot"] = shot;
+
+    control<QPlainTextEdit>("txtmapinfo")->setReadOnly(true);
+    control<QPlainTextEdit>("txtshortcut")->setReadOnly(true);
+    control<QPlainTextEdit>("txtshortcut")->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    control<QPlainTextEdit>("txtshortcut")->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    auto* sample = control<QLabel>("lblcolorexample");
+    QFont bold = sample->font();
+    bold.setBold(true);
+    sample->setFont(bold);
+    sample->setAlignment(Qt::AlignCenter);
+    QPalette sp = sample->palette();
+    sp.setColor(QPalette::Window, QColor(224, 224, 224));
+    sample->setPalette(sp);
+    sample->setAutoFillBackground(true);
+}
+
+QWidget* Form1::control(std::string_view name) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+QAction* Form1::action(std::string_view name) const {
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+// Settings ------------------------------------------------------------------------------------------
+
+bool Form1::check(Group g, int index) const {
+    const auto& v = chk_[static_cast<int>(g)];
+    return index >= 0 && index < static_cast<int>(v.size()) && v[index];
+}
+
+void Form1::setCheck(Group g, int index, bool on) {
+    auto& v = chk_[static_cast<int>(g)];
+    if (index < 0 || index >= static_cast<int>(v.size())) return;
+    if (ClickImage* img = images_[static_cast<int>(g)][index]) img->setPixmap(on ? checkedPicture() : uncheckedPicture());
+    v[index] = on;
+}
+
+int Form1::slider(std::string_view name) const {
+    const auto* bar = control<ScrollBar>(name);
+    return bar ? bar->value() : 0;
+}
+
+bool Form1::setSlider(std::string_view name, int value) {
+    auto* bar = control<ScrollBar>(name);
+    return bar && bar->assign(value);
+}
+
+QString Form1::text(std::string_view name) const {
+    QWidget* w = control(name);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (qobject_cast<QPlainTextEdit*>(w)) return rawText_.find(name)->second;
+    return {};
+}
+
+static QString forDisplay(const QString& raw) {
+    QString t = raw;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+void Form1::setText(std::string_view name, const QString& value) {
+    QWidget* w = control(name);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(value);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        c->setEditText(value);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        rawText_.find(name)->second = value;
+        settingText_ = true;
+        p->setPlainText(forDisplay(value));
+        settingText_ = false;
+    }
+}
+
+void Form1::wireText(const std::string& name) {
+    auto* p = control<QPlainTextEdit>(name);
+    connect(p, &QPlainTextEdit::textChanged, this, [this, p, name] {
+        if (settingText_) return;
+        // The user edited the box: its lines now end with CR LF, as the game's files do.
+        QString t = p->toPlainText();
+        t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        rawText_.find(name)->second = t;
+    });
+}
+
+// Shapes and pages ----------------------------------------------------------------------------------
+
+void Form1::setMainShape() {
+    for (QMenu* m : menus_) m->menuAction()->setVisible(true);
+    menuBar()->setVisible(true);
+    central_->setFixedSize(tw(8130), tw(7110));
+    setFixedSize(central_->width(), central_->height() + menuBar()->sizeHint().height());
+}
+
+void Form1::setFolderShape() {
+    for (QMenu* m : menus_) m->menuAction()->setVisible(false);
+    menuBar()->setVisible(false);
+    central_->setFixedSize(tw(3680), tw(1170));
+    setFixedSize(central_->size());
+}
+
+void Form1::showPage(QWidget* page, QPushButton* button, const char* helpControl) {
+    for (const char* b : {"cmdvideo", "cmdclient", "cmdserver", "cmdmaps", "cmdlaunch"}) {
+        auto* w = control<QPushButton>(b);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Button, w == button ? QColor(245, 245, 245) : kWhite);
+        w->setPalette(p);
+    }
+    for (const char* f :
+         {"framevideo", "frameclient", "frameserver", "framemore", "framemaps", "framelaunch", "Framesoundcontrols"})
+        control(f)->setVisible(control(f) == page);
+    if (std::string_view(helpControl) == "cmdclient") {
+        helppos = 0;
+        setTimerInterval(10);
+    }
+    if (std::string_view(helpControl) == "cmdlaunch") {
+        // The default-map list offers the maps chosen for the rotation, in map order.
+        auto* combo = control<QComboBox>("cmbdeafultmap");
+        const QString keep = combo->currentText();
+        const QSignalBlocker block(combo);
+        combo->clear();
+        const auto maps = catalogue::maps();
+        for (int i = 0; i < static_cast<int>(maps.size()); ++i)
+            if (check(Group::Map, i)) combo->addItem(QString::fromLatin1(maps[i]));
+        combo->setEditText(keep);
+    }
+    ShowHelp(QString::fromLatin1(catalogue::help(helpControl, "Click")));
+}
+
+void Form1::cmdvideo_Click() { showPage(control("framevideo"), control<QPushButton>("cmdvideo"), "cmdvideo"); }
+void Form1::cmdclient_Click() { showPage(control("frameclient"), control<QPushButton>("cmdclient"), "cmdclient"); }
+void Form1::cmdserver_Click() { showPage(control("frameserver"), control<QPushButton>("cmdserver"), "cmdserver"); }
+void Form1::cmdmaps_Click() { showPage(control("framemaps"), control<QPushButton>("cmdmaps"), "cmdmaps"); }
+void Form1::cmdlaunch_Click() { showPage(control("framelaunch"), control<QPushButton>("cmdlaunch"), "cmdlaunch"); }
+
+void Form1::cmdmore_Click() {
+    control("framemore")->setVisible(true);
+    control("framemore")->raise();
+}
+
+void Form1::cmdback_Click() {
+    control("frameserver")->setVisible(true);
+    control("framemore")->setVisible(false);
+}
+
+void Form1::closeEvent(QCloseEvent* e) {
+    // Closing the folder page opened from the menu returns to the main window.
+    if (width() < tw(5000) && state.changingpath) {
+        e->ignore();
+        SetupWindow();
+        return;
+    }
+    e->accept();
+}
+
+// Wiring -----------------------------------------------------------------------------------------------
+
+void Form1::connectHandlers() {
+    const std::pair<const char*, void (Form1::*)()> buttons[] = {
+        {"cmdvideo", &Form1::cmdvideo_Click},     {"cmdclient", &Form1::cmdclient_Click},
+        {"cmdserver", &Form1::cmdserver_Click},   {"cmdmaps", &Form1::cmdmaps_Click},
+        {"cmdlaunch", &Form1::cmdlaunch_Click},   {"cmdmore", &Form1::cmdmore_Click},
+        {"cmdback", &Form1::cmdback_Click},       {"cmdsearch", &Form1::cmdsearch_Click},
+        {"cmdabort", &Form1::cmdabort_Click},     {"cmdbrowse", &Form1::cmdbrowse_Click},
+        {"cmddelCustom", &Form1::cmddelCustom_Click}, {"cmdallmaps", &Form1::cmdallmaps_Click},
+        {"cmdshortcut", &Form1::cmdshortcut_Click},
+    };
+    for (auto [name, handler] : buttons)
+        connect(control<QPushButton>(name), &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
+
+    for (const char* name : {"txtmotd", "txtextramaps", "txtmapinfo", "txtshortcut"}) wireText(name);
+
+    // Clicks into text boxes show their help; focus on the combo boxes too.
+    for (const char* name : {"txtservername", "txtmaxplayers", "txtipaddress", "txtport", "txtmotd"}) {
+        QWidget* w = control(name);
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) w = p->viewport();
+        w->setProperty("control", QString::fromLatin1(name));
+        w->installEventFilter(this);
+    }
+    for (const char* name : {"cmbnetgraphpos", "cmbdeafultmap"}) {
+        control(name)->setProperty("control", QString::fromLatin1(name));
+        control(name)->installEventFilter(this);
+    }
+
+    // Launch fields rebuild the shortcut line.
+    for (const char* name : {"txtmaxplayers", "txtipaddress", "txtport"})
+        connect(control<QLineEdit>(name), &QLineEdit::textChanged, this, &Form1::cmdshortcut_Click);
+    auto* map = control<QComboBox>("cmbdeafultmap");
+    connect(map, &QComboBox::editTextChanged, this, &Form1::cmdshortcut_Click);
+    connect(map, &QComboBox::activated, this, &Form1::cmdshortcut_Click);
+}

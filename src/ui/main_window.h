@@ -1,0 +1,151 @@
+#pragma once
+#include "app/settings.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+class MessageBox;
+class FolderChooser;
+class Preferences;
+class Ending;
+class Backups;
+class ScrollBar;
+class ClickImage;
+class HelpStrip;
+class QAction;
+class QMenu;
+class QPushButton;
+class QLabel;
+
+// The outside services the window uses; tests hand in doubles.
+struct Services {
+    MessageBox& box;
+    FolderChooser& chooser;
+    Preferences& prefs;
+    Ending& ending;
+    Backups& backups;
+};
+
+// The program's one window. Every setting lives in its widgets and check states; the window is the
+// Settings that readers, writers and the defaults work on.
+class Form1 final : public QMainWindow, public Settings {
+    Q_OBJECT
+public:
+    explicit Form1(Services services, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Settings
+    bool check(Group g, int index) const override;
+    void setCheck(Group g, int index, bool on) override;
+    int slider(std::string_view control) const override;
+    bool setSlider(std::string_view control, int value) override;
+    QString text(std::string_view control) const override;
+    void setText(std::string_view control, const QString& text) override;
+
+    // Any control by its name; an element of a control array is named with its index, as "img_server_2".
+    QWidget* control(std::string_view name) const;
+    template <class T> T* control(std::string_view name) const { return qobject_cast<T*>(control(name)); }
+
+    AppState state;
+
+    // Start-up and shutdown
+    void Form_Load();
+    void InitPath(const QString& testpath);
+    void SetupWindow();
+    void CenterWindow();
+    void LayoutPages();
+    void UnloadAll();
+    void mnuexit_Click();
+
+    // Game folder page
+    void ShowPathPage();
+    void mnuchangePath_Click();
+    void cmdsearch_Click();
+    void cmdabort_Click();
+    void cmdbrowse_Click();
+
+    // Pages
+    void cmdvideo_Click();
+    void cmdclient_Click();
+    void cmdserver_Click();
+    void cmdmaps_Click();
+    void cmdlaunch_Click();
+    void cmdmore_Click();
+    void cmdback_Click();
+
+    // Help line
+    void ShowHelp(const QString& text);
+    void Timer1_Timer();
+    QString helptext;
+    int helppos = 0;
+    bool timerEnabled() const { return timerEnabled_; }
+    int timerInterval() const { return timerInterval_; }
+    QString helpLineShown() const;
+
+    // Check images
+    void imageClick(Group g, int index);
+    void labelClick(Group g, int index);
+    void ClearAllChecks();
+
+    // Sliders
+    void sliderChange(const SliderRow& row);
+    void sliderScroll(const SliderRow& row);
+    void updateColourSample();
+
+    // Menus and buttons
+    void mnusave_Click();
+    void mnupanic_Click();
+    void mnudefault_Click();
+    void mnuAbout_Click();
+    void cmddelCustom_Click();
+
+    // Maps page
+    void img_map_Click(int index);
+    void lbl_map_Click(int index);
+    void cmdallmaps_Click();
+    void showMapInfo(int index);
+
+    // Commandline page
+    void cmdshortcut_Click();
+
+    QAction* action(std::string_view name) const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildWindow();
+    void buildMenus();
+    void buildChecks();
+    void buildSliders();
+    void buildWidgets();
+    void connectHandlers();
+    void showPage(QWidget* page, QPushButton* button, const char* helpControl);
+    void setTimerEnabled(bool on);
+    void setTimerInterval(int ms);
+    void applyTimer();
+    void setMainShape();
+    void setFolderShape();
+    void wireText(const std::string& name);
+
+    Services services_;
+    std::map<std::string, QWidget*, std::less<>> controls_;
+    std::map<std::string, QAction*, std::less<>> actions_;
+    std::array<std::vector<bool>, kGroupCount> chk_;
+    std::array<std::vector<ClickImage*>, kGroupCount> images_;
+    // Multi-line boxes keep their text as given (line ends and all) until the user edits it, so that
+    // what was read is written back byte for byte.
+    std::map<std::string, QString, std::less<>> rawText_;
+    bool settingText_ = false;
+    std::vector<QMenu*> menus_;
+    QTimer Timer1;
+    bool timerEnabled_ = true;
+    int timerInterval_ = 0;
+    HelpStrip* Picture1 = nullptr;
+    QWidget* central_ = nullptr;
+};
