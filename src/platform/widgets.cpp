@@ -31,6 +31,12 @@ ClickImage::ClickImage(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+// Taking the press makes the release come here too.
+void ClickImage::mousePressEvent(QMouseEvent* e) {
+    afterDouble_ = false;
+    e->accept();
+}
+
 void ClickImage::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     // The release that ends a double click is part of it, not a click of its own.
@@ -46,6 +52,8 @@ void ClickImage::mouseDoubleClickEvent(QMouseEvent* e) {
     afterDouble_ = true;
     emit doubleClicked();
 }
+
+void ClickLabel::mousePressEvent(QMouseEvent* e) { e->accept(); }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();

@@ -62,6 +62,8 @@ void Form1::buildWindow() {
         w->setObjectName(QString::fromLatin1(f.name));
         w->setGeometry(twips(f.place));
         w->setAutoFillBackground(true);
+        // Until start-up gives the window a shape, only the page-button column stands.
+        if (!f.parent) w->setVisible(std::string_view(f.name) == "framebuttons");
         controls_[f.name] = w;
     }
 
@@ -194,6 +196,9 @@ void Form1::buildWidgets() {
             auto* b = new QPushButton(text, holder);
             b->setAutoDefault(false);
             b->setFocusPolicy(Qt::TabFocus);
+            QPalette bp = b->palette();
+            bp.setColor(QPalette::Button, kWhite);
+            b->setPalette(bp);
             w = b;
             break;
         }

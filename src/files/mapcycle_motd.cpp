@@ -1,0 +1,84 @@
+#include "files/mapcycle_motd.h"
+
+#include "platform/textfile.h"
+
+#include <array>
+
+namespace {
+constexpr int kMapCount = 19;
+
+int officialIndex(const QString& name) {
+    const auto maps = catalogue::maps();
+    for (int i = 0; i < static_cast<int>(maps.size()); ++i)
+        if (name == QLatin1String(maps[i])) return i;
+    return -1;
+}
+} // namespace
+
+void LoadMapcycle(Settings& settings, AppState& state, const QString& path) {
+    QByteArray bytes;
+    if (!textfile::read(path, bytes)) {
+        // Reported once per run: loading the folder again should not repeat the line.
+        if (!state.mapcycleReported) {
+            state.loaderrors += QLatin1String("- Cannot open mapcycle.txt.\r\n");
+            state.mapcycleReported = true;
+        }
+        return;
+    }
+
+    // The page shows the file's selection: maps the file does not list are off, and the extra names
+    // replace what the box held, so loading a folder twice does not list them twice. The selection
+    // and the box text are collected first and handed to the widgets once, which keeps a huge file
+    // linear.
+    std::array<bool, kMapCount> on{};
+    QString extras;
+    ItemReader reader(std::move(bytes));
+    QByteArray item;
+    while (reader.next(item)) {
+        const QString field = ansi::decode(item);
+        const int i = officialIndex(field);
+        if (i >= 0) {
+            on[i] = true;
+        } else {
+            extras += field;
+            extras += QLatin1String("\r\n");
+        }
+    }
+    for (int i = 0; i < kMapCount; ++i)
+        settings.setCheck(Group::Map, i, on[i]);
+    settings.setText("txtextramaps", extras);
+}
+
+void LoadMotd(Settings& settings, AppState& state, const QString& path) {
+    QByteArray bytes;
+    if (!textfile::read(path, bytes)) {
+        state.loaderrors += QLatin1String("Cannot find motd.txt\r\n");
+        return;
+    }
+    settings.setText("txtmotd", ansi::decode(bytes));
+}
+
+void ReadTextFile(Settings& settings, const QString& path) {
+    QByteArray bytes;
+    settings.setText("txtmapinfo", textfile::read(path, bytes) ? ansi::decode(bytes) : QString());
+}
+
+QByteArray mapcycleBytes(const Settings& settings) {
+    QByteArray out;
+    const auto maps = catalogue::maps();
+    for (int i = 0; i < static_cast<int>(maps.size()); ++i) {
+        if (!settings.check(Group::Map, i)) continue;
+        out += maps[i];
+        out += "\r\n";
+    }
+    // The box's text as it stands, and one line end after it even when it is empty.
+    out += ansi::encode(settings.text("txtextramaps"));
+    out += "\r\n";
+    return out;
+}
+
+QByteArray motdBytes(const Settings& settings) {
+    QByteArray out = ansi::encode(settings.text("txtmotd"));
+    out += "\r\n";
+    return out;
+}

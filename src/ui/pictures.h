@@ -1,0 +1,21 @@
+#pragma once
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+// The program's pictures, all drawn here rather than loaded, so they look the same on every system.
+
+// The two pictures of the check images, 16 x 16 and opaque: a dark red ring on white, with a lambda
+// inside for the checked one. Drawn on first use and shared by every check image.
+const QPixmap& checkedPicture();
+const QPixmap& uncheckedPicture();
+
+// The window icon at one size: an orange ring around an orange lambda on an opaque black square.
+QImage drawIcon(int size);
+// The window icon at the usual sizes.
+QIcon windowIcon();
+
+// A made-up screenshot for a map: colours and shapes follow from the name alone, with the name written
+// across the middle. The same name always gives the same picture.
+QImage drawMapShot(const QString& mapName, int width = 320, int height = 240);

@@ -1,0 +1,450 @@
+#include "files/autoexec_reader.h"
+#include "platform/system.h"
+#include "platform/textfile.h"
+#include "testutil.h"
+
+#include <QLocale>
+#include <QMap>
+#include <QTest>
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace {
+// Every value the reader could touch, as "name=value": checks as "img_video(2)", sliders and texts
+// by control name.
+QMap<QString, QString> snapshot(const Settings& s) {
+    QMap<QString, QString> m;
+    for (int g = 0; g < kGroupCount; ++g) {
+        const auto group = static_cast<Group>(g);
+        for (int i = 0; i < catalogue::groupSize(group); ++i)
+            m[QStringLiteral("%1(%2)").arg(QLatin1String(catalogue::imagePrefix(group))).arg(i)] =
+                s.check(group, i) ? QStringLiteral("on") : QStringLiteral("off");
+    }
+    for (const SliderRow& r : catalogue::sliders())
+        m[QLatin1String(r.control)] = QString::number(s.slider(r.control));
+    for (const WidgetRow& r : catalogue::widgets())
+        if (r.kind == TextKind::Line || r.kind == TextKind::Multi || r.kind == TextKind::Combo)
+            m[QLatin1String(r.control)] = s.text(r.control);
+    return m;
+}
+
+QStringList changes(const QMap<QString, QString>& before, const QMap<QString, QString>& after) {
+    QStringList out;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (before.value(it.key()) != it.value()) out << it.key() + u'=' + it.value();
+    return out;
+}
+
+// Applies "name=value" entries written the way snapshot() names them.
+void apply(Settings& s, const QStringList& entries) {
+    for (const QString& e : entries) {
+        const qsizetype eq = e.indexOf(u'=');
+        const QString name = e.left(eq);
+        const QString value = e.mid(eq + 1);
+        const std::string control = name.toStdString();
+        if (name.startsWith(u"img_")) {
+            const QString prefix = name.left(name.indexOf(u'('));
+            const int index = name.mid(prefix.size() + 1).chopped(1).toInt();
+            for (int g = 0; g < kGroupCount; ++g)
+                if (prefix == QLatin1String(catalogue::imagePrefix(static_cast<Group>(g))))
+                    s.setCheck(static_cast<Group>(g), index, value == u"on");
+        } else if (catalogue::slider(control)) {
+            QVERIFY2(s.setSlider(control, value.toInt()), qPrintable(e));
+        } else {
+            s.setText(control, value);
+        }
+    }
+}
+
+// The state the reader normally meets: every setting at its default.
+void setDefaultsLike(Settings& s) {
+    for (const CheckRow& r : catalogue::checks())
+        if (r.def != Default::Untouched) s.setCheck(r.group, r.index, r.def == Default::On);
+    for (const SliderRow& r : catalogue::sliders())
+        s.setSlider(r.control, r.def);
+    s.setText("cmbnetgraphpos", QStringLiteral("Bottom right"));
+}
+
+const QString kMissingLines = QStringLiteral(
+    "- Cannot open Autoexec.cfg.\r"
+    "NOTE: If this is the first time you run this program, the autoexec.cfg  may not have been created yet. "
+    "Default settings loaded\r");
+} // namespace
+
+class TestAutoexecReader : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void getFields_data();
+    void getFields();
+    void numberOfWord_data();
+    void numberOfWord();
+    void numberOfWordIgnoresLocale();
+    void roundToInt16_data();
+    void roundToInt16();
+    void items_data();
+    void items();
+    void cannotOpen_data();
+    void cannotOpen();
+    void garbage_data();
+    void garbage();
+};
+
+void TestAutoexecReader::getFields_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("key") << "rate 2500"
+                         << " " << 1 << 1 << "rate";
+    QTest::newRow("value") << "rate 2500"
+                           << " " << 2 << 2 << "2500";
+    QTest::newRow("two blanks: empty value") << "rate  2500"
+                                             << " " << 2 << 2 << "";
+    QTest::newRow("two blanks: third field") << "rate  2500"
+                                             << " " << 3 << 3 << "2500";
+    QTest::newRow("trailing blank") << "rate "
+                                    << " " << 2 << 2 << "";
+    QTest::newRow("no delimiter, field 2") << "drawradar"
+                                           << " " << 2 << 2 << "drawradar";
+    QTest::newRow("no delimiter, field 3") << "drawradar"
+                                           << " " << 3 << 3 << "drawradar";
+    QTest::newRow("too few fields") << "net_graph 1"
+                                    << " " << 3 << 3 << "";
+    QTest::newRow("last field") << "fps_max 72 // comment"
+                                << " " << 4 << 4 << "comment";
+    QTest::newRow("leading delimiter") << " rate"
+                                       << " " << 1 << 1 << "";
+    QTest::newRow("range keeps delimiters") << "a b c d"
+                                            << " " << 2 << 3 << "b c";
+    QTest::newRow("range past the end") << "a b c"
+                                        << " " << 2 << 9 << "b c";
+    QTest::newRow("first below 1") << "a b"
+                                   << " " << 0 << 0 << "a";
+    QTest::newRow("last below first") << "a b c"
+                                      << " " << 2 << 1 << "b";
+    QTest::newRow("empty text") << ""
+                                << " " << 1 << 1 << "";
+    QTest::newRow("empty delimiter") << "a b"
+                                     << "" << 1 << 1 << "";
+    QTest::newRow("longer delimiter") << "a::b::c"
+                                      << "::" << 2 << 2 << "b";
+    QTest::newRow("case counts") << "aXbxc"
+                                 << "x" << 2 << 2 << "c";
+}
+
+void TestAutoexecReader::getFields() {
+    QFETCH(QString, text);
+    QFETCH(QString, delimiter);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QString, expected);
+    QCOMPARE(GetFields(text, delimiter, first, last), expected);
+}
+
+void TestAutoexecReader::numberOfWord_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("integer") << "2500" << 2500.0;
+    QTest::newRow("fraction zero") << "2500.0" << 2500.0;
+    QTest::newRow("trailing letters") << "2500abc" << 2500.0;
+    QTest::newRow("word") << "yes" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("leading blanks") << "   12" << 12.0;
+    QTest::newRow("plus") << "+1" << 1.0;
+    QTest::newRow("leading zero") << "01" << 1.0;
+    QTest::newRow("minus fraction") << "-3.5" << -3.5;
+    QTest::newRow("no integer part") << ".25" << 0.25;
+    QTest::newRow("trailing point") << "7." << 7.0;
+    QTest::newRow("exponent") << "1e3" << 1000.0;
+    QTest::newRow("upper exponent, sign") << "25E-1" << 2.5;
+    QTest::newRow("exponent without digits") << "4e" << 4.0;
+    QTest::newRow("second point ends it") << "1.2.3" << 1.2;
+    QTest::newRow("comma ends it") << "2,5" << 2.0;
+    QTest::newRow("sign alone") << "-" << 0.0;
+    QTest::newRow("point alone") << "." << 0.0;
+    QTest::newRow("quote first") << "\"1\"" << 0.0;
+    QTest::newRow("tab first") << "\t5" << 0.0;
+    QTest::newRow("underflow") << "1e-999" << 0.0;
+    QTest::newRow("overflow") << "1e999" << std::numeric_limits<double>::infinity();
+    QTest::newRow("negative overflow") << "-1e999" << -std::numeric_limits<double>::infinity();
+    QTest::newRow("zeros with exponent") << "0.000e999" << 0.0;
+}
+
+void TestAutoexecReader::numberOfWord() {
+    QFETCH(QString, word);
+    QFETCH(double, expected);
+    QCOMPARE(::numberOfWord(word), expected);
+}
+
+void TestAutoexecReader::numberOfWordIgnoresLocale() {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German));
+    const double value = ::numberOfWord(QStringLiteral("2.5"));
+    const double comma = ::numberOfWord(QStringLiteral("2,5"));
+    QLocale::setDefault(saved);
+    QCOMPARE(value, 2.5);
+    QCOMPARE(comma, 2.0);
+}
+
+void TestAutoexecReader::roundToInt16_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("2.5 to even") << 2.5 << true << 2;
+    QTest::newRow("3.5 to even") << 3.5 << true << 4;
+    QTest::newRow("2500.5") << 2500.5 << true << 2500;
+    QTest::newRow("2501.5") << 2501.5 << true << 2502;
+    QTest::newRow("below half") << 2.4999 << true << 2;
+    QTest::newRow("above half") << 2.5001 << true << 3;
+    QTest::newRow("negative half to even") << -2.5 << true << -2;
+    QTest::newRow("negative above half") << -3.5 << true << -4;
+    QTest::newRow("just below a half") << 0.49999999999999994 << true << 0;
+    QTest::newRow("top") << 32767.4 << true << 32767;
+    QTest::newRow("rounds over the top") << 32767.5 << false << 0;
+    QTest::newRow("bottom, half to even") << -32768.5 << true << -32768;
+    QTest::newRow("under the bottom") << -32769.0 << false << 0;
+    QTest::newRow("huge") << 1e300 << false << 0;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << 0;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << false << 0;
+}
+
+void TestAutoexecReader::roundToInt16() {
+    QFETCH(double, value);
+    QFETCH(bool, fits);
+    QFETCH(int, expected);
+    const std::optional<int> r = ::roundToInt16(value);
+    QCOMPARE(r.has_value(), fits);
+    if (fits) QCOMPARE(*r, expected);
+}
+
+void TestAutoexecReader::items_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("start"); // changes to the defaults before reading
+    QTest::addColumn<QStringList>("expected");
+    using L = QStringList;
+
+    // On/off rule
+    QTest::newRow("value 1 switches on") << QByteArray("cl_showfps 1\r\n") << L{} << L{"img_video(1)=on"};
+    QTest::newRow("value 0 leaves a default on") << QByteArray("r_drawviewmodel 0\r\n") << L{} << L{};
+    QTest::newRow("value 0 leaves off") << QByteArray("cl_showfps 0\r\n") << L{} << L{};
+    QTest::newRow("1.0 is 1") << QByteArray("cl_showfps 1.0\r\n") << L{} << L{"img_video(1)=on"};
+    QTest::newRow("01 is 1") << QByteArray("net_graph 01\r\n") << L{} << L{"img_client(1)=on"};
+    QTest::newRow("+1 is 1") << QByteArray("hud_fastswitch +1\r\n") << L{} << L{"img_moreclient(0)=on"};
+    QTest::newRow("2 is not 1") << QByteArray("cl_showfps 2\r\n") << L{} << L{};
+    QTest::newRow("on is not 1") << QByteArray("cl_showfps on\r\n") << L{} << L{};
+    QTest::newRow("server key") << QByteArray("mp_logmessages 1\r\n") << L{} << L{"img_server(10)=on"};
+    QTest::newRow("more server key") << QByteArray("sv_cheats 1\r\n") << L{} << L{"img_moreserver(3)=on"};
+    QTest::newRow("connection key is read while connection settings are off")
+        << QByteArray("cl_lb 1\r\n") << L{"img_client(2)=off"} << L{"img_client(5)=on"};
+    QTest::newRow("a later 0 does not switch off")
+        << QByteArray("cl_showfps 1\r\ncl_showfps 0\r\n") << L{} << L{"img_video(1)=on"};
+
+    // Slider rule
+    QTest::newRow("upper-case line") << QByteArray("RATE 5000\r\n") << L{} << L{"scrollrate=5000"};
+    QTest::newRow("above the range") << QByteArray("rate 50000\r\n") << L{} << L{};
+    QTest::newRow("below the range") << QByteArray("rate 1499\r\n") << L{} << L{};
+    QTest::newRow("lowest") << QByteArray("rate 1500\r\n") << L{} << L{"scrollrate=1500"};
+    QTest::newRow("highest") << QByteArray("rate 20000\r\n") << L{} << L{"scrollrate=20000"};
+    QTest::newRow("half down to even")
+        << QByteArray("rate 2500.5\r\n") << L{"scrollrate=1500"} << L{"scrollrate=2500"};
+    QTest::newRow("half up to even") << QByteArray("rate 2501.5\r\n") << L{} << L{"scrollrate=2502"};
+    QTest::newRow("exponent") << QByteArray("rate 1e4\r\n") << L{} << L{"scrollrate=10000"};
+    QTest::newRow("beyond 16 bits") << QByteArray("sv_restartround 70000\r\n") << L{} << L{};
+    QTest::newRow("no number reads as 0")
+        << QByteArray("mp_freezetime abc\r\n") << L{} << L{"scrollfreezetime=0"};
+    QTest::newRow("no number, 0 out of range") << QByteArray("rate abc\r\n") << L{} << L{};
+    QTest::newRow("two blanks: empty value") << QByteArray("rate  5000\r\n") << L{} << L{};
+    QTest::newRow("trailing comment")
+        << QByteArray("fps_max 72 // comment\r\n") << L{"scrollmaxfps=20"} << L{"scrollmaxfps=72"};
+    QTest::newRow("leading blanks") << QByteArray("   rate 5000\r\n") << L{} << L{"scrollrate=5000"};
+    QTest::newRow("comment line") << QByteArray("//rate 5000\r\n") << L{} << L{};
+    QTest::newRow("tab after key") << QByteArray("rate\t5000\r\n") << L{} << L{};
+    QTest::newRow("last valid value wins")
+        << QByteArray("rate 3000\r\nrate 4000\r\nrate 99999\r\n") << L{} << L{"scrollrate=4000"};
+
+    // Keys with rules of their own
+    QTest::newRow("drawradar with a value")
+        << QByteArray("drawradar 0\r\n") << L{"img_video(2)=off"} << L{"img_video(2)=on"};
+    QTest::newRow("drawradar alone") << QByteArray("drawradar\r\n") << L{"img_video(2)=off"}
+                                     << L{"img_video(2)=on"};
+    QTest::newRow("hideradar leaves on") << QByteArray("hideradar\r\n") << L{} << L{};
+    QTest::newRow("hideradar leaves off") << QByteArray("hideradar\r\n") << L{"img_video(2)=off"} << L{};
+    QTest::newRow("texture mode, any case")
+        << QByteArray("gl_texturemode GL_LINEAR_MIPMAP_LINEAR\r\n") << L{} << L{"img_video(5)=on"};
+    QTest::newRow("texture mode, other value") << QByteArray("gl_texturemode gl_linear\r\n") << L{} << L{};
+    QTest::newRow("polyoffset 20.0") << QByteArray("gl_polyoffset 20.0\r\n") << L{} << L{"img_video(6)=on"};
+    QTest::newRow("polyoffset 4") << QByteArray("gl_polyoffset 4\r\n") << L{} << L{};
+    QTest::newRow("net_graphpos 2") << QByteArray("net_graphpos 2\r\n") << L{} << L{"cmbnetgraphpos=Center"};
+    QTest::newRow("net_graphpos 3") << QByteArray("net_graphpos 3\r\n") << L{} << L{"cmbnetgraphpos=Left"};
+    QTest::newRow("net_graphpos 1") << QByteArray("net_graphpos 1\r\n") << L{"cmbnetgraphpos=Left"}
+                                    << L{"cmbnetgraphpos=Bottom right"};
+    QTest::newRow("net_graphpos 0") << QByteArray("net_graphpos 0\r\n") << L{} << L{};
+    QTest::newRow("net_graphpos 1.5") << QByteArray("net_graphpos 1.5\r\n") << L{} << L{};
+    QTest::newRow("ghost 0.3") << QByteArray("mp_ghostfrequency 0.3\r\n") << L{} << L{"scrollghostfreq=3"};
+    QTest::newRow("ghost 0.25 to even")
+        << QByteArray("mp_ghostfrequency 0.25\r\n") << L{} << L{"scrollghostfreq=2"};
+    QTest::newRow("ghost 5") << QByteArray("mp_ghostfrequency 5\r\n") << L{} << L{"scrollghostfreq=50"};
+    QTest::newRow("ghost 6 out of range") << QByteArray("mp_ghostfrequency 6\r\n") << L{} << L{};
+    QTest::newRow("hostname lower-cased")
+        << QByteArray("hostname My Server\r\n") << L{} << L{"txtservername=my server"};
+    QTest::newRow("hostname up to a comma")
+        << QByteArray("hostname my,server\r\n") << L{} << L{"txtservername=my"};
+    QTest::newRow("hostname keeps blanks and quotes")
+        << QByteArray("hostname  \"x\" \r\n") << L{} << L{"txtservername= \"x\" "};
+    QTest::newRow("hostname empty") << QByteArray("hostname \r\n") << L{} << L{"txtservername="};
+    QTest::newRow("hostname alone") << QByteArray("hostname\r\n") << L{} << L{};
+    QTest::newRow("hostname in Windows-1252") << QByteArray("hostname \xC4rger \x80\r\n") << L{}
+                                              << L{QStringLiteral("txtservername=\u00E4rger \u20AC")};
+    QTest::newRow("setinfo ghosts 1")
+        << QByteArray("setinfo ghosts 1\r\n") << L{"img_client(4)=off"} << L{"img_client(4)=on"};
+    QTest::newRow("setinfo ghosts 0") << QByteArray("setinfo ghosts 0\r\n") << L{"img_client(4)=off"} << L{};
+    QTest::newRow("setinfo, quoted ghosts")
+        << QByteArray("SETINFO \"ghosts\" 1\r\n") << L{"img_client(4)=off"} << L{"img_client(4)=on"};
+    QTest::newRow("setinfo, third word keeps its quotes")
+        << QByteArray("setinfo ghosts \"1\"\r\n") << L{"img_client(4)=off"} << L{};
+    QTest::newRow("con_color is not read")
+        << QByteArray("con_color 255,0,0\r\n") << L{"scrollred=0", "scrollgreen=0", "scrollblue=0"} << L{};
+
+    // Quotes
+    QTest::newRow("quoted value") << QByteArray("rate \"2500\"\r\n") << L{"scrollrate=1500"}
+                                  << L{"scrollrate=2500"};
+    QTest::newRow("opening quote only") << QByteArray("rate \"3000\r\n") << L{} << L{"scrollrate=3000"};
+    QTest::newRow("closing quote only") << QByteArray("rate 3000\"\r\n") << L{} << L{"scrollrate=3000"};
+    QTest::newRow("whole line quoted") << QByteArray("\"rate 5000\"\r\n") << L{} << L{"scrollrate=5000"};
+    QTest::newRow("quoted line holds its comma")
+        << QByteArray("\"hostname a,b\"\r\n") << L{} << L{"txtservername=a,b"};
+
+    // Items and line ends
+    const L three{"scrollrate=5000", "scrollmaxfps=30", "img_video(1)=on"};
+    QTest::newRow("CR LF") << QByteArray("rate 5000\r\nfps_max 30\r\ncl_showfps 1") << L{} << three;
+    QTest::newRow("CR only") << QByteArray("rate 5000\rfps_max 30\rcl_showfps 1\r") << L{} << three;
+    QTest::newRow("LF only") << QByteArray("rate 5000\nfps_max 30\ncl_showfps 1\n") << L{} << three;
+    QTest::newRow("items between commas")
+        << QByteArray("rate 5000, fps_max 30,cl_showfps 1\r\n") << L{} << three;
+    QTest::newRow("empty file") << QByteArray() << L{} << L{};
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\n\n\r") << L{} << L{};
+    QTest::newRow("closing echo line")
+        << QByteArray("echo **Vantrim generated config-file successfully executed**\r\n") << L{} << L{};
+    QTest::newRow("unknown key") << QByteArray("sv_gravity 1\r\n") << L{} << L{};
+    QTest::newRow("launch options are no cfg keys")
+        << QByteArray("lan 1\r\nconsole 1\r\n32bit 1\r\n") << L{} << L{};
+    QTest::newRow("maps are no cfg keys") << QByteArray("de_dust 1\r\n") << L{"img_map(13)=off"} << L{};
+    QTest::newRow("colour sliders have no key") << QByteArray("scrollred 10\r\n") << L{"scrollred=0"} << L{};
+}
+
+void TestAutoexecReader::items() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, start);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = sys::join(dir.path(), QStringLiteral("autoexec.cfg"));
+    QVERIFY(testutil::writeFile(path, file));
+
+    PlainSettings settings;
+    setDefaultsLike(settings);
+    apply(settings, start);
+    const auto before = snapshot(settings);
+    AppState state;
+    LoadAutoexec(settings, state, path);
+
+    QStringList got = changes(before, snapshot(settings));
+    got.sort();
+    expected.sort();
+    QCOMPARE(got, expected);
+    QCOMPARE(state.loaderrors, QString());
+}
+
+void TestAutoexecReader::cannotOpen_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("missing file") << false;
+    QTest::newRow("a folder of that name") << true;
+}
+
+void TestAutoexecReader::cannotOpen() {
+    QFETCH(bool, folder);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = sys::join(dir.path(), QStringLiteral("autoexec.cfg"));
+    if (folder) QVERIFY(QDir().mkdir(path));
+
+    PlainSettings settings;
+    setDefaultsLike(settings);
+    const auto before = snapshot(settings);
+    AppState state;
+    state.loaderrors = QStringLiteral("- earlier problem\r");
+    LoadAutoexec(settings, state, path);
+    QCOMPARE(state.loaderrors, QStringLiteral("- earlier problem\r") + kMissingLines);
+    QCOMPARE(snapshot(settings), before);
+}
+
+void TestAutoexecReader::garbage_data() {
+    QTest::addColumn<QByteArray>("file");
+
+    std::mt19937 gen(20240229);
+    std::uniform_int_distribution<int> byte(0, 255);
+    QByteArray random(1 << 20, Qt::Uninitialized);
+    for (char& c : random)
+        c = static_cast<char>(byte(gen));
+    QTest::newRow("random bytes") << random;
+
+    QByteArray keys; // known keys with odd values, NULs and quotes mixed in
+    const char* parts[] = {"rate ",
+                           "hostname ",
+                           "\"",
+                           ",",
+                           "\r",
+                           "\n",
+                           " ",
+                           "\0",
+                           "1",
+                           "e9",
+                           "-",
+                           ".",
+                           "mp_ghostfrequency ",
+                           "setinfo ghosts ",
+                           "net_graphpos ",
+                           "drawradar"};
+    std::uniform_int_distribution<int> pick(0, std::size(parts) - 1);
+    for (int i = 0; i < 200000; ++i) {
+        const char* p = parts[pick(gen)];
+        keys += *p ? QByteArray(p) : QByteArray(1, '\0');
+    }
+    QTest::newRow("known keys shuffled") << keys;
+    QTest::newRow("NUL bytes only") << QByteArray(1 << 16, '\0');
+    QTest::newRow("huge digit value") << "rate " + QByteArray(1 << 20, '9') + "\r\n";
+    QTest::newRow("huge blank run") << "rate" + QByteArray(1 << 20, ' ') + "5000\r\n";
+    QTest::newRow("unclosed quote") << "\"rate 5000" + QByteArray(1 << 20, 'x');
+    QTest::newRow("huge server name") << "hostname " + QByteArray(1 << 20, 'A');
+}
+
+void TestAutoexecReader::garbage() {
+    QFETCH(QByteArray, file);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = sys::join(dir.path(), QStringLiteral("autoexec.cfg"));
+    QVERIFY(testutil::writeFile(path, file));
+
+    PlainSettings settings;
+    setDefaultsLike(settings);
+    AppState state;
+    LoadAutoexec(settings, state, path);
+    QCOMPARE(state.loaderrors, QString());
+    // Whatever was read, every slider is still within its range.
+    for (const SliderRow& r : catalogue::sliders()) {
+        QVERIFY(settings.slider(r.control) >= r.min);
+        QVERIFY(settings.slider(r.control) <= r.max);
+    }
+    if (QByteArray(QTest::currentDataTag()) == "huge server name")
+        QCOMPARE(settings.text("txtservername"), QString(1 << 20, u'a'));
+}
+
+QTEST_APPLESS_MAIN(TestAutoexecReader)
+#include "test_autoexec_reader.moc"

@@ -1,0 +1,280 @@
+// Check images, sliders with their captions, the colour sample and Default settings, on the real
+// window, driven with mouse and keyboard events.
+#include "ui/pictures.h"
+#include "ui/sliders.h"
+#include "platform/widgets.h"
+#include "window_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+qint64 pictureOf(const Form1& f, const QString& image) {
+    return f.control<QLabel>(image.toStdString())->pixmap().cacheKey();
+}
+
+// A double click as the window system delivers it: press, release, then the second press arrives
+// as a double click.
+void doubleClick(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+    QTest::mouseDClick(w, Qt::LeftButton);
+}
+
+struct Loaded {
+    WindowFixture fx;
+    Form1* f;
+    explicit Loaded(bool connection = false) {
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        if (connection) fx.prefs.write("vantrim", "init", "showconnection", "True");
+        f = &fx.load();
+        f->show();
+        fx.finishTyping();
+    }
+};
+} // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Every check group: a click turns the setting over and shows its help; a double click toggles
+    // twice; a caption click only explains.
+    void checkImages_data() {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("label");
+        for (const CheckRow& r : catalogue::checks()) {
+            if (r.group == Group::Map) continue;
+            const QString image = QString("%1_%2").arg(catalogue::imagePrefix(r.group)).arg(r.index);
+            QTest::newRow(qPrintable(image)) << int(r.group) << r.index << QString(r.label);
+        }
+    }
+    void checkImages() {
+        QFETCH(int, group);
+        QFETCH(int, index);
+        QFETCH(QString, label);
+        const Group g = Group(group);
+        const CheckRow& row = *catalogue::check(g, index);
+        Loaded l(/*connection=*/true);
+        Form1& f = *l.f;
+        const QString image = QString("%1_%2").arg(catalogue::imagePrefix(g)).arg(index);
+        auto* img = f.control<ClickImage>(image.toStdString());
+        QVERIFY(img);
+        if (!img->isEnabled()) return; // inside a frame that takes no input
+
+        const bool before = f.check(g, index);
+        QTest::mouseClick(img, Qt::LeftButton);
+        QCOMPARE(f.check(g, index), !before);
+        QCOMPARE(pictureOf(f, image), (!before ? checkedPicture() : uncheckedPicture()).cacheKey());
+        l.fx.finishTyping();
+        QCOMPARE(f.helpLineShown(), QString(row.help));
+
+        doubleClick(img);
+        QCOMPARE(f.check(g, index), !before);
+        // Away from the double click's spot, so it is a click of its own.
+        QTest::mouseClick(img, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(f.check(g, index), before);
+
+        f.ShowHelp("x");
+        l.fx.finishTyping();
+        QTest::mouseClick(f.control<QLabel>(label.toStdString()), Qt::LeftButton);
+        QCOMPARE(f.check(g, index), before);
+        l.fx.finishTyping();
+        QCOMPARE(f.helpLineShown(), QString(row.labelHelp ? row.labelHelp : "x"));
+    }
+
+    void doubleClickShowsHelpTwice() {
+        Loaded l;
+        Form1& f = *l.f;
+        f.ShowHelp(" Show weapon in front of you.");
+        QCOMPARE(f.helppos, 1);
+        f.helptext = QString(); // stop typing, keep the position
+        doubleClick(f.control<ClickImage>("img_video_0"));
+        // Two ShowHelp calls: two ticks at once.
+        QCOMPARE(f.helppos, 3);
+    }
+
+    void sideEffects() {
+        Loaded l;
+        Form1& f = *l.f;
+        auto* pos = f.control<QComboBox>("cmbnetgraphpos");
+        QVERIFY(!pos->isEnabled());
+        QTest::mouseClick(f.control<ClickImage>("img_client_1"), Qt::LeftButton);
+        QVERIFY(pos->isEnabled());
+        pos->setEditText("Center");
+        QTest::mouseClick(f.control<ClickImage>("img_client_1"), Qt::LeftButton);
+        QVERIFY(!pos->isEnabled());
+        QCOMPARE(pos->currentText(), QString("Center"));
+
+        // Connection settings: the frame follows, and the preference is stored at once.
+        QVERIFY(!f.control("Frame1")->isEnabled());
+        QTest::mouseClick(f.control<ClickImage>("img_client_2"), Qt::LeftButton);
+        QVERIFY(f.control("Frame1")->isEnabled());
+        QCOMPARE(Preferences(l.fx.root.filePath("config")).read("vantrim", "init", "showconnection"), QString("True"));
+        QTest::mouseClick(f.control<ClickImage>("img_client_2"), Qt::LeftButton);
+        QVERIFY(!f.control("Frame1")->isEnabled());
+        QCOMPARE(Preferences(l.fx.root.filePath("config")).read("vantrim", "init", "showconnection"), QString("False"));
+        // A disabled frame takes no input and keeps its values.
+        const int rate = f.slider("scrollrate");
+        QTest::mouseClick(f.control<ClickImage>("img_client_3"), Qt::LeftButton);
+        QTest::keyClick(f.control("scrollrate"), Qt::Key_Right);
+        QCOMPARE(f.slider("scrollrate"), rate);
+        QVERIFY(f.check(Group::Client, 3));
+
+        // Launch options rebuild the shortcut line at once.
+        QTest::mouseClick(f.control<ClickImage>("img_launch_6"), Qt::LeftButton);
+        QCOMPARE(f.text("txtshortcut"), QString("-game cstrike -console -players 8"));
+    }
+
+    void captions_data() {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("freeze 0") << "scrollfreezetime" << 0 << "Off";
+        QTest::newRow("freeze 1") << "scrollfreezetime" << 1 << "1 sec";
+        QTest::newRow("freeze 60") << "scrollfreezetime" << 60 << "60 sec";
+        QTest::newRow("reset 0") << "scrollresetinterval" << 0 << "Off";
+        QTest::newRow("reset 600") << "scrollresetinterval" << 600 << "600";
+        QTest::newRow("rate 2509") << "scrollrate" << 2509 << "2500";
+        QTest::newRow("rate 1500") << "scrollrate" << 1500 << "1500";
+        QTest::newRow("ghost 1") << "scrollghostfreq" << 1 << "0.1 sec";
+        QTest::newRow("ghost 25") << "scrollghostfreq" << 25 << "2.5 sec";
+        QTest::newRow("ghost 50") << "scrollghostfreq" << 50 << "5 sec";
+        QTest::newRow("packets 1") << "scrollcalculatepackets" << 1 << "1 packets";
+        QTest::newRow("ratio 100") << "scrollmapratio" << 100 << "100%";
+        QTest::newRow("shells 0") << "scrollvisibleshells" << 0 << "0";
+        QTest::newRow("red 0") << "scrollred" << 0 << "0";
+    }
+    void captions() {
+        QFETCH(QString, slider);
+        QFETCH(int, value);
+        QFETCH(QString, caption);
+        const SliderRow& row = *catalogue::slider(slider.toStdString());
+        QCOMPARE(sliderCaption(row.rule, row.unit, value, QLocale::c()), caption);
+    }
+
+    void tenthsFollowTheUsersSeparator() {
+        QCOMPARE(sliderCaption(Caption::Tenths, " sec", 25, QLocale(QLocale::German)), QString("2,5 sec"));
+        QCOMPARE(sliderCaption(Caption::Tenths, " sec", 10, QLocale(QLocale::German)), QString("1 sec"));
+    }
+
+    void valueLabelsAfterLoading() {
+        Loaded l;
+        Form1& f = *l.f;
+        for (const SliderRow& r : catalogue::sliders())
+            QCOMPARE(f.control<QLabel>(r.valueLabel)->text(), sliderCaption(r.rule, r.unit, f.slider(r.control)));
+        QCOMPARE(f.control<QLabel>("lblresetinterval")->text(), QString("Off"));
+        QCOMPARE(f.control<QLabel>("lblcalculatepackets")->text(), QString("1 packets"));
+    }
+
+    // Which notifications type the slider's help: a completed change, a drag step, the focus.
+    void sliderHelp_data() {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<bool>("onChange");
+        QTest::addColumn<bool>("onScroll");
+        QTest::addColumn<bool>("onFocus");
+        QTest::newRow("with focus help") << "scrollmaxfps" << true << false << true;
+        QTest::newRow("performance") << "scrolldecals" << false << false << true;
+        QTest::newRow("server preferences") << "scrollbombtimer" << true << true << false;
+        QTest::newRow("colour") << "scrollgreen" << true << false << true;
+    }
+    void sliderHelp() {
+        QFETCH(QString, slider);
+        QFETCH(bool, onChange);
+        QFETCH(bool, onScroll);
+        QFETCH(bool, onFocus);
+        const SliderRow& row = *catalogue::slider(slider.toStdString());
+        Loaded l;
+        Form1& f = *l.f;
+        auto* bar = f.control<ScrollBar>(row.control);
+        auto shows = [&](auto&& action) {
+            f.ShowHelp("-");
+            l.fx.finishTyping();
+            action();
+            l.fx.finishTyping();
+            return f.helpLineShown() == QString(row.help);
+        };
+        const int step = bar->value() == bar->maximum() ? -1 : 1;
+        QCOMPARE(shows([&] { bar->triggerAction(step > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                                         : QAbstractSlider::SliderSingleStepSub); }),
+                 onChange);
+        QCOMPARE(shows([&] {
+                     bar->setSliderDown(true);
+                     bar->setSliderPosition(bar->value() - step);
+                 }),
+                 onScroll);
+        QCOMPARE(f.control<QLabel>(row.valueLabel)->text(), sliderCaption(row.rule, row.unit, bar->value()));
+        QCOMPARE(shows([&] { bar->setSliderDown(false); }), onChange);
+        QCOMPARE(shows([&] {
+                     f.control("cmdvideo")->setFocus();
+                     f.activateWindow();
+                     QApplication::setActiveWindow(&f);
+                     bar->setFocus(Qt::OtherFocusReason);
+                 }),
+                 onFocus);
+    }
+
+    void outOfRangeAssignmentFails() {
+        Loaded l;
+        Form1& f = *l.f;
+        QVERIFY(f.setSlider("scrollrate", 1500));
+        QVERIFY(!f.setSlider("scrollrate", 1499));
+        QVERIFY(!f.setSlider("scrollrate", 20001));
+        QCOMPARE(f.slider("scrollrate"), 1500);
+        QVERIFY(f.setSlider("scrollrate", 20000));
+    }
+
+    void colourSample() {
+        Loaded l;
+        Form1& f = *l.f;
+        auto colour = [&] { return f.control<QLabel>("lblcolorexample")->palette().color(QPalette::WindowText); };
+        QCOMPARE(colour(), QColor(255, 255, 255));
+        f.setSlider("scrollred", 255);
+        f.setSlider("scrollgreen", 160);
+        f.setSlider("scrollblue", 0);
+        QCOMPARE(colour().red() + 256 * colour().green() + 65536 * colour().blue(), 41215);
+        QCOMPARE(f.control<QLabel>("lblgreen")->text(), QString("160"));
+        f.setSlider("scrollred", 0);
+        f.setSlider("scrollgreen", 0);
+        QCOMPARE(colour(), QColor(0, 0, 0));
+        QCOMPARE(f.control<QLabel>("lblcolorexample")->palette().color(QPalette::Window), QColor(224, 224, 224));
+    }
+
+    void defaultSettingsAnsweredNoChangesNothing() {
+        Loaded l;
+        Form1& f = *l.f;
+        f.setSlider("scrollmaxfps", 99);
+        f.setCheck(Group::Video, 1, true);
+        l.fx.box.answer(box::No);
+        f.action("mnudefault")->trigger();
+        QCOMPARE(l.fx.box.shown().back().prompt, QString("Are you sure you want to load the default settings"));
+        QCOMPARE(l.fx.box.shown().back().style, 4);
+        QCOMPARE(f.slider("scrollmaxfps"), 99);
+        QVERIFY(f.check(Group::Video, 1));
+        l.fx.box.answer(box::Yes);
+        f.action("mnudefault")->trigger();
+        QCOMPARE(f.slider("scrollmaxfps"), 72);
+        QVERIFY(!f.check(Group::Video, 1));
+        QCOMPARE(pictureOf(f, "img_video_1"), uncheckedPicture().cacheKey());
+    }
+
+    void defaultsKeepNetgraphBoxEnabledAndConnectionOn() {
+        Loaded l(/*connection=*/true);
+        Form1& f = *l.f;
+        f.setText("txtservername", "My server");
+        QTest::mouseClick(f.control<ClickImage>("img_client_1"), Qt::LeftButton);
+        f.setSlider("scrollrate", 9000);
+        l.fx.box.answer(box::Yes);
+        f.mnudefault_Click();
+        QVERIFY(!f.check(Group::Client, 1));
+        QVERIFY(f.control("cmbnetgraphpos")->isEnabled());
+        QVERIFY(f.check(Group::Client, 2));
+        QVERIFY(f.control("Frame1")->isEnabled());
+        QCOMPARE(f.slider("scrollrate"), 2500);
+        QCOMPARE(f.text("txtservername"), QString("My server"));
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "test_controls.moc"

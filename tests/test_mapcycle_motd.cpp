@@ -1,0 +1,247 @@
+#include "files/mapcycle_motd.h"
+#include "platform/system.h"
+#include "platform/textfile.h"
+#include "testutil.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testutil::writeFile;
+
+namespace {
+// The state the loading sequence leaves before the map cycle is read: every map on (the defaults),
+// and whatever the box held from an earlier folder.
+void allMapsOn(Settings& s) {
+    for (int i = 0; i < 19; ++i)
+        s.setCheck(Group::Map, i, true);
+}
+
+QList<int> mapsOn(const Settings& s) {
+    QList<int> on;
+    for (int i = 0; i < 19; ++i)
+        if (s.check(Group::Map, i)) on << i;
+    return on;
+}
+} // namespace
+
+class TestMapcycleMotd : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString path(const QString& name) const { return sys::join(dir_.path(), name); }
+
+  private slots:
+    void loadMapcycle_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<int>>("on");
+        QTest::addColumn<QString>("extras");
+
+        QTest::newRow("official, unofficial, official")
+            << QByteArray("de_dust\r\nfy_pool_day\r\ncs_italy\r\n") << QList<int>{8, 13} << "fy_pool_day\r\n";
+        QTest::newRow("other letter case is unofficial")
+            << QByteArray("De_Dust\r\nDE_DUST\r\n") << QList<int>{} << "De_Dust\r\nDE_DUST\r\n";
+        QTest::newRow("two names on one line")
+            << QByteArray("de_dust,cs_italy\r\n") << QList<int>{8, 13} << "";
+        QTest::newRow("empty line kept")
+            << QByteArray("de_nuke\r\n\r\nfy_iceworld\r\n") << QList<int>{14} << "\r\nfy_iceworld\r\n";
+        QTest::newRow("file ending in an empty line")
+            << QByteArray("fy_a\r\n\r\n") << QList<int>{} << "fy_a\r\n\r\n";
+        QTest::newRow("no line end at the end")
+            << QByteArray("as_forest\r\nfy_a") << QList<int>{0} << "fy_a\r\n";
+        QTest::newRow("LF and CR line ends")
+            << QByteArray("de_nuke\nfy_pool\rcs_747") << QList<int>{3, 14} << "fy_pool\r\n";
+        QTest::newRow("blanks in front skipped")
+            << QByteArray("   es_trinity,  fy_b\r\n") << QList<int>{18} << "fy_b\r\n";
+        QTest::newRow("quoted name holds a comma")
+            << QByteArray("\"fy_a,b\"\r\n") << QList<int>{} << "fy_a,b\r\n";
+        QTest::newRow("8-bit name") << QByteArray("fy_\x80\xe9\r\n") << QList<int>{}
+                                    << QString::fromUtf8("fy_\u20ac\u00e9\r\n");
+        QTest::newRow("official name twice") << QByteArray("de_dust\r\nde_dust\r\n") << QList<int>{13} << "";
+        QTest::newRow("empty file turns every map off") << QByteArray() << QList<int>{} << "";
+    }
+    void loadMapcycle() {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<int>, on);
+        QFETCH(QString, extras);
+        QVERIFY(writeFile(path("mapcycle.txt"), file));
+
+        PlainSettings s;
+        AppState state;
+        allMapsOn(s);
+        s.setText("txtextramaps", "from_another_folder\r\n");
+        LoadMapcycle(s, state, path("mapcycle.txt"));
+
+        QCOMPARE(mapsOn(s), on);
+        QCOMPARE(s.text("txtextramaps"), extras);
+        QCOMPARE(state.loaderrors, QString());
+    }
+
+    void loadingTwiceListsExtrasOnce() {
+        QVERIFY(writeFile(path("twice.txt"), "fy_a\r\nde_dust\r\nfy_b\r\n"));
+        PlainSettings s;
+        AppState state;
+        LoadMapcycle(s, state, path("twice.txt"));
+        LoadMapcycle(s, state, path("twice.txt"));
+        QCOMPARE(s.text("txtextramaps"), QString("fy_a\r\nfy_b\r\n"));
+        QCOMPARE(mapsOn(s), QList<int>{13});
+    }
+
+    void unreadableMapcycle_data() {
+        QTest::addColumn<bool>("directory");
+        QTest::newRow("missing") << false;
+        QTest::newRow("a folder of that name") << true;
+    }
+    void unreadableMapcycle() {
+        QFETCH(bool, directory);
+        QTemporaryDir game;
+        const QString file = sys::join(game.path(), "mapcycle.txt");
+        if (directory) QVERIFY(QDir().mkdir(file));
+
+        PlainSettings s;
+        AppState state;
+        allMapsOn(s);
+        s.setText("txtextramaps", "kept\r\n");
+        // Two loads in one run: the problem is reported once, and the defaults stand.
+        LoadMapcycle(s, state, file);
+        LoadMapcycle(s, state, file);
+        QCOMPARE(state.loaderrors, QString("- Cannot open mapcycle.txt.\r\n"));
+        QVERIFY(state.mapcycleReported);
+        QCOMPARE(mapsOn(s).size(), 19);
+        QCOMPARE(s.text("txtextramaps"), QString("kept\r\n"));
+        QCOMPARE(QFileInfo(file).isDir(), directory);
+    }
+
+    void millionNames() {
+        // One pass over the file and one text for the box, whatever the number of names.
+        QByteArray file;
+        const int n = 1000000;
+        file.reserve(n * 12);
+        for (int i = 0; i < n; ++i) {
+            file += "fy_";
+            file += QByteArray::number(i);
+            file += "\r\n";
+        }
+        QVERIFY(writeFile(path("big.txt"), file));
+        PlainSettings s;
+        AppState state;
+        LoadMapcycle(s, state, path("big.txt"));
+        const QString extras = s.text("txtextramaps");
+        QCOMPARE(extras.count(QLatin1String("\r\n")), n);
+        QVERIFY(extras.endsWith(QLatin1String("\r\nfy_999999\r\n")));
+        QCOMPARE(ansi::encode(extras), file);
+    }
+
+    void loadMotd_data() {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("motd");
+        QTest::addColumn<QString>("errors");
+        QTest::newRow("present, line ends kept")
+            << true << QByteArray("Welcome\r\nto \x93our\x94 server\n\r\n")
+            << QString::fromUtf8("Welcome\r\nto \u201cour\u201d server\n\r\n") << "";
+        QTest::newRow("present, empty") << true << QByteArray() << ""
+                                        << "";
+        QTest::newRow("missing") << false << QByteArray() << "typed before"
+                                 << "Cannot find motd.txt\r\n";
+    }
+    void loadMotd() {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, motd);
+        QFETCH(QString, errors);
+        QTemporaryDir game;
+        const QString p = sys::join(game.path(), "motd.txt");
+        if (present) QVERIFY(writeFile(p, file));
+
+        PlainSettings s;
+        AppState state;
+        s.setText("txtmotd", "typed before");
+        LoadMotd(s, state, p);
+        QCOMPARE(s.text("txtmotd"), motd);
+        QCOMPARE(state.loaderrors, errors);
+        QCOMPARE(QFileInfo::exists(p), present);
+    }
+
+    void missingMotdReportedEveryTime() {
+        PlainSettings s;
+        AppState state;
+        LoadMotd(s, state, path("no_motd.txt"));
+        LoadMotd(s, state, path("no_motd.txt"));
+        QCOMPARE(state.loaderrors, QString("Cannot find motd.txt\r\nCannot find motd.txt\r\n"));
+    }
+
+    void readTextFile() {
+        PlainSettings s;
+        QByteArray longText(100000, 'x');
+        longText += "\r\nend";
+        QVERIFY(writeFile(path("maps/de_dust.txt"), longText));
+        ReadTextFile(s, path("maps/de_dust.txt"));
+        QCOMPARE(s.text("txtmapinfo"), QString::fromLatin1(longText));
+
+        // A missing description empties the box and creates nothing.
+        ReadTextFile(s, path("maps/cs_747.txt"));
+        QCOMPARE(s.text("txtmapinfo"), QString());
+        QVERIFY(!QFileInfo::exists(path("maps/cs_747.txt")));
+    }
+
+    void mapcycleBytes_data() {
+        QTest::addColumn<QList<int>>("on");
+        QTest::addColumn<QString>("extras");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("nothing") << QList<int>{} << "" << QByteArray("\r\n");
+        QTest::newRow("index order, then the box")
+            << QList<int>{13, 8} << "fy_pool\r\nfy_iceworld"
+            << QByteArray("cs_italy\r\nde_dust\r\nfy_pool\r\nfy_iceworld\r\n");
+        QTest::newRow("box ending in a line end") << QList<int>{0} << "fy_a\r\n"
+                                                  << QByteArray("as_forest\r\nfy_a\r\n\r\n");
+        QTest::newRow("8-bit text") << QList<int>{18} << QString::fromUtf8("fy_\u20ac")
+                                    << QByteArray("es_trinity\r\nfy_\x80\r\n");
+    }
+    void mapcycleBytes() {
+        QFETCH(QList<int>, on);
+        QFETCH(QString, extras);
+        QFETCH(QByteArray, bytes);
+        PlainSettings s;
+        for (int i : on)
+            s.setCheck(Group::Map, i, true);
+        s.setText("txtextramaps", extras);
+        QCOMPARE(::mapcycleBytes(s), bytes);
+    }
+
+    void allMapsBytes() {
+        PlainSettings s;
+        allMapsOn(s);
+        QCOMPARE(::mapcycleBytes(s),
+                 QByteArray("as_forest\r\nas_oilrig\r\nas_tundra\r\ncs_747\r\ncs_assault\r\ncs_backalley\r\n"
+                            "cs_docks\r\ncs_estate\r\ncs_italy\r\ncs_militia\r\ncs_siege\r\nde_aztec\r\n"
+                            "de_cbble\r\nde_dust\r\nde_nuke\r\nde_prodigy\r\nde_railroad\r\nde_train\r\n"
+                            "es_trinity\r\n\r\n"));
+    }
+
+    void motdBytes() {
+        PlainSettings s;
+        QCOMPARE(::motdBytes(s), QByteArray("\r\n"));
+        s.setText("txtmotd", QString::fromUtf8("Hi\r\n\u00e9t\u00e9"));
+        QCOMPARE(::motdBytes(s), QByteArray("Hi\r\n\xe9t\xe9\r\n"));
+    }
+
+    void saveThenLoad() {
+        // What Save writes reads back to the same selection; the box gains one line end.
+        PlainSettings before;
+        before.setCheck(Group::Map, 0, true);
+        before.setCheck(Group::Map, 18, true);
+        before.setText("txtextramaps", "fy_a\r\nfy_b");
+        QVERIFY(writeFile(path("round.txt"), ::mapcycleBytes(before)));
+
+        PlainSettings after;
+        AppState state;
+        allMapsOn(after);
+        LoadMapcycle(after, state, path("round.txt"));
+        QCOMPARE(mapsOn(after), (QList<int>{0, 18}));
+        QCOMPARE(after.text("txtextramaps"), QString("fy_a\r\nfy_b\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMapcycleMotd)
+#include "test_mapcycle_motd.moc"

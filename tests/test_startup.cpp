@@ -1,0 +1,341 @@
+// Start-up, the game folder page, page switching and the help line, on the real window.
+#include "window_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+bool mainShape(const Form1& f) { return f.width() >= tw(5000) && !f.menuBar()->isHidden(); }
+
+QStringList visiblePages(const Form1& f) {
+    QStringList out;
+    for (const char* p : {"framevideo", "frameclient", "frameserver", "framemore", "framemaps", "framelaunch",
+                          "Framesoundcontrols", "framechangepath"})
+        if (!f.control(p)->isHidden()) out << p;
+    return out;
+}
+
+QColor buttonColour(const Form1& f, const char* name) {
+    return f.control<QPushButton>(name)->palette().color(QPalette::Button);
+}
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstRunShowsEmptyFolderPage() {
+        WindowFixture fx;
+        Form1& f = fx.load();
+        QVERIFY(fx.box.shown().empty());
+        QVERIFY(!mainShape(f));
+        QCOMPARE(f.windowTitle(), QString("Enter CS installation path"));
+        QCOMPARE(visiblePages(f), QStringList{"framechangepath"});
+        QCOMPARE(f.text("txtpath"), QString());
+        QVERIFY(f.state.loaderrors.isEmpty());
+    }
+
+    void storedFolderWithoutClDlls() {
+        WindowFixture fx;
+        QDir().mkpath(fx.game());
+        fx.storeGame(fx.game());
+        Form1& f = fx.load();
+        QCOMPARE(fx.box.shown().size(), size_t(1));
+        QCOMPARE(fx.box.shown()[0].prompt,
+                 QString("Invalid path. Please enter a valid path. Example: 'c:\\games\\half-life\\cstrike'."));
+        QCOMPARE(fx.box.shown()[0].style, 48);
+        QCOMPARE(fx.box.shown()[0].title, QString("Error"));
+        QVERIFY(!mainShape(f));
+        QCOMPARE(f.text("txtpath"), fx.game());
+    }
+
+    void storedPathThatIsAFileOrOdd_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a file") << "file";
+        QTest::newRow("odd characters") << "/no/such/\x01\xff*?[";
+        QTest::newRow("blanks") << "   ";
+    }
+    void storedPathThatIsAFileOrOdd() {
+        QFETCH(QString, stored);
+        WindowFixture fx;
+        QString path = stored;
+        if (stored == "file") {
+            path = fx.root.filePath("plain");
+            testutil::writeFile(path, "x");
+        }
+        fx.storeGame(path);
+        Form1& f = fx.load();
+        QVERIFY(!mainShape(f));
+        QCOMPARE(fx.box.shown().size(), size_t(1));
+        QCOMPARE(f.text("txtpath"), path);
+    }
+
+    void acceptedFolderOpensMainWindowOnVideoPage() {
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        Form1& f = fx.load();
+        QVERIFY(fx.box.shown().empty());
+        QVERIFY(mainShape(f));
+        QCOMPARE(f.windowTitle(), QString("Vantrim beta 2.0"));
+        QCOMPARE(visiblePages(f), QStringList{"framevideo"});
+        QVERIFY(!f.control("framebuttons")->isHidden());
+        QCOMPARE(buttonColour(f, "cmdvideo"), QColor(245, 245, 245));
+        QCOMPARE(buttonColour(f, "cmdclient"), QColor(255, 255, 255));
+        QCOMPARE(f.state.gamepath, fx.game());
+        QCOMPARE(f.timerInterval(), 1);
+        // The position box holds its three entries and keeps its text.
+        auto* pos = f.control<QComboBox>("cmbnetgraphpos");
+        QCOMPARE(pos->count(), 3);
+        QCOMPARE(pos->currentText(), QString("Bottom right"));
+        QCOMPARE(f.text("txtmotd"), QString("Welcome\r\n"));
+    }
+
+    void loadingProblemsShownOnceAndLoadedValuesKept() {
+        WindowFixture fx;
+        fx.makeGame(/*autoexec=*/false, /*mapcycle=*/true, /*motd=*/false);
+        testutil::writeFile(fx.file("mapcycle.txt"), "de_dust\r\n");
+        fx.storeGame(fx.game());
+        fx.prefs.write("vantrim", "settings", "Lan", "True");
+        Form1& f = fx.load();
+        QCOMPARE(fx.box.shown().size(), size_t(1));
+        QCOMPARE(fx.box.shown()[0].title, QString("Error loading settings"));
+        QCOMPARE(fx.box.shown()[0].style, 64);
+        QCOMPARE(fx.box.shown()[0].prompt,
+                 QString("- Cannot open Autoexec.cfg.\rNOTE: If this is the first time you run this program, the "
+                         "autoexec.cfg  may not have been created yet. Default settings loaded\rCannot find "
+                         "motd.txt\r\n"));
+        // What did load stays: the stored launch option and the map rotation.
+        QVERIFY(f.check(Group::Launch, 0));
+        QVERIFY(f.check(Group::Map, 13));
+        QVERIFY(!f.check(Group::Map, 0));
+    }
+
+    void showConnectionPreference_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("True") << "True" << true;
+        QTest::newRow("true") << "true" << false;
+        QTest::newRow("1") << "1" << false;
+        QTest::newRow("absent") << QString() << false;
+    }
+    void showConnectionPreference() {
+        QFETCH(QString, stored);
+        QFETCH(bool, on);
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        if (!stored.isNull()) fx.prefs.write("vantrim", "init", "showconnection", stored);
+        Form1& f = fx.load();
+        QCOMPARE(f.check(Group::Client, 2), on);
+        QCOMPARE(f.control("Frame1")->isEnabled(), on);
+        QCOMPARE(f.control("cmbnetgraphpos")->isEnabled(), false);
+    }
+
+    void pageButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("video") << "cmdvideo" << "framevideo" << " Tune your video settings";
+        QTest::newRow("client") << "cmdclient" << "frameclient" << " Setup client side settings";
+        QTest::newRow("server") << "cmdserver" << "frameserver" << " Setup your server.";
+        QTest::newRow("maps") << "cmdmaps" << "framemaps" << " Choose your maps.";
+        QTest::newRow("commandline") << "cmdlaunch" << "framelaunch" << " Set command-line options.";
+    }
+    void pageButtons() {
+        QFETCH(QString, button);
+        QFETCH(QString, page);
+        QFETCH(QString, help);
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        Form1& f = fx.load();
+        fx.finishTyping();
+        // Start from the More server page, which every page button leaves.
+        f.cmdserver_Click();
+        f.cmdmore_Click();
+        fx.finishTyping();
+        QTest::mouseClick(f.control<QPushButton>(button.toStdString()), Qt::LeftButton);
+        QCOMPARE(visiblePages(f), QStringList{page});
+        for (const char* b : {"cmdvideo", "cmdclient", "cmdserver", "cmdmaps", "cmdlaunch"})
+            QCOMPARE(buttonColour(f, b), button == b ? QColor(245, 245, 245) : QColor(255, 255, 255));
+        fx.finishTyping();
+        QCOMPARE(f.helpLineShown(), help);
+        QCOMPARE(f.timerInterval(), button == "cmdclient" ? 10 : 1);
+    }
+
+    void moreAndBackLeaveHighlightAndHelp() {
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        Form1& f = fx.load();
+        f.cmdserver_Click();
+        fx.finishTyping();
+        QTest::mouseClick(f.control<QPushButton>("cmdmore"), Qt::LeftButton);
+        QCOMPARE(visiblePages(f), (QStringList{"frameserver", "framemore"}));
+        QVERIFY(!f.timerEnabled());
+        QCOMPARE(f.helpLineShown(), QString(" Setup your server."));
+        QTest::mouseClick(f.control<QPushButton>("cmdback"), Qt::LeftButton);
+        QCOMPARE(visiblePages(f), QStringList{"frameserver"});
+        QCOMPARE(buttonColour(f, "cmdserver"), QColor(245, 245, 245));
+    }
+
+    // The folder page's buttons and close box, after start-up and after Change path.
+    void folderPageExits() {
+        WindowFixture fx;
+        Form1& f = fx.load();
+        // OK with an empty box: one message, the page again.
+        QTest::mouseClick(f.control<QPushButton>("cmdsearch"), Qt::LeftButton);
+        QCOMPARE(fx.box.shown().size(), size_t(1));
+        QCOMPARE(fx.box.shown()[0].title, QString("Enter CS path"));
+        QCOMPARE(fx.box.shown()[0].prompt,
+                 QString("You must enter a valid Counter -Strike installation path. Example: "
+                         "'c:\\games\\half-life\\cstrike'"));
+        QVERIFY(!mainShape(f));
+        // Abort at first start ends the program.
+        QTest::mouseClick(f.control<QPushButton>("cmdabort"), Qt::LeftButton);
+        QCOMPARE(fx.ending.count, 1);
+    }
+
+    void okAcceptsTypedFolderAndStoresIt() {
+        WindowFixture fx;
+        fx.makeGame();
+        Form1& f = fx.load();
+        QTest::keyClicks(f.control<QLineEdit>("txtpath"), fx.game() + "/");
+        QTest::mouseClick(f.control<QPushButton>("cmdsearch"), Qt::LeftButton);
+        QVERIFY(fx.box.shown().empty());
+        QVERIFY(mainShape(f));
+        QCOMPARE(f.state.gamepath, fx.game() + "/");
+        QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), fx.game() + "/");
+        QCOMPARE(f.slider("scrollmaxfps"), 72);
+    }
+
+    void changePathThenAbortOrCloseKeepsEverything() {
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        Form1& f = fx.load();
+        f.show();
+        f.setCheck(Group::Video, 1, true); // an unsaved change
+        f.setSlider("scrollrate", 9000);
+        f.cmdclient_Click();
+
+        f.mnuchangePath_Click();
+        QVERIFY(!mainShape(f));
+        QCOMPARE(f.text("txtpath"), fx.game());
+        f.setText("txtpath", "/elsewhere");
+        QTest::mouseClick(f.control<QPushButton>("cmdabort"), Qt::LeftButton);
+        QVERIFY(mainShape(f));
+        QCOMPARE(visiblePages(f), QStringList{"framevideo"});
+        QCOMPARE(f.state.gamepath, fx.game());
+        QVERIFY(f.check(Group::Video, 1));
+        QCOMPARE(f.slider("scrollrate"), 9000);
+        QCOMPARE(fx.ending.count, 0);
+
+        // The close box on the page returns to the main window and keeps the program running.
+        f.mnuchangePath_Click();
+        const QPoint where = f.pos();
+        QVERIFY(!f.close());
+        QVERIFY(mainShape(f));
+        QCOMPARE(f.windowTitle(), QString("Vantrim beta 2.0"));
+        QCOMPARE(f.pos(), where);
+        QVERIFY(!f.control("framemaps")->isHidden());
+        QVERIFY(f.check(Group::Video, 1));
+
+        // A refused folder after Change path: Abort still returns instead of ending.
+        f.mnuchangePath_Click();
+        f.setText("txtpath", fx.root.filePath("nothing"));
+        f.cmdsearch_Click();
+        QCOMPARE(fx.box.shown().back().title, QString("Error"));
+        QCOMPARE(f.text("txtpath"), fx.game());
+        f.cmdabort_Click();
+        QVERIFY(mainShape(f));
+        QCOMPARE(fx.ending.count, 0);
+        QCOMPARE(f.control<QComboBox>("cmbnetgraphpos")->count(), 3);
+    }
+
+    void closeBoxAtFirstRunCloses() {
+        WindowFixture fx;
+        Form1& f = fx.load();
+        f.show();
+        QVERIFY(f.close());
+    }
+
+    void exitEndsAlsoFromFolderPage() {
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        Form1& f = fx.load();
+        f.mnuchangePath_Click();
+        f.action("mnuexit")->trigger();
+        QCOMPARE(fx.ending.count, 1);
+    }
+
+    void browseFillsPathBoxOnly() {
+        WindowFixture fx;
+        Form1& f = fx.load();
+        fx.chooser.replies.push_back(fx.game());
+        QTest::mouseClick(f.control<QPushButton>("cmdbrowse"), Qt::LeftButton);
+        QCOMPARE(f.text("txtpath"), fx.game());
+        QVERIFY(!mainShape(f));
+        QCOMPARE(fx.chooser.starts.size(), size_t(1));
+    }
+
+    void changingFolderKeepsConnectionPictureInStep() {
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        fx.prefs.write("vantrim", "init", "showconnection", "True");
+        Form1& f = fx.load();
+        f.mnuchangePath_Click();
+        f.cmdsearch_Click();
+        QVERIFY(mainShape(f));
+        QVERIFY(f.check(Group::Client, 2));
+        QCOMPARE(f.control<QLabel>("img_client_2")->pixmap().cacheKey(),
+                 f.control<QLabel>("img_client_3")->pixmap().cacheKey());
+    }
+
+    // One help text typed out tick by tick, then a second text taking over at the current position.
+    void helpLineTyping() {
+        WindowFixture fx;
+        Form1& f = fx.create();
+        f.ShowHelp("abc");
+        QStringList seen{f.helpLineShown()};
+        while (f.timerEnabled()) {
+            f.Timer1_Timer();
+            seen << f.helpLineShown();
+        }
+        QCOMPARE(seen, (QStringList{" _", "a _", "ab _", "abc"}));
+        QCOMPARE(f.helppos, 0);
+        QVERIFY(f.helptext.isEmpty());
+
+        f.ShowHelp("abcdef");
+        f.Timer1_Timer();
+        f.Timer1_Timer();
+        f.ShowHelp("XYZWVU");
+        QCOMPARE(f.helpLineShown(), QString("XYZ _"));
+        f.ShowHelp("XY"); // shorter than the position: shown whole, typing ends
+        QCOMPARE(f.helpLineShown(), QString("XY"));
+        QVERIFY(!f.timerEnabled());
+
+        f.ShowHelp(QString());
+        QCOMPARE(f.helpLineShown(), QString());
+        QVERIFY(!f.timerEnabled());
+    }
+
+    void helpLineTypesOnTheTimer() {
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        Form1& f = fx.load();
+        f.cmdmaps_Click();
+        QTRY_COMPARE(f.helpLineShown(), QString(" Choose your maps."));
+        QVERIFY(!f.timerEnabled());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"
