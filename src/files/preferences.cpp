@@ -7,13 +7,8 @@ const QString kApp = QStringLiteral("vantrim");
 const QString kSettings = QStringLiteral("settings");
 const QString kInit = QStringLiteral("init");
 
-// The stored value, or nothing when the key is absent. The store only answers with a default, so
-// a key counts as absent when two different defaults both come back.
 std::optional<QString> stored(const Preferences& prefs, const QString& section, const QString& key) {
-    const QString a = prefs.read(kApp, section, key, QStringLiteral("\x01"));
-    if (a != QStringLiteral("\x01")) return a;
-    if (prefs.read(kApp, section, key, QStringLiteral("\x02")) != QStringLiteral("\x02")) return a;
-    return std::nullopt;
+    return prefs.value(kApp, section, key);
 }
 
 struct ColourKey {
@@ -49,10 +44,9 @@ QString boolText(bool on) {
     return on ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-bool writeLaunch(const Settings& settings, Preferences& prefs, int index) {
+void writeLaunch(const Settings& settings, Preferences& prefs, int index) {
     const CheckRow* row = catalogue::check(Group::Launch, index);
-    return prefs.write(kApp, kSettings, QLatin1String(row->key),
-                       boolText(settings.check(Group::Launch, index)));
+    prefs.set(kApp, kSettings, QLatin1String(row->key), boolText(settings.check(Group::Launch, index)));
 }
 } // namespace
 
@@ -78,15 +72,12 @@ void LoadPreferences(Settings& settings, const Preferences& prefs) {
 }
 
 bool SavePreferences(const Settings& settings, Preferences& prefs) {
+    // All keys go to the store in one write, which either stores them all or none.
     for (const ColourKey& c : kColours)
-        if (!prefs.write(kApp, kSettings, QLatin1String(c.key), QString::number(settings.slider(c.slider))))
-            return false;
-    for (int index : kLaunchWriteBefore)
-        if (!writeLaunch(settings, prefs, index)) return false;
-    for (const TextKey& t : kTexts)
-        if (!prefs.write(kApp, kSettings, QLatin1String(t.write), settings.text(t.control))) return false;
-    for (int index : kLaunchWriteAfter)
-        if (!writeLaunch(settings, prefs, index)) return false;
-    return prefs.write(kApp, kInit, QStringLiteral("showconnection"),
-                       boolText(settings.check(Group::Client, 2)));
+        prefs.set(kApp, kSettings, QLatin1String(c.key), QString::number(settings.slider(c.slider)));
+    for (int index : kLaunchWriteBefore) writeLaunch(settings, prefs, index);
+    for (const TextKey& t : kTexts) prefs.set(kApp, kSettings, QLatin1String(t.write), settings.text(t.control));
+    for (int index : kLaunchWriteAfter) writeLaunch(settings, prefs, index);
+    prefs.set(kApp, kInit, QStringLiteral("showconnection"), boolText(settings.check(Group::Client, 2)));
+    return prefs.commit();
 }

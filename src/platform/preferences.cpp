@@ -31,21 +31,32 @@ static QString keyPath(const QString& section, const QString& key) {
     return section.toLower() + QLatin1Char('/') + key.toLower();
 }
 
-QString Preferences::read(const QString& app, const QString& section, const QString& key,
-                          const QString& def) const {
+std::optional<QString> Preferences::value(const QString& app, const QString& section, const QString& key) const {
     const QVariant v = settings(app).value(keyPath(section, key));
-    if (!v.isValid()) return def;
+    if (!v.isValid()) return std::nullopt;
     // An unquoted value with commas comes back as a list; the program stores plain strings.
     if (v.userType() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
     return v.toString();
 }
 
+QString Preferences::read(const QString& app, const QString& section, const QString& key,
+                          const QString& def) const {
+    return value(app, section, key).value_or(def);
+}
+
+void Preferences::set(const QString& app, const QString& section, const QString& key, const QString& v) {
+    settings(app).setValue(keyPath(section, key), v);
+}
+
+bool Preferences::commit() {
+    if (!settings_) return true;
+    if (!QDir().mkpath(QFileInfo(settings_->fileName()).absolutePath())) return false;
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}
+
 bool Preferences::write(const QString& app, const QString& section, const QString& key,
-                        const QString& value) {
-    QSettings& s = settings(app);
-    const QString dir = QFileInfo(s.fileName()).absolutePath();
-    if (!QDir().mkpath(dir)) return false;
-    s.setValue(keyPath(section, key), value);
-    s.sync();
-    return s.status() == QSettings::NoError;
+                        const QString& v) {
+    set(app, section, key, v);
+    return commit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -14,8 +15,14 @@ public:
 
     QString read(const QString& app, const QString& section, const QString& key,
                  const QString& def = {}) const;
+    // The stored value, or nothing when the key is absent.
+    std::optional<QString> value(const QString& app, const QString& section, const QString& key) const;
     // False when the value could not be stored.
     bool write(const QString& app, const QString& section, const QString& key, const QString& value);
+    // Several values stored in one go: set() them, then commit(), which is false when they could not
+    // be stored.
+    void set(const QString& app, const QString& section, const QString& key, const QString& value);
+    bool commit();
 
     QString filePath(const QString& app) const;
     static QString defaultFolder();
