@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -223,6 +224,25 @@ private slots:
         QVERIFY(!f.setSlider("scrollrate", 20001));
         QCOMPARE(f.slider("scrollrate"), 1500);
         QVERIFY(f.setSlider("scrollrate", 20000));
+    }
+
+    // Typing stops at the box's limit; a longer name read from a file is kept whole.
+    void textLimits() {
+        Loaded l;
+        Form1& f = *l.f;
+        auto* name = f.control<QLineEdit>("txtservername");
+        name->clear();
+        QTest::keyClicks(name, QString(35, 'a'));
+        QCOMPARE(f.text("txtservername"), QString(30, 'a'));
+        const QString longName(40, 'b');
+        f.setText("txtservername", longName);
+        QCOMPARE(f.text("txtservername"), longName);
+        name->end(false);
+        QTest::keyClick(name, Qt::Key_C);
+        QCOMPARE(f.text("txtservername"), longName);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QTest::keyClick(name, Qt::Key_C);
+        QCOMPARE(f.text("txtservername").size(), 39);
     }
 
     void colourSample() {

@@ -7,6 +7,7 @@
 #include "ui/sliders.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -204,7 +205,14 @@ void Form1::buildWidgets() {
         }
         case TextKind::Line: {
             auto* e = new QLineEdit(text, holder);
-            if (r.maxLength) e->setMaxLength(r.maxLength);
+            if (r.maxLength) {
+                e->setMaxLength(r.maxLength);
+                e->setProperty("limit", r.maxLength);
+                // Once the user shortens an over-long text, the limit closes in on it again.
+                connect(e, &QLineEdit::textEdited, e, [e, limit = r.maxLength] {
+                    e->setMaxLength(std::max<int>(limit, e->text().size()));
+                });
+            }
             w = e;
             break;
         }
@@ -220,6 +228,8 @@ void Form1::buildWidgets() {
             auto* c = new QComboBox(holder);
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
+            // The text is what the user types: no list entry completes it behind their back.
+            c->setCompleter(nullptr);
             c->setEditText(text);
             w = c;
             break;
@@ -305,6 +315,9 @@ static QString forDisplay(const QString& raw) {
 void Form1::setText(std::string_view name, const QString& value) {
     QWidget* w = control(name);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // The limit is for typing: a longer text from a file is shown whole, so Save keeps it.
+        if (const int limit = e->property("limit").toInt(); limit > 0)
+            e->setMaxLength(std::max<int>(limit, value.size()));
         e->setText(value);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         c->setEditText(value);
