@@ -1,8 +1,8 @@
 // Check images, sliders with their captions, the colour sample and Default settings, on the real
 // window, driven with mouse and keyboard events.
+#include "platform/widgets.h"
 #include "ui/pictures.h"
 #include "ui/sliders.h"
-#include "platform/widgets.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -38,7 +38,7 @@ struct Loaded {
 
 class ControlsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     // Every check group: a click turns the setting over and shows its help; a double click toggles
     // twice; a caption click only explains.
     void checkImages_data() {
@@ -112,10 +112,12 @@ private slots:
         QVERIFY(!f.control("Frame1")->isEnabled());
         QTest::mouseClick(f.control<ClickImage>("img_client_2"), Qt::LeftButton);
         QVERIFY(f.control("Frame1")->isEnabled());
-        QCOMPARE(Preferences(l.fx.root.filePath("config")).read("vantrim", "init", "showconnection"), QString("True"));
+        QCOMPARE(Preferences(l.fx.root.filePath("config")).read("vantrim", "init", "showconnection"),
+                 QString("True"));
         QTest::mouseClick(f.control<ClickImage>("img_client_2"), Qt::LeftButton);
         QVERIFY(!f.control("Frame1")->isEnabled());
-        QCOMPARE(Preferences(l.fx.root.filePath("config")).read("vantrim", "init", "showconnection"), QString("False"));
+        QCOMPARE(Preferences(l.fx.root.filePath("config")).read("vantrim", "init", "showconnection"),
+                 QString("False"));
         // A disabled frame takes no input and keeps its values.
         const int rate = f.slider("scrollrate");
         QTest::mouseClick(f.control<ClickImage>("img_client_3"), Qt::LeftButton);
@@ -164,7 +166,8 @@ private slots:
         Loaded l;
         Form1& f = *l.f;
         for (const SliderRow& r : catalogue::sliders())
-            QCOMPARE(f.control<QLabel>(r.valueLabel)->text(), sliderCaption(r.rule, r.unit, f.slider(r.control)));
+            QCOMPARE(f.control<QLabel>(r.valueLabel)->text(),
+                     sliderCaption(r.rule, r.unit, f.slider(r.control)));
         QCOMPARE(f.control<QLabel>("lblresetinterval")->text(), QString("Off"));
         QCOMPARE(f.control<QLabel>("lblcalculatepackets")->text(), QString("1 packets"));
     }
@@ -197,8 +200,10 @@ private slots:
             return f.helpLineShown() == QString(row.help);
         };
         const int step = bar->value() == bar->maximum() ? -1 : 1;
-        QCOMPARE(shows([&] { bar->triggerAction(step > 0 ? QAbstractSlider::SliderSingleStepAdd
-                                                         : QAbstractSlider::SliderSingleStepSub); }),
+        QCOMPARE(shows([&] {
+                     bar->triggerAction(step > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                                 : QAbstractSlider::SliderSingleStepSub);
+                 }),
                  onChange);
         QCOMPARE(shows([&] {
                      bar->setSliderDown(true);
@@ -248,7 +253,9 @@ private slots:
     void colourSample() {
         Loaded l;
         Form1& f = *l.f;
-        auto colour = [&] { return f.control<QLabel>("lblcolorexample")->palette().color(QPalette::WindowText); };
+        auto colour = [&] {
+            return f.control<QLabel>("lblcolorexample")->palette().color(QPalette::WindowText);
+        };
         QCOMPARE(colour(), QColor(255, 255, 255));
         f.setSlider("scrollred", 255);
         f.setSlider("scrollgreen", 160);
@@ -258,7 +265,8 @@ private slots:
         f.setSlider("scrollred", 0);
         f.setSlider("scrollgreen", 0);
         QCOMPARE(colour(), QColor(0, 0, 0));
-        QCOMPARE(f.control<QLabel>("lblcolorexample")->palette().color(QPalette::Window), QColor(224, 224, 224));
+        QCOMPARE(f.control<QLabel>("lblcolorexample")->palette().color(QPalette::Window),
+                 QColor(224, 224, 224));
     }
 
     void defaultSettingsAnsweredNoChangesNothing() {
@@ -268,7 +276,8 @@ private slots:
         f.setCheck(Group::Video, 1, true);
         l.fx.box.answer(box::No);
         f.action("mnudefault")->trigger();
-        QCOMPARE(l.fx.box.shown().back().prompt, QString("Are you sure you want to load the default settings"));
+        QCOMPARE(l.fx.box.shown().back().prompt,
+                 QString("Are you sure you want to load the default settings"));
         QCOMPARE(l.fx.box.shown().back().style, 4);
         QCOMPARE(f.slider("scrollmaxfps"), 99);
         QVERIFY(f.check(Group::Video, 1));

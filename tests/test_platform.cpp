@@ -8,24 +8,28 @@
 
 class PlatformTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void items_data() {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("crlf lines") << QByteArray("rate 2500\r\nfps_max 72\r\n") << QStringList{"rate 2500", "fps_max 72"};
+        QTest::newRow("crlf lines") << QByteArray("rate 2500\r\nfps_max 72\r\n")
+                                    << QStringList{"rate 2500", "fps_max 72"};
         QTest::newRow("cr only") << QByteArray("a\rb\r") << QStringList{"a", "b"};
         QTest::newRow("lf only") << QByteArray("a\nb\n") << QStringList{"a", "b"};
         QTest::newRow("no final line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
-        QTest::newRow("commas") << QByteArray("con_color 255,0,0\r\n") << QStringList{"con_color 255", "0", "0"};
+        QTest::newRow("commas") << QByteArray("con_color 255,0,0\r\n")
+                                << QStringList{"con_color 255", "0", "0"};
         QTest::newRow("leading blanks") << QByteArray("   rate 5000\r\n") << QStringList{"rate 5000"};
         QTest::newRow("trailing blanks kept") << QByteArray("hostname \r\n") << QStringList{"hostname "};
         QTest::newRow("empty lines") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
         QTest::newRow("ends with empty line") << QByteArray("a\r\n\r\n") << QStringList{"a", ""};
         QTest::newRow("quoted item") << QByteArray("\"rate 2500\"\r\nx\r\n") << QStringList{"rate 2500", "x"};
         QTest::newRow("quoted with comma") << QByteArray("\"a,b\",c\n") << QStringList{"a,b", "c"};
-        QTest::newRow("quote inside item stays") << QByteArray("rate \"2500\"\r\n") << QStringList{"rate \"2500\""};
+        QTest::newRow("quote inside item stays")
+            << QByteArray("rate \"2500\"\r\n") << QStringList{"rate \"2500\""};
         QTest::newRow("unmatched quote") << QByteArray("\"abc\r\ndef") << QStringList{"abc\r\ndef"};
-        QTest::newRow("text after closing quote dropped") << QByteArray("\"a\"b,c\n") << QStringList{"a", "c"};
+        QTest::newRow("text after closing quote dropped")
+            << QByteArray("\"a\"b,c\n") << QStringList{"a", "c"};
         QTest::newRow("empty input") << QByteArray() << QStringList{};
         QTest::newRow("tab is no blank") << QByteArray("\trate\n") << QStringList{"\trate"};
     }
@@ -35,13 +39,15 @@ private slots:
         ItemReader reader(input);
         QStringList got;
         QByteArray item;
-        while (reader.next(item)) got << QString::fromLatin1(item);
+        while (reader.next(item))
+            got << QString::fromLatin1(item);
         QCOMPARE(got, items);
     }
 
     void ansiRoundTripKeepsEveryByte() {
         QByteArray all;
-        for (int b = 0; b < 256; ++b) all.append(static_cast<char>(b));
+        for (int b = 0; b < 256; ++b)
+            all.append(static_cast<char>(b));
         QCOMPARE(ansi::encode(ansi::decode(all)), all);
         QCOMPARE(ansi::decode(QByteArray("\x80")), QString(QChar(0x20AC)));
         QCOMPARE(ansi::encode(QString::fromUtf8("a\u4e2db\U0001F600c")), QByteArray("a?b?c"));
@@ -88,7 +94,8 @@ private slots:
 
     void invalidPreferencesFileReadsAsEmpty() {
         QTemporaryDir dir;
-        QVERIFY(testutil::writeFile(dir.filePath("vantrim/vantrim.conf"), QByteArray("\x00\xff[[[garbage\n=\n", 16)));
+        QVERIFY(testutil::writeFile(dir.filePath("vantrim/vantrim.conf"),
+                                    QByteArray("\x00\xff[[[garbage\n=\n", 16)));
         Preferences prefs(dir.path());
         QCOMPARE(prefs.read("vantrim", "init", "cspath"), QString());
     }

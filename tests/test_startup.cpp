@@ -3,13 +3,15 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QMenuBar>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
-bool mainShape(const Form1& f) { return f.width() >= tw(5000) && !f.menuBar()->isHidden(); }
+bool mainShape(const Form1& f) {
+    return f.width() >= tw(5000) && !f.menuBar()->isHidden();
+}
 
 QStringList visiblePages(const Form1& f) {
     QStringList out;
@@ -26,7 +28,7 @@ QColor buttonColour(const Form1& f, const char* name) {
 
 class StartupTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void firstRunShowsEmptyFolderPage() {
         WindowFixture fx;
         Form1& f = fx.load();
@@ -44,8 +46,9 @@ private slots:
         fx.storeGame(fx.game());
         Form1& f = fx.load();
         QCOMPARE(fx.box.shown().size(), size_t(1));
-        QCOMPARE(fx.box.shown()[0].prompt,
-                 QString("Invalid path. Please enter a valid path. Example: 'c:\\games\\half-life\\cstrike'."));
+        QCOMPARE(
+            fx.box.shown()[0].prompt,
+            QString("Invalid path. Please enter a valid path. Example: 'c:\\games\\half-life\\cstrike'."));
         QCOMPARE(fx.box.shown()[0].style, 48);
         QCOMPARE(fx.box.shown()[0].title, QString("Error"));
         QVERIFY(!mainShape(f));
@@ -104,10 +107,11 @@ private slots:
         QCOMPARE(fx.box.shown().size(), size_t(1));
         QCOMPARE(fx.box.shown()[0].title, QString("Error loading settings"));
         QCOMPARE(fx.box.shown()[0].style, 64);
-        QCOMPARE(fx.box.shown()[0].prompt,
-                 QString("- Cannot open Autoexec.cfg.\rNOTE: If this is the first time you run this program, the "
-                         "autoexec.cfg  may not have been created yet. Default settings loaded\rCannot find "
-                         "motd.txt\r\n"));
+        QCOMPARE(
+            fx.box.shown()[0].prompt,
+            QString("- Cannot open Autoexec.cfg.\rNOTE: If this is the first time you run this program, the "
+                    "autoexec.cfg  may not have been created yet. Default settings loaded\rCannot find "
+                    "motd.txt\r\n"));
         // What did load stays: the stored launch option and the map rotation.
         QVERIFY(f.check(Group::Launch, 0));
         QVERIFY(f.check(Group::Map, 13));
@@ -139,11 +143,21 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("help");
-        QTest::newRow("video") << "cmdvideo" << "framevideo" << " Tune your video settings";
-        QTest::newRow("client") << "cmdclient" << "frameclient" << " Setup client side settings";
-        QTest::newRow("server") << "cmdserver" << "frameserver" << " Setup your server.";
-        QTest::newRow("maps") << "cmdmaps" << "framemaps" << " Choose your maps.";
-        QTest::newRow("commandline") << "cmdlaunch" << "framelaunch" << " Set command-line options.";
+        QTest::newRow("video") << "cmdvideo"
+                               << "framevideo"
+                               << " Tune your video settings";
+        QTest::newRow("client") << "cmdclient"
+                                << "frameclient"
+                                << " Setup client side settings";
+        QTest::newRow("server") << "cmdserver"
+                                << "frameserver"
+                                << " Setup your server.";
+        QTest::newRow("maps") << "cmdmaps"
+                              << "framemaps"
+                              << " Choose your maps.";
+        QTest::newRow("commandline") << "cmdlaunch"
+                                     << "framelaunch"
+                                     << " Set command-line options.";
     }
     void pageButtons() {
         QFETCH(QString, button);

@@ -44,6 +44,7 @@ struct WindowFixture {
     }
     // Types the help text out without waiting for the timer.
     void finishTyping() {
-        for (int i = 0; i < 10000 && form->timerEnabled(); ++i) form->Timer1_Timer();
+        for (int i = 0; i < 10000 && form->timerEnabled(); ++i)
+            form->Timer1_Timer();
     }
 };
