@@ -248,6 +248,9 @@ void Form1::buildWidgets() {
     controls_["imgmapshot"] = shot;
 
     control<QPlainTextEdit>("txtmapinfo")->setReadOnly(true);
+    // A description reads top to bottom: long lines wrap, only the vertical bar scrolls.
+    control<QPlainTextEdit>("txtmapinfo")->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    control<QPlainTextEdit>("txtmapinfo")->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     control<QPlainTextEdit>("txtshortcut")->setReadOnly(true);
     control<QPlainTextEdit>("txtshortcut")->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     control<QPlainTextEdit>("txtshortcut")->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
