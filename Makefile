@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2 xvfb xauth xdotool
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test clean
+.PHONY: deps build run test package clean
 
 deps:
 	@missing=""; for p in $(DEBS); do \
@@ -26,6 +26,20 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A Debian package in $(BUILD)/: a Release build, its staged install checked by the desktop-entry and
+# AppStream validators, then CPack.
+package: DEBS += desktop-file-utils appstream
+package: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(BUILD) --target vantrim -j $(JOBS)
+	rm -rf $(BUILD)/stage
+	cmake --install $(BUILD) --prefix $(BUILD)/stage >/dev/null
+	desktop-file-validate $(BUILD)/stage/share/applications/vantrim.desktop
+	appstreamcli validate --no-net $(BUILD)/stage/share/metainfo/*.metainfo.xml
+	rm -f $(BUILD)/vantrim_*.deb
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/vantrim_*.deb
 
 clean:
 	rm -rf $(BUILD)

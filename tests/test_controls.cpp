@@ -221,6 +221,18 @@ class ControlsTest : public QObject {
                  onFocus);
     }
 
+    void arrowKeysMoveAlongTheRange() {
+        Loaded l;
+        Form1& f = *l.f;
+        QWidget* bar = f.control("scrollbombtimer");
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(f.slider("scrollbombtimer"), 47);
+        QTest::keyClick(bar, Qt::Key_Left);
+        QCOMPARE(f.slider("scrollbombtimer"), 46);
+        QCOMPARE(f.control<QLabel>("lblbombtimer")->text(), QString("46 sec"));
+    }
+
     void outOfRangeAssignmentFails() {
         Loaded l;
         Form1& f = *l.f;

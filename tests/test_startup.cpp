@@ -167,8 +167,12 @@ class StartupTest : public QObject {
         fx.makeGame();
         fx.storeGame(fx.game());
         Form1& f = fx.load();
+        f.show();
+        QApplication::setActiveWindow(&f);
         fx.finishTyping();
-        // Start from the More server page, which every page button leaves.
+        // Start from the More server page, which every page button leaves; a slider there holds the
+        // focus, which must not move on to a slider of the new page and type its help instead.
+        f.control("scrollcompensate")->setFocus();
         f.cmdserver_Click();
         f.cmdmore_Click();
         fx.finishTyping();
@@ -217,6 +221,7 @@ class StartupTest : public QObject {
     void okAcceptsTypedFolderAndStoresIt() {
         WindowFixture fx;
         fx.makeGame();
+        testutil::writeFile(fx.file("autoexec.cfg"), "fps_max 72\r\nnet_graph 1\r\n");
         Form1& f = fx.load();
         QTest::keyClicks(f.control<QLineEdit>("txtpath"), fx.game() + "/");
         QTest::mouseClick(f.control<QPushButton>("cmdsearch"), Qt::LeftButton);
@@ -225,6 +230,8 @@ class StartupTest : public QObject {
         QCOMPARE(f.state.gamepath, fx.game() + "/");
         QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), fx.game() + "/");
         QCOMPARE(f.slider("scrollmaxfps"), 72);
+        QVERIFY(f.check(Group::Client, 1));
+        QVERIFY(f.control("cmbnetgraphpos")->isEnabled());
     }
 
     void changePathThenAbortOrCloseKeepsEverything() {

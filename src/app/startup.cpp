@@ -75,8 +75,10 @@ void Form1::InitPath(const QString& testpath) {
     LoadMapcycle(*this, state, sys::join(state.gamepath, QStringLiteral("mapcycle.txt")));
     ReadTextFile(*this, sys::join(sys::join(state.gamepath, QStringLiteral("maps")), QStringLiteral("as_forest.txt")));
     LoadMotd(*this, state, sys::join(state.gamepath, QStringLiteral("motd.txt")));
-    // The clearing above left the connection switch's picture unchecked; show its state again.
+    // The clearing above left the connection switch's picture unchecked; show its state again. The
+    // net graph position box follows what was loaded also when the folder is accepted later.
     setCheck(Group::Client, 2, check(Group::Client, 2));
+    control("cmbnetgraphpos")->setEnabled(check(Group::Client, 1));
     QPixmap shot;
     if (sys::loadPicture(sys::join(sys::join(sys::programFolder(), QStringLiteral("img")), QStringLiteral("as_forest.jpg")),
                          shot)) {

@@ -1,5 +1,6 @@
 #include "platform/widgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
@@ -25,6 +26,18 @@ bool ScrollBar::assign(int v) {
 void ScrollBar::focusInEvent(QFocusEvent* e) {
     QScrollBar::focusInEvent(e);
     emit gotFocus();
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* e) {
+    // Scroll bars invert their controls for Up and Down, and Qt lets Left and Right follow; the right
+    // arrow must still move a horizontal slider up its range.
+    if (e->key() == Qt::Key_Right || e->key() == Qt::Key_Left) {
+        const bool up = (e->key() == Qt::Key_Right) != isRightToLeft();
+        triggerAction(up ? SliderSingleStepAdd : SliderSingleStepSub);
+        e->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(e);
 }
 
 ClickImage::ClickImage(QWidget* parent) : QLabel(parent) {

@@ -19,6 +19,7 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     int valueAtPress_ = 0;

@@ -196,7 +196,9 @@ void Form1::buildWidgets() {
         case TextKind::Button: {
             auto* b = new QPushButton(text, holder);
             b->setAutoDefault(false);
-            b->setFocusPolicy(Qt::TabFocus);
+            // A clicked button takes the focus, so hiding a page never hands it to a slider there
+            // (whose focus help would replace the button's).
+            b->setFocusPolicy(Qt::StrongFocus);
             QPalette bp = b->palette();
             bp.setColor(QPalette::Button, kWhite);
             b->setPalette(bp);
@@ -308,13 +310,6 @@ QString Form1::text(std::string_view name) const {
     return {};
 }
 
-static QString forDisplay(const QString& raw) {
-    QString t = raw;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
-}
-
 void Form1::setText(std::string_view name, const QString& value) {
     QWidget* w = control(name);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -327,7 +322,9 @@ void Form1::setText(std::string_view name, const QString& value) {
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         rawText_.find(name)->second = value;
         settingText_ = true;
-        p->setPlainText(forDisplay(value));
+        // The document breaks lines at CR LF, a lone CR and LF alike, so the text goes in as read: no
+        // converted copy of a large file (and QString::replace is quadratic on millions of lines).
+        p->setPlainText(value);
         settingText_ = false;
     }
 }
