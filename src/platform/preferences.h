@@ -1,4 +1,5 @@
 #pragma once
+#include <QMap>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -20,7 +21,7 @@ public:
     // False when the value could not be stored.
     bool write(const QString& app, const QString& section, const QString& key, const QString& value);
     // Several values stored in one go: set() them, then commit(), which is false when they could not
-    // be stored.
+    // be stored. Either all of them reach the store or none; a failed commit drops them.
     void set(const QString& app, const QString& section, const QString& key, const QString& value);
     bool commit();
 
@@ -32,4 +33,7 @@ private:
     QString folder_;
     mutable QString openApp_;
     mutable std::unique_ptr<QSettings> settings_;
+    // Values set and not yet committed, by application and key path. They are kept here rather than
+    // in QSettings, which would write them on its own later, also after a commit that failed.
+    QMap<QString, QMap<QString, QString>> pending_;
 };

@@ -110,7 +110,9 @@ bool writeAtomic(const QString& path, const QByteArray& bytes) {
     if (info.exists() && (info.isDir() || !info.isWritable())) return false;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(bytes) != bytes.size()) {
+    // Small files stay in QSaveFile's buffer until commit, and a write that fails there (a full
+    // disk) is not reported by commit, which would then put a file cut short in place of the old one.
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
         f.cancelWriting();
         return false;
     }

@@ -302,41 +302,99 @@ bool Form1::setSlider(std::string_view name, int value) {
     return bar && bar->assign(value);
 }
 
+// Laying out a line costs Qt time and memory in proportion to its length, all at once: a line of
+// 20 MB takes seconds and most of a gigabyte. A longer line read from a file is shown cut, and its
+// box takes no typing while it is, so that what Save writes is still the whole text that was read.
+static constexpr qsizetype kLongestShownLine = 10000;
+
+// `text` with every line longer than the limit cut; `text` itself when none is.
+static QString shownCut(const QString& text, bool& cut) {
+    cut = false;
+    QString out;
+    const QChar* d = text.constData();
+    const qsizetype n = text.size();
+    qsizetype start = 0;  // of the current line
+    qsizetype copied = 0; // text before this is in `out`
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && d[i] != u'\r' && d[i] != u'\n') continue;
+        if (i - start > kLongestShownLine) {
+            cut = true;
+            out.append(d + copied, start + kLongestShownLine - copied);
+            out.append(QChar(0x2026));
+            copied = i;
+        }
+        start = i + 1;
+    }
+    if (!cut) return text;
+    out.append(d + copied, n - copied);
+    return out;
+}
+
+template <class Box> static void markCut(Box* box, bool cut) {
+    const bool was = box->property("cut").toBool();
+    if (cut && !was) box->setProperty("readOnlyUncut", box->isReadOnly());
+    if (cut != was) box->setReadOnly(cut || box->property("readOnlyUncut").toBool());
+    box->setProperty("cut", cut);
+}
+
 QString Form1::text(std::string_view name) const {
     QWidget* w = control(name);
+    // A one-line box that shows a cut text holds the whole one beside it.
+    if (const QVariant whole = w ? w->property("whole") : QVariant(); whole.isValid())
+        return whole.toString();
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-    if (qobject_cast<QPlainTextEdit*>(w)) return rawText_.find(name)->second;
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        const QString& raw = rawText_.find(name)->second;
+        if (!raw.isNull()) return raw;
+        // Edited by the user (or emptied): the box's own text, its lines ending with CR LF as the
+        // game's files do. Built in one pass, here rather than at every key press.
+        const QString shown = p->toPlainText();
+        QString t;
+        t.reserve(shown.size() + shown.count(QLatin1Char('\n')));
+        for (const QChar c : shown) {
+            if (c == QLatin1Char('\n')) t += QLatin1Char('\r');
+            t += c;
+        }
+        return t;
+    }
     return {};
 }
 
 void Form1::setText(std::string_view name, const QString& value) {
     QWidget* w = control(name);
+    bool cut = false;
+    const QString shown = shownCut(value, cut);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        // The limit is for typing: a longer text from a file is shown whole, so Save keeps it.
+        w->setProperty("whole", cut ? QVariant(value) : QVariant());
+        markCut(e, cut);
+        // The limit is for typing: a longer text from a file stays whole, so Save keeps it.
         if (const int limit = e->property("limit").toInt(); limit > 0)
-            e->setMaxLength(std::max<int>(limit, value.size()));
-        e->setText(value);
+            e->setMaxLength(std::max<int>(limit, shown.size()));
+        e->setText(shown);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        c->setEditText(value);
+        w->setProperty("whole", cut ? QVariant(value) : QVariant());
+        markCut(c->lineEdit(), cut);
+        c->setEditText(shown);
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         rawText_.find(name)->second = value;
+        markCut(p, cut);
         settingText_ = true;
         // The document breaks lines at CR LF, a lone CR and LF alike, so the text goes in as read: no
         // converted copy of a large file (and QString::replace is quadratic on millions of lines).
-        p->setPlainText(value);
+        p->setPlainText(shown);
         settingText_ = false;
     }
 }
 
 void Form1::wireText(const std::string& name) {
     auto* p = control<QPlainTextEdit>(name);
-    connect(p, &QPlainTextEdit::textChanged, this, [this, p, name] {
+    connect(p, &QPlainTextEdit::textChanged, this, [this, name] {
         if (settingText_) return;
-        // The user edited the box: its lines now end with CR LF, as the game's files do.
-        QString t = p->toPlainText();
-        t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-        rawText_.find(name)->second = t;
+        // The user edited the box: from now on text() takes the box's own text. Converting it at every
+        // key press would make typing into a large text slow (QString::replace, which did it, even
+        // slows down faster than the text grows).
+        rawText_.find(name)->second = QString();
     });
 }
 

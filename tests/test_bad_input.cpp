@@ -1,0 +1,236 @@
+// Hostile game folders and preferences at start-up, through the real window: the program starts,
+// reports what it should, and the next Save loses nothing (a second window reads the same settings).
+#include "window_fixture.h"
+
+#include <QCryptographicHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using testutil::writeFile;
+
+using Files = QMap<QString, QByteArray>;
+
+namespace {
+// Markers in a row's files: make a folder, or a link that points at itself.
+const QByteArray kFolder = "<folder>";
+const QByteArray kLoop = "<loop>";
+
+const QString kNoAutoexec =
+    "- Cannot open Autoexec.cfg.\rNOTE: If this is the first time you run this program, the "
+    "autoexec.cfg  may not have been created yet. Default settings loaded\r";
+
+// Every setting of the window, one "name=value" a line; long texts by length and digest. With
+// `readBack`, as a reading of what Save wrote gives them: the two multi-line boxes with one more line
+// end, the server name in lower case.
+QStringList snapshot(const Settings& s, bool readBack = false) {
+    QStringList out;
+    for (const CheckRow& r : catalogue::checks())
+        out << QString("%1_%2=%3")
+                   .arg(catalogue::imagePrefix(r.group))
+                   .arg(r.index)
+                   .arg(int(s.check(r.group, r.index)));
+    for (const SliderRow& r : catalogue::sliders())
+        out << QString("%1=%2").arg(r.control).arg(s.slider(r.control));
+    for (const char* t : {"txtservername", "cmbnetgraphpos", "txtmotd", "txtextramaps", "txtmaxplayers",
+                          "txtipaddress", "txtport", "cmbdeafultmap"}) {
+        QString v = s.text(t);
+        if (readBack && (qstrcmp(t, "txtmotd") == 0 || qstrcmp(t, "txtextramaps") == 0)) v += "\r\n";
+        // The reader takes the server name in lower case.
+        if (readBack && qstrcmp(t, "txtservername") == 0) v = v.toLower();
+        if (v.size() > 200)
+            v = QString("%1 chars, %2")
+                    .arg(v.size())
+                    .arg(QString::fromLatin1(
+                        QCryptographicHash::hash(v.toUtf8(), QCryptographicHash::Sha1).toHex()));
+        out << QString("%1=%2").arg(t, v);
+    }
+    return out;
+}
+
+template <std::size_t N> QByteArray bytes(const char (&s)[N]) {
+    return QByteArray(s, N - 1);
+}
+
+QByteArray binary(int size) {
+    QRandomGenerator gen(7);
+    QByteArray b(size, Qt::Uninitialized);
+    for (char& c : b)
+        c = char(gen.bounded(256));
+    return b;
+}
+} // namespace
+
+class TestBadInput : public QObject {
+    Q_OBJECT
+  private slots:
+    void hostileFolderAtStartup_data() {
+        QTest::addColumn<Files>("files");       // over a folder of autoexec.cfg, mapcycle.txt and motd.txt
+        QTest::addColumn<QByteArray>("prefs");  // the preferences file as it stands; empty: cspath only
+        QTest::addColumn<QByteArray>("folder"); // the game folder's name, as bytes
+        QTest::addColumn<QString>("errors");    // the box at start-up; empty: none
+        QTest::addColumn<QStringList>("shown"); // settings the window shows afterwards
+        QTest::addColumn<QString>("blocker");   // what Save cannot replace, taken away before saving again
+
+        const QByteArray game = "cstrike";
+        const QByteArray huge(20 * 1024 * 1024, 'x');
+        QTest::newRow("binary autoexec.cfg") << Files{{"autoexec.cfg", binary(64 * 1024)}} << QByteArray()
+                                             << game << QString() << QStringList() << QString();
+        QTest::newRow("NUL bytes")
+            << Files{{"autoexec.cfg",
+                      bytes("fps_max\0 80\r\nfps_max 90\0junk\r\n\0\0\r\nmp_c4timer\0 44\r\n")},
+                     {"mapcycle.txt", bytes("de_nuke\r\nfy_\0pool\r\n\0")},
+                     {"motd.txt", bytes("Hi\0there\r\n")}}
+            << QByteArray() << game << QString() << QStringList{"scrollmaxfps=90"} << QString();
+        QTest::newRow("20 MB single line")
+            << Files{{"autoexec.cfg", "hostname " + huge + "\r\nfps_max 80\r\n"}} << QByteArray() << game
+            << QString() << QStringList{"scrollmaxfps=80"} << QString();
+        QTest::newRow("20 MB map name and message")
+            << Files{{"mapcycle.txt", "de_nuke\r\n" + huge}, {"motd.txt", huge}} << QByteArray() << game
+            << QString() << QStringList{"img_map_14=1"} << QString();
+        QTest::newRow("only CRs") << Files{{"autoexec.cfg", QByteArray(1000, '\r') + "fps_max 85\r\r\r"},
+                                           {"mapcycle.txt", "\r\r\rde_nuke\r\r"},
+                                           {"motd.txt", "\r\r\r"}}
+                                  << QByteArray() << game << QString()
+                                  << QStringList{"scrollmaxfps=85", "img_map_14=1",
+                                                 "txtextramaps=\r\n\r\n\r\n\r\n"}
+                                  << QString();
+        QTest::newRow("unmatched quotes")
+            << Files{{"autoexec.cfg",
+                      "fps_max 86\r\nhostname \"half open\r\n\"fps_max 99\r\nmp_c4timer 40\r\n"},
+                     {"mapcycle.txt", "de_dust\r\n\"fy_pool_day"},
+                     {"motd.txt", "Say \"hi\r\n"}}
+            << QByteArray() << game << QString()
+            << QStringList{"scrollmaxfps=99", "txtservername=\"half open", "txtextramaps=fy_pool_day\r\n"}
+            << QString();
+        QTest::newRow("autoexec.cfg is a folder")
+            << Files{{"autoexec.cfg", kFolder}} << QByteArray() << game << kNoAutoexec
+            << QStringList{"img_map_13=1"} << "autoexec.cfg";
+        QTest::newRow("mapcycle.txt is a folder")
+            << Files{{"mapcycle.txt", kFolder}} << QByteArray() << game << "- Cannot open mapcycle.txt.\r\n"
+            << QStringList{"scrollmaxfps=72"} << "mapcycle.txt";
+        QTest::newRow("autoexec.cfg a link to itself") << Files{{"autoexec.cfg", kLoop}} << QByteArray()
+                                                       << game << kNoAutoexec << QStringList() << QString();
+        QTest::newRow("maps folder a link to itself")
+            << Files{{"maps", kLoop}} << QByteArray() << game << QString() << QStringList() << QString();
+        // Such a path has no QString that names it: the program asks for a folder.
+        QTest::newRow("folder path not UTF-8")
+            << Files() << QByteArray() << QByteArray("cs\xff\xfe")
+            << "Invalid path. Please enter a valid path. Example: 'c:\\games\\half-life\\cstrike'."
+            << QStringList() << QString();
+        QTest::newRow("absurd preferences")
+            << Files()
+            << "[settings]\nscrollred=99999\nscrollgreen=7\nlan=TRUE\nplayers=" + QByteArray(10000, '9')
+            << game << QString() << QStringList{"scrollgreen=7", "img_launch_0=0"} << QString();
+        QTest::newRow("invalid preferences file")
+            << Files()
+            << bytes("\xff\xfe[[[\n=\n[settings\nscrollred=\"12\n\\\\\\\n[settings]\nport=\x01\x80\n") << game
+            << QString() << QStringList() << QString();
+    }
+
+    void hostileFolderAtStartup() {
+        QFETCH(Files, files);
+        QFETCH(QByteArray, prefs);
+        QFETCH(QByteArray, folder);
+        QFETCH(QString, errors);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, blocker);
+
+        WindowFixture fx;
+        const QByteArray rawGame = QFile::encodeName(fx.root.path()) + '/' + folder;
+        QCOMPARE(::mkdir(rawGame.constData(), 0755), 0);
+        // QTemporaryDir cannot name a folder that no QString names; an empty one goes here.
+        const std::unique_ptr<const char, int (*)(const char*)> gone(rawGame.constData(), ::rmdir);
+        const QString game = QFile::decodeName(rawGame);
+        const bool reachable = QFileInfo(game).isDir();
+        if (reachable) {
+            QVERIFY(QDir().mkpath(sys::join(game, "cl_dlls")));
+            Files all{{"autoexec.cfg", "fps_max 72\r\n"},
+                      {"mapcycle.txt", "de_dust\r\n"},
+                      {"motd.txt", "Welcome\r\n"}};
+            all.insert(files);
+            for (auto it = all.cbegin(); it != all.cend(); ++it) {
+                const QString path = sys::join(game, it.key());
+                if (it.value() == kFolder) {
+                    QVERIFY(QDir().mkpath(path));
+                } else if (it.value() == kLoop) {
+                    QVERIFY(QFile::link(it.key(), path));
+                } else {
+                    QVERIFY(writeFile(path, it.value()));
+                }
+            }
+        }
+        if (prefs.isEmpty())
+            fx.storeGame(game);
+        else
+            QVERIFY(writeFile(fx.prefs.filePath("vantrim"),
+                              "[init]\ncspath=" + QFile::encodeName(game) + "\n" + prefs));
+
+        Form1& f = fx.load();
+        if (!reachable) {
+            QCOMPARE(fx.box.shown().size(), std::size_t(1));
+            QCOMPARE(fx.box.shown()[0].title, QString("Error"));
+            QCOMPARE(fx.box.shown()[0].prompt, errors);
+            QCOMPARE(f.windowTitle(), QString("Enter CS installation path"));
+            QCOMPARE(f.text("txtpath"), game);
+            QCOMPARE(::rmdir(rawGame.constData()), 0); // nothing was made in it
+            return;
+        }
+        QCOMPARE(f.windowTitle(), QString("Vantrim beta 2.0"));
+        QCOMPARE(f.state.gamepath, game);
+        if (errors.isEmpty()) {
+            QVERIFY(fx.box.shown().empty());
+        } else {
+            QCOMPARE(fx.box.shown().size(), std::size_t(1));
+            QCOMPARE(fx.box.shown()[0].title, QString("Error loading settings"));
+            QCOMPARE(fx.box.shown()[0].prompt, errors);
+        }
+        const QStringList first = snapshot(f);
+        for (const QString& s : shown)
+            QVERIFY2(first.contains(s), qPrintable(s));
+        // No box lays out a line of megabytes; one that shows its text cut takes no typing meanwhile.
+        for (const char* name : {"txtservername", "txtmotd", "txtextramaps"}) {
+            const bool huge = f.text(name).size() > 1000000;
+            if (auto* e = f.control<QLineEdit>(name)) {
+                QVERIFY(e->text().size() < 1000000);
+                QCOMPARE(e->isReadOnly(), huge);
+            } else {
+                auto* p = f.control<QPlainTextEdit>(name);
+                QVERIFY(p->toPlainText().size() < 1000000);
+                QCOMPARE(p->isReadOnly(), huge);
+            }
+        }
+        // The help line types itself out and stops.
+        fx.finishTyping();
+        QVERIFY(!f.timerEnabled());
+
+        fx.box.clear();
+        fx.box.answer(box::Yes);
+        f.mnusave_Click();
+        if (!blocker.isEmpty()) {
+            // Save replaces no folder: it says so, and the folder is left as it was.
+            QCOMPARE(fx.box.shown().back().title, QString("Error saving file"));
+            QVERIFY(QFileInfo(sys::join(game, blocker)).isDir());
+            QVERIFY(QDir().rmdir(sys::join(game, blocker)));
+            fx.box.clear();
+            fx.box.answer(box::Yes);
+            f.mnusave_Click();
+        }
+        QCOMPARE(fx.box.shown().back().prompt, QString("Settings saved!"));
+        QCOMPARE(snapshot(f), first);
+
+        // A second window on the folder reads back what the first one showed.
+        WindowFixture other;
+        Preferences stored(fx.root.filePath("config"));
+        Form1 g(Services{other.box, other.chooser, stored, other.ending, other.backups});
+        g.Form_Load();
+        QVERIFY(other.box.shown().empty());
+        QCOMPARE(snapshot(g), snapshot(f, true));
+    }
+};
+
+QTEST_MAIN(TestBadInput)
+#include "test_bad_input.moc"

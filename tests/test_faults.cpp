@@ -1,0 +1,218 @@
+// Save through the real window with each of its steps made to fail in turn: the one error box, whole
+// files, the new content before the failure and the old after it, untouched preferences and window,
+// and a second Save that succeeds once the fault is gone.
+#include "files/config_writer.h"
+#include "files/mapcycle_motd.h"
+#include "window_fixture.h"
+
+#include <QCryptographicHash>
+#include <QtTest>
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+
+using testutil::readFile;
+using testutil::writeFile;
+
+namespace {
+const QStringList kGameFiles{"mapcycle.txt", "motd.txt", "autoexec.cfg", "server.cfg", "listenserver.cfg"};
+
+const QByteArray kOld[] = {"de_dust\r\nfy_snow\r\n", "Welcome\r\n", "fps_max 72\r\nhostname old one\r\n",
+                           "old server.cfg\r\n", "old listenserver.cfg\r\n"};
+
+// Every setting the window holds, one "name=value" a line; long texts by length and digest.
+QStringList snapshot(const Form1& f) {
+    QStringList out;
+    for (const CheckRow& r : catalogue::checks())
+        out << QString("check %1/%2=%3").arg(int(r.group)).arg(r.index).arg(f.check(r.group, r.index));
+    for (const SliderRow& r : catalogue::sliders())
+        out << QString("%1=%2").arg(r.control).arg(f.slider(r.control));
+    for (const WidgetRow& r : catalogue::widgets()) {
+        if (r.kind != TextKind::Line && r.kind != TextKind::Multi && r.kind != TextKind::Combo) continue;
+        QString t = f.text(r.control);
+        if (t.size() > 200)
+            t = QString("%1 chars, %2")
+                    .arg(t.size())
+                    .arg(QString::fromLatin1(
+                        QCryptographicHash::hash(t.toUtf8(), QCryptographicHash::Sha1).toHex()));
+        out << QString("%1=%2").arg(r.control, t.replace('\r', "\\r").replace('\n', "\\n"));
+    }
+    return out;
+}
+
+QByteArray newContent(const Form1& f, int i) {
+    switch (i) {
+    case 0:
+        return mapcycleBytes(f);
+    case 1:
+        return motdBytes(f);
+    case 2:
+        return autoexecCfg(f);
+    default:
+        return serverCfg(f);
+    }
+}
+
+// A file-size limit for this process while it lives, as a full disk stops a writer; the signal that
+// would end the process at the limit is ignored, so the write fails with an error instead.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit l = saved_;
+        l.rlim_cur = bytes;
+        ok_ = setrlimit(RLIMIT_FSIZE, &l) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    bool ok() const { return ok_; }
+
+  private:
+    void (*signal_)(int);
+    rlimit saved_{};
+    bool ok_ = false;
+};
+} // namespace
+
+class TestFaults : public QObject {
+    Q_OBJECT
+  private slots:
+    void saveStepFails_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("target"); // the file, for the faults that aim at one
+        QTest::addColumn<int>("written");    // how many game files hold the new content afterwards
+
+        QTest::newRow("backup root is a file") << "backup root is a file" << QString() << 0;
+        for (int i = 0; i < kGameFiles.size(); ++i)
+            QTest::newRow(qPrintable("folder in place of " + kGameFiles[i]))
+                << "folder in place" << kGameFiles[i] << i;
+        QTest::newRow("game folder removed") << "game folder removed" << QString() << 0;
+        QTest::newRow("config folder is a file") << "config folder is a file" << QString() << 5;
+        QTest::newRow("disk full at autoexec.cfg") << "file size limit"
+                                                   << "autoexec.cfg" << 2;
+        QTest::newRow("disk full at the preferences") << "file size limit"
+                                                      << "preferences" << 5;
+    }
+
+    void saveStepFails() {
+        QFETCH(QString, fault);
+        QFETCH(QString, target);
+        QFETCH(int, written);
+
+        WindowFixture fx;
+        fx.makeGame(false, false, false);
+        for (int i = 0; i < kGameFiles.size(); ++i)
+            QVERIFY(writeFile(fx.file(kGameFiles[i]), kOld[i]));
+        fx.storeGame(fx.game());
+        QVERIFY(fx.prefs.write("vantrim", "settings", "Players", "12"));
+        QVERIFY(fx.prefs.write("vantrim", "settings", "scrollred", "10"));
+        QVERIFY(fx.prefs.write("vantrim", "settings", "Lan", "True"));
+        Form1& f = fx.load();
+        QVERIFY(fx.box.shown().empty());
+
+        // Changes that every file and the preferences carry.
+        f.setText("txtmaxplayers", "16");
+        QVERIFY(f.setSlider("scrollred", 200));
+        f.setCheck(Group::Map, 5, true);
+        f.setText("txtmotd", "New message");
+        f.setText("txtservername", "New server");
+        if (target == "preferences") f.setText("cmbdeafultmap", QString(8000, 'm'));
+        for (int i = 0; i < kGameFiles.size(); ++i)
+            QVERIFY(newContent(f, i) != kOld[i]);
+
+        const QString prefsFile = fx.prefs.filePath("vantrim");
+        const QByteArray prefsBefore = readFile(prefsFile);
+        QVERIFY(prefsBefore.contains("players=12"));
+        const QStringList before = snapshot(f);
+
+        // The fault, and how it is taken away again: whatever stood in the way is parked beside it.
+        QString blocked;
+        if (fault == "backup root is a file") blocked = fx.backups.root();
+        if (fault == "folder in place") blocked = fx.file(target);
+        if (fault == "game folder removed") blocked = fx.game();
+        if (fault == "config folder is a file") blocked = QFileInfo(prefsFile).absolutePath();
+        const QString parked = blocked + ".parked";
+        if (!blocked.isEmpty()) {
+            if (QFileInfo::exists(blocked)) QVERIFY(QDir().rename(blocked, parked));
+            if (fault == "folder in place") QVERIFY(QDir().mkdir(blocked));
+            if (fault == "backup root is a file" || fault == "config folder is a file")
+                QVERIFY(writeFile(blocked, "in the way"));
+        }
+
+        fx.box.clear();
+        fx.box.answer(box::Yes);
+        std::optional<FileSizeLimit> limit;
+        if (fault == "file size limit") {
+            // Below the failing file, above everything written before it.
+            const qsizetype failing = target == "preferences" ? qsizetype(4096) : autoexecCfg(f).size() - 1;
+            for (int i = 0; i < written; ++i)
+                QVERIFY(newContent(f, i).size() < failing);
+            QVERIFY(prefsBefore.size() < failing);
+            limit.emplace(failing);
+            QVERIFY(limit->ok());
+        }
+        f.mnusave_Click();
+        limit.reset();
+
+        if (!blocked.isEmpty()) {
+            if (fault == "folder in place") QVERIFY(QDir().rmdir(blocked));
+            if (fault == "backup root is a file" || fault == "config folder is a file")
+                QVERIFY(QFile::remove(blocked));
+            // Save made nothing where the game folder was.
+            QVERIFY(!QFileInfo::exists(blocked));
+            if (QFileInfo::exists(parked)) QVERIFY(QDir().rename(parked, blocked));
+        }
+
+        // Exactly one box after the confirmation.
+        QCOMPARE(fx.box.shown().size(), std::size_t(2));
+        const auto& shown = fx.box.shown()[1];
+        QCOMPARE(shown.style, 48);
+        QCOMPARE(shown.title, QString("Error saving file"));
+        if (fault == "backup root is a file") {
+            QVERIFY2(
+                shown.prompt.startsWith("The old files could not be backed up to " + fx.backups.root() + "/"),
+                qPrintable(shown.prompt));
+            QVERIFY(shown.prompt.endsWith(".\r\nNothing was saved."));
+        } else {
+            QCOMPARE(shown.prompt,
+                     "Vantrim was for some reason unable to save your settings.\rMost likely one or "
+                     "more of the files in " +
+                         fx.game() + " are writeprotected");
+        }
+
+        // Whole files only: new before the failure, old from it on, nothing left lying about.
+        for (int i = 0; i < kGameFiles.size(); ++i)
+            QCOMPARE(readFile(fx.file(kGameFiles[i])), i < written ? newContent(f, i) : kOld[i]);
+        QCOMPARE(
+            QDir(fx.game()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+            (QStringList{"autoexec.cfg", "cl_dlls", "listenserver.cfg", "mapcycle.txt", "motd.txt",
+                         "server.cfg"}));
+        QCOMPARE(readFile(prefsFile), prefsBefore);
+        QCOMPARE(QDir(QFileInfo(prefsFile).absolutePath())
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList{"vantrim.conf"});
+        QCOMPARE(fx.prefs.read("vantrim", "settings", "players"), QString("12"));
+        QCOMPARE(Preferences(fx.root.filePath("config")).read("vantrim", "settings", "players"),
+                 QString("12"));
+        QCOMPARE(snapshot(f), before);
+
+        // With the fault gone, Save goes through and writes everything anew.
+        fx.box.clear();
+        fx.box.answer(box::Yes);
+        f.mnusave_Click();
+        QCOMPARE(fx.box.shown().size(), std::size_t(2));
+        QCOMPARE(fx.box.shown()[1].prompt, QString("Settings saved!"));
+        for (int i = 0; i < kGameFiles.size(); ++i)
+            QCOMPARE(readFile(fx.file(kGameFiles[i])), newContent(f, i));
+        Preferences stored(fx.root.filePath("config"));
+        QCOMPARE(stored.read("vantrim", "settings", "players"), QString("16"));
+        QCOMPARE(stored.read("vantrim", "settings", "scrollred"), QString("200"));
+        QCOMPARE(stored.read("vantrim", "settings", "map"), f.text("cmbdeafultmap"));
+        QCOMPARE(snapshot(f), before);
+    }
+};
+
+QTEST_MAIN(TestFaults)
+#include "test_faults.moc"
