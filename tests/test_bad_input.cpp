@@ -23,34 +23,6 @@ const QString kNoAutoexec =
     "- Cannot open Autoexec.cfg.\rNOTE: If this is the first time you run this program, the "
     "autoexec.cfg  may not have been created yet. Default settings loaded\r";
 
-// Every setting of the window, one "name=value" a line; long texts by length and digest. With
-// `readBack`, as a reading of what Save wrote gives them: the two multi-line boxes with one more line
-// end, the server name in lower case.
-QStringList snapshot(const Settings& s, bool readBack = false) {
-    QStringList out;
-    for (const CheckRow& r : catalogue::checks())
-        out << QString("%1_%2=%3")
-                   .arg(catalogue::imagePrefix(r.group))
-                   .arg(r.index)
-                   .arg(int(s.check(r.group, r.index)));
-    for (const SliderRow& r : catalogue::sliders())
-        out << QString("%1=%2").arg(r.control).arg(s.slider(r.control));
-    for (const char* t : {"txtservername", "cmbnetgraphpos", "txtmotd", "txtextramaps", "txtmaxplayers",
-                          "txtipaddress", "txtport", "cmbdeafultmap"}) {
-        QString v = s.text(t);
-        if (readBack && (qstrcmp(t, "txtmotd") == 0 || qstrcmp(t, "txtextramaps") == 0)) v += "\r\n";
-        // The reader takes the server name in lower case.
-        if (readBack && qstrcmp(t, "txtservername") == 0) v = v.toLower();
-        if (v.size() > 200)
-            v = QString("%1 chars, %2")
-                    .arg(v.size())
-                    .arg(QString::fromLatin1(
-                        QCryptographicHash::hash(v.toUtf8(), QCryptographicHash::Sha1).toHex()));
-        out << QString("%1=%2").arg(t, v);
-    }
-    return out;
-}
-
 template <std::size_t N> QByteArray bytes(const char (&s)[N]) {
     return QByteArray(s, N - 1);
 }

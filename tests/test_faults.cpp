@@ -20,26 +20,6 @@ const QStringList kGameFiles{"mapcycle.txt", "motd.txt", "autoexec.cfg", "server
 const QByteArray kOld[] = {"de_dust\r\nfy_snow\r\n", "Welcome\r\n", "fps_max 72\r\nhostname old one\r\n",
                            "old server.cfg\r\n", "old listenserver.cfg\r\n"};
 
-// Every setting the window holds, one "name=value" a line; long texts by length and digest.
-QStringList snapshot(const Form1& f) {
-    QStringList out;
-    for (const CheckRow& r : catalogue::checks())
-        out << QString("check %1/%2=%3").arg(int(r.group)).arg(r.index).arg(f.check(r.group, r.index));
-    for (const SliderRow& r : catalogue::sliders())
-        out << QString("%1=%2").arg(r.control).arg(f.slider(r.control));
-    for (const WidgetRow& r : catalogue::widgets()) {
-        if (r.kind != TextKind::Line && r.kind != TextKind::Multi && r.kind != TextKind::Combo) continue;
-        QString t = f.text(r.control);
-        if (t.size() > 200)
-            t = QString("%1 chars, %2")
-                    .arg(t.size())
-                    .arg(QString::fromLatin1(
-                        QCryptographicHash::hash(t.toUtf8(), QCryptographicHash::Sha1).toHex()));
-        out << QString("%1=%2").arg(r.control, t.replace('\r', "\\r").replace('\n', "\\n"));
-    }
-    return out;
-}
-
 QByteArray newContent(const Form1& f, int i) {
     switch (i) {
     case 0:

@@ -7,22 +7,6 @@
 #include <QTest>
 
 namespace {
-// Every setting of the window as text, for comparing two windows.
-QStringList snapshot(const Settings& s) {
-    QStringList out;
-    for (const CheckRow& r : catalogue::checks())
-        out << QString("%1_%2=%3")
-                   .arg(catalogue::imagePrefix(r.group))
-                   .arg(r.index)
-                   .arg(s.check(r.group, r.index));
-    for (const SliderRow& r : catalogue::sliders())
-        out << QString("%1=%2").arg(r.control).arg(s.slider(r.control));
-    for (const char* t : {"txtservername", "cmbnetgraphpos", "txtmotd", "txtextramaps", "txtmaxplayers",
-                          "txtipaddress", "txtport", "cmbdeafultmap"})
-        out << QString("%1=%2").arg(t, s.text(t));
-    return out;
-}
-
 const QByteArray kAutoexec = "// my own settings\r\n"
                              "cl_showfps 1\r\n"
                              "hideradar\r\n"
@@ -93,17 +77,13 @@ class RoundTripTest : public QObject {
         QVERIFY(autoexecCfg(f).contains("\r\nrate 9000\r\ncl_updaterate 35\r\n"));
         QVERIFY(autoexecCfg(f).contains("\r\nhostname \"friday night\r\n"));
 
-        // A second window on the same folder reads the same settings back; only the two boxes that
-        // Save ends with a line end differ, by that line end.
+        // A second window on the same folder reads the same settings back; the two boxes that Save
+        // ends with a line end come back with it.
         WindowFixture other;
         Form1 g(Services{other.box, other.chooser, fx.prefs, other.ending, other.backups});
         g.Form_Load();
         QVERIFY(other.box.shown().empty());
-        QStringList expected = snapshot(f);
-        expected.replaceInStrings(QRegularExpression("^(txtmotd|txtextramaps)=(.*)$",
-                                                     QRegularExpression::DotMatchesEverythingOption),
-                                  "\\1=\\2\r\n");
-        QCOMPARE(snapshot(g), expected);
+        QCOMPARE(snapshot(g), snapshot(f, /*readBack=*/true));
     }
 };
 

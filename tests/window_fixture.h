@@ -9,6 +9,7 @@
 #include "testutil.h"
 #include "ui/main_window.h"
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -48,3 +49,30 @@ struct WindowFixture {
             form->Timer1_Timer();
     }
 };
+
+// Every setting of a window, one "name=value" a line; long texts by length and digest. With
+// `readBack`, as a reading of what Save wrote gives them: the two multi-line boxes with one more line
+// end, the server name in lower case.
+inline QStringList snapshot(const Settings& s, bool readBack = false) {
+    QStringList out;
+    for (const CheckRow& r : catalogue::checks())
+        out << QString("%1_%2=%3")
+                   .arg(catalogue::imagePrefix(r.group))
+                   .arg(r.index)
+                   .arg(int(s.check(r.group, r.index)));
+    for (const SliderRow& r : catalogue::sliders())
+        out << QString("%1=%2").arg(r.control).arg(s.slider(r.control));
+    for (const char* t : {"txtservername", "cmbnetgraphpos", "txtmotd", "txtextramaps", "txtmaxplayers",
+                          "txtipaddress", "txtport", "cmbdeafultmap"}) {
+        QString v = s.text(t);
+        if (readBack && (qstrcmp(t, "txtmotd") == 0 || qstrcmp(t, "txtextramaps") == 0)) v += "\r\n";
+        if (readBack && qstrcmp(t, "txtservername") == 0) v = v.toLower();
+        if (v.size() > 200)
+            v = QString("%1 chars, %2")
+                    .arg(v.size())
+                    .arg(QString::fromLatin1(
+                        QCryptographicHash::hash(v.toUtf8(), QCryptographicHash::Sha1).toHex()));
+        out << QString("%1=%2").arg(t, v);
+    }
+    return out;
+}
