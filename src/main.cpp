@@ -7,6 +7,24 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// For the start-up benchmark (`make bench`), which sets VANTRIM_EXIT_AFTER_FIRST_PAINT=1: the program
+// ends as soon as the window's first paint is done, without tearing the window down.
+struct ExitAfterFirstPaint final : QObject {
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            QTimer::singleShot(0, [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            });
+        return false;
+    }
+};
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -19,6 +37,9 @@ int main(int argc, char** argv) {
     Form1 form({box, chooser, prefs, ending, backups});
     box.setParent(&form);
     chooser.setParent(&form);
+    ExitAfterFirstPaint exitAfterFirstPaint;
+    if (qEnvironmentVariableIntValue("VANTRIM_EXIT_AFTER_FIRST_PAINT") == 1)
+        form.installEventFilter(&exitAfterFirstPaint);
     form.Form_Load();
     form.show();
     return app.exec();

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -260,6 +261,33 @@ class ControlsTest : public QObject {
         QTest::keyClick(name, Qt::Key_Backspace);
         QTest::keyClick(name, Qt::Key_C);
         QCOMPARE(f.text("txtservername").size(), 39);
+    }
+
+    // A multi-line box shows a line for each CR LF, lone CR or LF and gives back what it was given
+    // byte for byte, until the user types into it; from then on its lines end with CR LF.
+    void multiLineBoxes_data() {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("CR LF") << QString("a\r\nb\r\n") << QString("a\nb\n");
+        QTest::newRow("lone CR and LF") << QString("a\rb\nc") << QString("a\nb\nc");
+        QTest::newRow("CR CR LF") << QString("a\r\r\nb") << QString("a\n\nb");
+        QTest::newRow("LF CR") << QString("a\n\rb") << QString("a\n\nb");
+        QTest::newRow("empty") << QString("") << QString("");
+    }
+    void multiLineBoxes() {
+        QFETCH(QString, raw);
+        QFETCH(QString, shown);
+        Loaded l;
+        Form1& f = *l.f;
+        auto* box = f.control<QPlainTextEdit>("txtmotd");
+        f.setText("txtmotd", raw);
+        QCOMPARE(box->toPlainText(), shown);
+        QCOMPARE(f.text("txtmotd"), raw);
+        box->moveCursor(QTextCursor::End);
+        QTest::keyClicks(box, "x");
+        QCOMPARE(f.text("txtmotd"), QString(shown + "x").replace("\n", "\r\n"));
+        f.setText("txtmotd", raw);
+        QCOMPARE(f.text("txtmotd"), raw);
     }
 
     void colourSample() {

@@ -198,7 +198,11 @@ void LoadAutoexec(Settings& settings, AppState& state, const QString& filepath) 
             u'\r';
         return;
     }
-    ItemReader reader(std::move(data));
+    loadAutoexecBytes(settings, std::move(data));
+}
+
+void loadAutoexecBytes(Settings& settings, QByteArray bytes) {
+    ItemReader reader(std::move(bytes));
     QByteArray item;
     while (reader.next(item))
         applyAutoexecItem(settings, item);

@@ -23,3 +23,5 @@ void applyAutoexecItem(Settings& settings, const QByteArray& item);
 // Reads autoexec.cfg into the settings. When the file cannot be opened, nothing changes and two lines
 // are appended to state.loaderrors.
 void LoadAutoexec(Settings& settings, AppState& state, const QString& filepath);
+// The same for the file's bytes once read: every item in file order.
+void loadAutoexecBytes(Settings& settings, QByteArray bytes);

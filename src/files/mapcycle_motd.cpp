@@ -25,25 +25,33 @@ void LoadMapcycle(Settings& settings, AppState& state, const QString& path) {
         }
         return;
     }
+    loadMapcycleBytes(settings, std::move(bytes));
+}
 
+void loadMapcycleBytes(Settings& settings, QByteArray bytes) {
     // The page shows the file's selection: maps the file does not list are off, and the extra names
     // replace what the box held, so loading a folder twice does not list them twice. The selection
     // and the box text are collected first and handed to the widgets once, which keeps a huge file
     // linear.
     std::array<bool, kMapCount> on{};
     QString extras;
-    ItemReader reader(std::move(bytes));
-    QByteArray item;
-    while (reader.next(item)) {
-        const QString field = ansi::decode(item);
-        const int i = officialIndex(field);
-        if (i >= 0) {
-            on[i] = true;
-        } else {
-            extras += field;
-            extras += QLatin1String("\r\n");
+    {
+        ItemReader reader(std::move(bytes));
+        QByteArray item;
+        while (reader.next(item)) {
+            const QString field = ansi::decode(item);
+            const int i = officialIndex(field);
+            if (i >= 0) {
+                on[i] = true;
+            } else {
+                extras += field;
+                extras += QLatin1String("\r\n");
+            }
         }
     }
+    // The file's bytes are gone with the reader, and the text gives back what it reserved for
+    // growing: the box keeps this text as long as it shows it.
+    extras.squeeze();
     for (int i = 0; i < kMapCount; ++i)
         settings.setCheck(Group::Map, i, on[i]);
     settings.setText("txtextramaps", extras);
@@ -55,7 +63,11 @@ void LoadMotd(Settings& settings, AppState& state, const QString& path) {
         state.loaderrors += QLatin1String("Cannot find motd.txt\r\n");
         return;
     }
-    settings.setText("txtmotd", ansi::decode(bytes));
+    const QString text = ansi::decode(bytes);
+    // The bytes are not needed once decoded; a large file should not be held twice while the box
+    // takes its copy.
+    bytes.clear();
+    settings.setText("txtmotd", text);
 }
 
 void ReadTextFile(Settings& settings, const QString& path) {

@@ -8,6 +8,8 @@
 // on, the others off) and txtextramaps holds the other names, one a line. When the file cannot be
 // opened the selection stays as it is and the problem is reported once per run.
 void LoadMapcycle(Settings& settings, AppState& state, const QString& path);
+// The same for the file's bytes once read.
+void loadMapcycleBytes(Settings& settings, QByteArray bytes);
 // Reads motd.txt whole into txtmotd; when it cannot be read, txtmotd keeps its text and a line is
 // appended to state.loaderrors.
 void LoadMotd(Settings& settings, AppState& state, const QString& path);

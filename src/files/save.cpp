@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <functional>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -70,7 +71,13 @@ bool Backups::backUp(const QString& folder, const QStringList& names) {
     if (!made) return false;
 
     for (const QString& name : present) {
-        if (!QFile::copy(sys::join(folder, name), sys::join(lastSet_, name))) {
+        const QString from = sys::join(folder, name);
+        const QString to = sys::join(lastSet_, name);
+        // Save and the panic button never change a game file in place: they put a new file in its
+        // place or delete it. A second name for the old file therefore keeps its bytes as they were,
+        // at no cost; where the backups lie on another file system, the file is copied.
+        const bool linked = ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+        if (!linked && !QFile::copy(from, to)) {
             // Half a set would look like a good one later: take it away.
             QDir(lastSet_).removeRecursively();
             return false;

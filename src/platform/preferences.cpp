@@ -31,6 +31,16 @@ QSettings& Preferences::settings(const QString& app) const {
     return *settings_;
 }
 
+// A folder for short-lived files: the user's runtime folder or /dev/shm, both kept in memory on
+// Linux; the temporary folder elsewhere.
+static QString stagingFolder() {
+    for (const QString& dir : {qEnvironmentVariable("XDG_RUNTIME_DIR"), QStringLiteral("/dev/shm")}) {
+        const QFileInfo info(dir);
+        if (!dir.isEmpty() && info.isDir() && info.isWritable()) return dir;
+    }
+    return QDir::tempPath();
+}
+
 static QString keyPath(const QString& section, const QString& key) {
     return section.toLower() + QLatin1Char('/') + key.toLower();
 }
@@ -77,7 +87,9 @@ bool Preferences::commit() {
         // name before it takes the old one's place: in this Qt, QSaveFile reports success for a small
         // file cut short when the disk fills up, and QSettings believes what it meant to write. (`s`
         // itself cannot write: once the file failed to parse, it reports that error for good.)
-        QTemporaryDir staging(dir + QLatin1String("/.staging-XXXXXX"));
+        // The staging copy lives in memory-backed storage where there is some, so that only the
+        // store itself waits for the disk.
+        QTemporaryDir staging(stagingFolder() + QLatin1String("/vantrim-XXXXXX"));
         if (!staging.isValid()) return false;
         const QString made = staging.filePath(QStringLiteral("made.conf"));
         const QString check = staging.filePath(QStringLiteral("check.conf"));

@@ -350,11 +350,11 @@ QString Form1::text(std::string_view name) const {
         // Edited by the user (or emptied): the box's own text, its lines ending with CR LF as the
         // game's files do. Built in one pass, here rather than at every key press.
         const QString shown = p->toPlainText();
-        QString t;
-        t.reserve(shown.size() + shown.count(QLatin1Char('\n')));
+        QString t(shown.size() + shown.count(QLatin1Char('\n')), Qt::Uninitialized);
+        QChar* out = t.data();
         for (const QChar c : shown) {
-            if (c == QLatin1Char('\n')) t += QLatin1Char('\r');
-            t += c;
+            if (c == QLatin1Char('\n')) *out++ = QLatin1Char('\r');
+            *out++ = c;
         }
         return t;
     }

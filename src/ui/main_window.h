@@ -139,7 +139,8 @@ private:
     std::array<std::vector<bool>, kGroupCount> chk_;
     std::array<std::vector<ClickImage*>, kGroupCount> images_;
     // Multi-line boxes keep their text as given (line ends and all) until the user edits it, so that
-    // what was read is written back byte for byte.
+    // what was read is written back byte for byte; after an edit the entry is null and the box's own
+    // text counts.
     std::map<std::string, QString, std::less<>> rawText_;
     bool settingText_ = false;
     std::vector<QMenu*> menus_;

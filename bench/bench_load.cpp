@@ -1,0 +1,130 @@
+// One loading measurement, run by bench_run in a process of its own so that its peak memory is its
+// own: a real window is built and loaded from the sample game folder (the start-up state), then one
+// loader reads a large file into the window's widgets, as start-up does.
+//
+//   bench_load size <config>            prints "size <width> <height>" of the loaded window
+//   bench_load <kind> <file> <config>   kind: mapcycle, motd or autoexec
+//   bench_load bare <file>              the floor of a text box: the file read and decoded into a
+//                                       bare QPlainTextEdit, nothing of the program's
+//
+// The last two print "load <wall ns> <processor ns> <peak KiB before> <peak KiB after>". <config> is
+// the preferences folder whose vantrim/vantrim.conf names the sample game folder.
+#include "files/autoexec_reader.h"
+#include "files/mapcycle_motd.h"
+#include "files/save.h"
+#include "platform/folderchooser.h"
+#include "platform/messagebox.h"
+#include "platform/preferences.h"
+#include "platform/system.h"
+#include "ui/appearance.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <sys/resource.h>
+
+namespace {
+long peakKiB() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+long long cpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+struct Measure {
+    long peakBefore = peakKiB();
+    long long cpuBefore = cpuNs();
+    std::chrono::steady_clock::time_point before = std::chrono::steady_clock::now();
+
+    [[noreturn]] void report() const {
+        const auto wall = std::chrono::steady_clock::now() - before;
+        const long long cpu = cpuNs() - cpuBefore;
+        std::printf(
+            "load %lld %lld %ld %ld\n",
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count()), cpu,
+            peakBefore, peakKiB());
+        std::fflush(stdout);
+        // The measurement is taken; tearing the window down is not part of it.
+        std::_Exit(0);
+    }
+};
+
+// The floor: what any program pays to show the file in a QPlainTextEdit.
+[[noreturn]] void bare(const QString& file) {
+    QPlainTextEdit box;
+    box.setLineWrapMode(QPlainTextEdit::NoWrap);
+    QCoreApplication::processEvents();
+    const Measure m;
+    QString text;
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) std::exit(1);
+        text = QString::fromLatin1(f.readAll());
+    }
+    box.setPlainText(text);
+    QCoreApplication::processEvents();
+    m.report();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: bench_load size <config> | bench_load <kind> <file> <config>\n");
+        return 2;
+    }
+    const bool sizeOnly = std::strcmp(argv[1], "size") == 0;
+    if (std::strcmp(argv[1], "bare") == 0) {
+        QApplication app(argc, argv);
+        applyAppearance(app);
+        bare(QString::fromLocal8Bit(argv[2]));
+    }
+    const QString kind = QString::fromLocal8Bit(argv[1]);
+    const QString file = sizeOnly ? QString() : QString::fromLocal8Bit(argv[2]);
+    const QString config = QString::fromLocal8Bit(argv[sizeOnly ? 2 : 3]);
+
+    QApplication app(argc, argv);
+    applyAppearance(app);
+    ScriptedMessageBox box;
+    ScriptedFolderChooser chooser;
+    Preferences prefs(config);
+    RecordingEnding ending;
+    Backups backups(config + QStringLiteral("/backups"));
+    Form1 form({box, chooser, prefs, ending, backups});
+    form.Form_Load();
+    QCoreApplication::processEvents();
+    if (!box.shown().empty()) {
+        std::fprintf(stderr, "start-up reported: %s\n", qPrintable(box.shown().front().prompt));
+        return 1;
+    }
+    if (sizeOnly) {
+        std::printf("size %d %d\n", form.width(), form.height());
+        return 0;
+    }
+
+    const Measure m;
+    if (kind == QLatin1String("mapcycle"))
+        LoadMapcycle(form, form.state, file);
+    else if (kind == QLatin1String("motd"))
+        LoadMotd(form, form.state, file);
+    else if (kind == QLatin1String("autoexec"))
+        LoadAutoexec(form, form.state, file);
+    else
+        return 2;
+    // Whatever the widgets put off until the event loop belongs to the load too.
+    QCoreApplication::processEvents();
+    if (!form.state.loaderrors.isEmpty()) {
+        std::fprintf(stderr, "load reported: %s\n", qPrintable(form.state.loaderrors));
+        return 1;
+    }
+    m.report();
+}

@@ -1,0 +1,202 @@
+// Save against its floor, side by side in one process: File > Save (mnusave_Click with the boxes
+// answered) and plain C++ that writes the same bytes to the same files with write, fsync and rename.
+// Each write changes one stored preference, so that both write all six files every time.
+//
+//   bench_save <sample game folder> <work folder> <rounds>
+//
+// Each round times four things, in an order that alternates from round to round so that drift
+// cancels:
+//   save     Save over the previous files (the backup copies them first)
+//   floor    the floor over the previous files
+//   fresh    Save into a folder without the five files (so there is nothing to back up)
+//   ffresh   the floor into the same folder without the five files
+// and prints "round <save ns> <floor ns> <fresh ns> <ffresh ns>".
+#include "files/save.h"
+#include "platform/folderchooser.h"
+#include "platform/messagebox.h"
+#include "platform/preferences.h"
+#include "platform/system.h"
+#include "ui/appearance.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+long long nanos(Clock::duration d) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
+}
+
+bool copyTree(const QString& from, const QString& to) {
+    if (!QDir().mkpath(to)) return false;
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
+        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(path, target)) return false;
+    }
+    return true;
+}
+
+QByteArray slurp(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The floor: each file written whole to a temporary name, flushed to the disk and renamed over the
+// old one, the way any careful program replaces a file.
+struct Target {
+    std::string path;
+    std::string temp;
+    QByteArray bytes;
+};
+
+bool writeFloor(const std::vector<Target>& targets) {
+    for (const Target& t : targets) {
+        const int fd = ::open(t.temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
+        const char* p = t.bytes.constData();
+        qsizetype left = t.bytes.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+            if (n <= 0) {
+                ::close(fd);
+                return false;
+            }
+            p += n;
+            left -= n;
+        }
+        if (::fsync(fd) != 0 || ::close(fd) != 0) return false;
+        if (::rename(t.temp.c_str(), t.path.c_str()) != 0) return false;
+    }
+    return true;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: bench_save <sample game folder> <work folder> <rounds>\n");
+        return 2;
+    }
+    const QString sample = QString::fromLocal8Bit(argv[1]);
+    const QString work = QString::fromLocal8Bit(argv[2]);
+    const int rounds = std::atoi(argv[3]);
+
+    QApplication app(argc, argv);
+    applyAppearance(app);
+    const QString game = work + QStringLiteral("/cstrike");
+    if (!copyTree(sample, game)) {
+        std::fprintf(stderr, "cannot copy %s\n", argv[1]);
+        return 1;
+    }
+    ScriptedMessageBox box;
+    ScriptedFolderChooser chooser;
+    Preferences prefs(work + QStringLiteral("/config"));
+    prefs.write(QStringLiteral("vantrim"), QStringLiteral("init"), QStringLiteral("cspath"), game);
+    RecordingEnding ending;
+    Backups backups(work + QStringLiteral("/backups"));
+    Form1 form({box, chooser, prefs, ending, backups});
+    form.Form_Load();
+    if (!box.shown().empty()) {
+        std::fprintf(stderr, "start-up reported: %s\n", qPrintable(box.shown().front().prompt));
+        return 1;
+    }
+
+    const QStringList names{QStringLiteral("mapcycle.txt"), QStringLiteral("motd.txt"),
+                            QStringLiteral("autoexec.cfg"), QStringLiteral("server.cfg"),
+                            QStringLiteral("listenserver.cfg")};
+    const auto save = [&] {
+        box.clear();
+        box.answer(box::Yes);
+        const auto t0 = Clock::now();
+        form.mnusave_Click();
+        const auto t1 = Clock::now();
+        if (box.shown().size() != 2 || box.shown().back().title != QLatin1String("Success")) {
+            std::fprintf(stderr, "Save failed: %s\n", qPrintable(box.shown().back().prompt));
+            std::exit(1);
+        }
+        return nanos(t1 - t0);
+    };
+    const auto removeFiles = [&] {
+        for (const QString& n : names)
+            QFile::remove(sys::join(game, n));
+    };
+
+    // Every write, Save's or the floor's, turns one launch option over, so that the preferences file
+    // changes each time (Save leaves an unchanged store alone) while the game files stay the same.
+    // The floor writes exactly the bytes Save wrote for the same state, captured here.
+    const QString prefsFile = prefs.filePath(QStringLiteral("vantrim"));
+    std::vector<Target> targets;
+    for (const QString& n : names)
+        targets.push_back({sys::join(game, n).toStdString(), {}, {}});
+    targets.push_back({prefsFile.toStdString(), {}, {}});
+    std::array<QByteArray, 2> prefsBytes;
+    bool state = false;
+    const auto saveState = [&](bool on) {
+        form.setCheck(Group::Launch, 0, on);
+        state = on;
+        return save();
+    };
+    for (bool on : {true, false}) {
+        saveState(on);
+        prefsBytes[on] = slurp(prefsFile);
+    }
+    for (Target& t : targets) {
+        t.bytes = slurp(QString::fromStdString(t.path));
+        t.temp = t.path + ".floor-new";
+    }
+    if (prefsBytes[0] == prefsBytes[1]) {
+        std::fprintf(stderr, "the launch option did not reach the preferences\n");
+        return 1;
+    }
+    const auto floor = [&] {
+        state = !state;
+        targets.back().bytes = prefsBytes[state];
+        const auto t0 = Clock::now();
+        const bool ok = writeFloor(targets);
+        const auto t1 = Clock::now();
+        if (!ok) {
+            std::perror("floor");
+            std::exit(1);
+        }
+        return nanos(t1 - t0);
+    };
+
+    for (int r = 0; r < rounds; ++r) {
+        std::array<long long, 4> ns{};
+        const auto step = [&](int which) {
+            if (which >= 2) removeFiles();
+            ns[which] = which % 2 == 0 ? saveState(!state) : floor();
+            // Save writes what the floor writes: a check that the two stay comparable.
+            targets.back().bytes = prefsBytes[state];
+            for (const Target& t : targets)
+                if (slurp(QString::fromStdString(t.path)) != t.bytes) {
+                    std::fprintf(stderr, "%s is not what it should be\n", t.path.c_str());
+                    std::exit(1);
+                }
+        };
+        if (r % 2 == 0)
+            for (int w : {0, 1, 2, 3})
+                step(w);
+        else
+            for (int w : {3, 2, 1, 0})
+                step(w);
+        std::printf("round %lld %lld %lld %lld\n", ns[0], ns[1], ns[2], ns[3]);
+    }
+    std::fflush(stdout);
+    std::_Exit(0);
+}
