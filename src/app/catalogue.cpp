@@ -47,7 +47,8 @@ const FrameRow kFrames[] = {
 constexpr const char* kMapHelp =
     " Set maps to be included in the mapcycle.txt. If there are some maps you don't like, simply remove them";
 
-#define MAP(i, name, x, y) {Map, i, name, "lbl_map_" #i, "Frame4", x, y, nullptr, On, kMapHelp, kMapHelp}
+#define MAP(i, name, x, y)                                                                                   \
+    { Map, i, name, "lbl_map_" #i, "Frame4", x, y, nullptr, On, kMapHelp, kMapHelp }
 
 const CheckRow kChecks[] = {
     // Video
@@ -72,27 +73,33 @@ const CheckRow kChecks[] = {
      " Try to enable this if you have problems with decal-flickering. Otherwise, leave off."},
     // Client
     {Client, 1, "Show netgraph", "Label19", "Frame3", 240, 360, "net_graph", Off,
-     " Show netgraph. Shows a lot of useful info about your connection. Is however a _massive_ performance hit!",
-     " Show netgraph. Shows a lot of useful info about your connection. Is however a _massive_ performance hit!"},
-    {Client, 2, "Enable connection settings", "Label35", "frameclient", 3600, 360, nullptr, Default::Untouched,
-     " If not enabled, no connection settings will be saved, and older preferences set with this program will go away =).",
-     " If not enabled, no connection settings will be saved, and older preferences set with this program will go away =)."},
+     " Show netgraph. Shows a lot of useful info about your connection. Is however a _massive_ performance "
+     "hit!",
+     " Show netgraph. Shows a lot of useful info about your connection. Is however a _massive_ performance "
+     "hit!"},
+    {Client, 2, "Enable connection settings", "Label35", "frameclient", 3600, 360, nullptr,
+     Default::Untouched,
+     " If not enabled, no connection settings will be saved, and older preferences set with this program "
+     "will go away =).",
+     " If not enabled, no connection settings will be saved, and older preferences set with this program "
+     "will go away =)."},
     {Client, 3, "Lag compensation", "Label38", "Frame1", 240, 2280, "cl_lc", On, " Use lag compensation.",
      " Use lag compensation."},
     {Client, 4, "Client side animation", "Label41", "Frame1", 240, 2640, "cl_lw", On,
      " Determines whether the action must be validiated by server before it happens.",
      " Determines whether the action must be validiated by server before it happens."},
-    {Client, 5, "Blood prediction", "Label42", "Frame1", 240, 3000, "cl_lb", Off, " Use blod and gib prediction.",
-     " Use blod and gib prediction."},
-    {Client, 6, "Allow upload", "Label6", "Frame15", 240, 360, "cl_allowupload", On, " Allow upload to server.",
-     " Allow upload to server."},
+    {Client, 5, "Blood prediction", "Label42", "Frame1", 240, 3000, "cl_lb", Off,
+     " Use blod and gib prediction.", " Use blod and gib prediction."},
+    {Client, 6, "Allow upload", "Label6", "Frame15", 240, 360, "cl_allowupload", On,
+     " Allow upload to server.", " Allow upload to server."},
     {Client, 7, "Allow download", "Label10", "Frame15", 240, 720, "cl_allowdownload", On,
      " Allow download from server.", " Allow download from server."},
     {Client, 8, "Allow download in-game", "Label9", "Frame15", 240, 1080, "cl_download_ingame", On,
      " Allow download in-game from server. Modem users should disable this.",
      " Allow download in-game from server. Modem users should disable this."},
     {MoreClient, 0, "Fastswitch weapons", "Label50", "Frame16", 240, 360, "hud_fastswitch", Off,
-     " Change weapon instantly, instead of waiting until you press fire. Menu with more than 1 item will see no change.",
+     " Change weapon instantly, instead of waiting until you press fire. Menu with more than 1 item will see "
+     "no change.",
      nullptr},
     // Server
     {Server, 0, "Advanced decals/physics", "lbl_server_0", "frmdedicated", 240, 2880, "sv_sendvelocity", Off,
@@ -104,8 +111,8 @@ const CheckRow kChecks[] = {
     {Server, 2, "Friendly fire", "lbl_server_5", "Frame5", 240, 360, "mp_friendlyfire", On,
      " Toggle friendly fire. If enabled, you can kill or injure team-mates",
      " Toggle friendly fire. If enabled, you can kill or injure team-mates"},
-    {Server, 3, "Friendly grenade damage", "lbl_server_6", "Frame5", 240, 720, "mp_friendly_grenade_damage", On,
-     " Toggle friendly grenade-damage. If enabled, you can kill or injure team-mates with grenades.",
+    {Server, 3, "Friendly grenade damage", "lbl_server_6", "Frame5", 240, 720, "mp_friendly_grenade_damage",
+     On, " Toggle friendly grenade-damage. If enabled, you can kill or injure team-mates with grenades.",
      " Toggle friendly grenade-damage. If enabled, you can kill or injure team-mates with grenades."},
     {Server, 4, "Allow flashlight", "lbl_server_7", "Frame5", 240, 1080, "mp_flashlight", On,
      " Let clients use flashlight.", " Let clients use flashlight."},
@@ -115,8 +122,10 @@ const CheckRow kChecks[] = {
      " If enabled clients will hear other players footsteps.",
      " If enabled clients will hear other players footsteps."},
     {Server, 7, "Force chasecam", "lbl_server_4", "Frame5", 240, 2160, "mp_forcechasecam", On,
-     " Force chasecam makes it possible to follow only your own team's players, preventing cheating in LAN games.",
-     " Force chasecam makes it possible to follow only your own team's players, preventing cheating in LAN games."},
+     " Force chasecam makes it possible to follow only your own team's players, preventing cheating in LAN "
+     "games.",
+     " Force chasecam makes it possible to follow only your own team's players, preventing cheating in LAN "
+     "games."},
     {Server, 8, "Limit observers to chasemode", "lbl_server_10", "Frame5", 240, 2520, "mp_chasecam", On,
      "Limit observers to chasemode, not allowing them to 'ghost' around.",
      "Limit observers to chasemode, not allowing them to 'ghost' around."},
@@ -142,12 +151,24 @@ const CheckRow kChecks[] = {
      " Use lag compensation to make gameplay less choppy. Leave on.",
      " Use lag compensation to make gameplay less choppy. Leave on."},
     // Maps: two columns, 0 to 9 on the left and 10 to 18 on the right.
-    MAP(0, "as_forest", 240, 360), MAP(1, "as_oilrig", 240, 720), MAP(2, "as_tundra", 240, 1080),
-    MAP(3, "cs_747", 240, 1440), MAP(4, "cs_assault", 240, 1800), MAP(5, "cs_backalley", 240, 2160),
-    MAP(6, "cs_docks", 240, 2520), MAP(7, "cs_estate", 240, 2880), MAP(8, "cs_italy", 240, 3240),
-    MAP(9, "cs_militia", 240, 3600), MAP(10, "cs_siege", 1680, 360), MAP(11, "de_aztec", 1680, 720),
-    MAP(12, "de_cbble", 1680, 1080), MAP(13, "de_dust", 1680, 1440), MAP(14, "de_nuke", 1680, 1800),
-    MAP(15, "de_prodigy", 1680, 2160), MAP(16, "de_railroad", 1680, 2520), MAP(17, "de_train", 1680, 2880),
+    MAP(0, "as_forest", 240, 360),
+    MAP(1, "as_oilrig", 240, 720),
+    MAP(2, "as_tundra", 240, 1080),
+    MAP(3, "cs_747", 240, 1440),
+    MAP(4, "cs_assault", 240, 1800),
+    MAP(5, "cs_backalley", 240, 2160),
+    MAP(6, "cs_docks", 240, 2520),
+    MAP(7, "cs_estate", 240, 2880),
+    MAP(8, "cs_italy", 240, 3240),
+    MAP(9, "cs_militia", 240, 3600),
+    MAP(10, "cs_siege", 1680, 360),
+    MAP(11, "de_aztec", 1680, 720),
+    MAP(12, "de_cbble", 1680, 1080),
+    MAP(13, "de_dust", 1680, 1440),
+    MAP(14, "de_nuke", 1680, 1800),
+    MAP(15, "de_prodigy", 1680, 2160),
+    MAP(16, "de_railroad", 1680, 2520),
+    MAP(17, "de_train", 1680, 2880),
     MAP(18, "es_trinity", 1680, 3240),
     // Commandline
     {Launch, 0, "LAN game", "lbllaunch_1", "frame63", 240, 360, "Lan", Off,
@@ -184,71 +205,72 @@ const SliderRow kSliders[] = {
      "cl_cmdrate", 10, 50, 1, 1, 10, 30, C::Plain, "", CapHelp, Cap, true, " Set the update rate to server.",
      "Frame1", 1560},
     // Client: Hud / ingame text color
-    {"scrollred", "Red", "scrollred_title", "lblred", nullptr, 0, 255, 1, 1, 0, 255, C::Colour, "", CapHelp, Cap,
-     true, " Sets the amount of red in the text-color", "Frame18", 240},
+    {"scrollred", "Red", "scrollred_title", "lblred", nullptr, 0, 255, 1, 1, 0, 255, C::Colour, "", CapHelp,
+     Cap, true, " Sets the amount of red in the text-color", "Frame18", 240},
     {"scrollgreen", "Green", "scrollgreen_title", "lblgreen", nullptr, 0, 255, 1, 1, 0, 255, C::Colour, "",
      CapHelp, Cap, true, " Sets the amount of green in the text-color", "Frame18", 720},
-    {"scrollblue", "Blue", "scrollblue_title", "lblblue", nullptr, 0, 255, 1, 1, 0, 255, C::Colour, "", CapHelp,
-     Cap, true, " Sets the amount of blue in the text-color", "Frame18", 1200},
+    {"scrollblue", "Blue", "scrollblue_title", "lblblue", nullptr, 0, 255, 1, 1, 0, 255, C::Colour, "",
+     CapHelp, Cap, true, " Sets the amount of blue in the text-color", "Frame18", 1200},
     // Client: Misc
-    {"scrollmsgtime", "Message time", "scrollmsgtime_title", "lblmsgtime", "hud_saytext_time", 1, 30, 1, 1, 1, 6,
-     C::Unit, " sec", CapHelp, Cap, true,
+    {"scrollmsgtime", "Message time", "scrollmsgtime_title", "lblmsgtime", "hud_saytext_time", 1, 30, 1, 1, 1,
+     6, C::Unit, " sec", CapHelp, Cap, true,
      " Set how long messages will remain on screen before they dissapear.", "Frame16", 720},
     {"scrolldeathmsgtime", "Death message time", "scrolldeathmsgtime_title", "lbldeathmsgtime",
      "hud_deathnotice_time", 1, 30, 1, 1, 1, 6, C::Unit, " sec", CapHelp, Cap, true,
      " Set how long death massages will remain on screen before they dissapear.", "Frame16", 1320},
-    {"scrollmaxfps", "Max FPS", "scrollmaxfps_title", "lblmaxfps", "fps_max", 20, 100, 1, 1, 20, 72, C::Plain, "",
-     CapHelp, Cap, true, " Set max fps allowed to be rendered. Set to maximum.", "Frame16", 1920},
+    {"scrollmaxfps", "Max FPS", "scrollmaxfps_title", "lblmaxfps", "fps_max", 20, 100, 1, 1, 20, 72, C::Plain,
+     "", CapHelp, Cap, true, " Set max fps allowed to be rendered. Set to maximum.", "Frame16", 1920},
     // Server: Performance (help only on receiving the focus)
-    {"scrollvisibleshells", "Max visible shells", "scrollvisibleshells_title", "lblshells", "max_shells", 0, 999,
-     1, 1, 1, 150, C::Plain, "", Cap, Cap, true, " Set how many shells that can be visible.", "frmdedicated",
-     360},
+    {"scrollvisibleshells", "Max visible shells", "scrollvisibleshells_title", "lblshells", "max_shells", 0,
+     999, 1, 1, 1, 150, C::Plain, "", Cap, Cap, true, " Set how many shells that can be visible.",
+     "frmdedicated", 360},
     {"scrollvisiblesmokepuffs", "Max visible smokepuffs", "scrollvisiblesmokepuffs_title", "lblsmokepuffs",
      "max_smokepuffs", 0, 999, 1, 1, 1, 150, C::Plain, "", Cap, Cap, true,
      " Set how many smokepuffs that can be visible.", "frmdedicated", 960},
-    {"scrollghostfreq", "Ghostfrequency", "scrollghostfreq_title", "lblghostfreq", "mp_ghostfrequency", 1, 50, 1,
-     10, 1, 1, C::Tenths, " sec", Cap, Cap, true,
+    {"scrollghostfreq", "Ghostfrequency", "scrollghostfreq_title", "lblghostfreq", "mp_ghostfrequency", 1, 50,
+     1, 10, 1, 1, C::Tenths, " sec", Cap, Cap, true,
      " Set how often ghostposition shall be updated. Higher rate reduce lag.", "frmdedicated", 1560},
-    {"scrolldecals", "Max decals", "scrolldecals_title", "lbldecals", "mp_decals", 1, 1000, 1, 10, 1, 300, C::Plain,
-     "", Cap, Cap, true, " Set how many decals (bulletholes, explosions etc.) that can be visible.",
+    {"scrolldecals", "Max decals", "scrolldecals_title", "lbldecals", "mp_decals", 1, 1000, 1, 10, 1, 300,
+     C::Plain, "", Cap, Cap, true, " Set how many decals (bulletholes, explosions etc.) that can be visible.",
      "frmdedicated", 2160},
     // Server: Preferences (help on every change and every drag step, none on focus)
-    {"scrollbombtimer", "Bomb timer", "scrollbombtimer_title", "lblbombtimer", "mp_c4timer", 15, 90, 1, 1, 15, 45,
-     C::Unit, " sec", CapHelp, CapHelp, false, " Set the time from C4 bomb placement until detonation.",
+    {"scrollbombtimer", "Bomb timer", "scrollbombtimer_title", "lblbombtimer", "mp_c4timer", 15, 90, 1, 1, 15,
+     45, C::Unit, " sec", CapHelp, CapHelp, false, " Set the time from C4 bomb placement until detonation.",
      "Frame5", 3300},
-    {"scrollfreezetime", "Freezetime", "scrollfreezetime_title", "lblfreezetime", "mp_freezetime", 0, 60, 1, 1, 0,
-     6, C::OffAtZero, " sec", CapHelp, CapHelp, false,
+    {"scrollfreezetime", "Freezetime", "scrollfreezetime_title", "lblfreezetime", "mp_freezetime", 0, 60, 1,
+     1, 0, 6, C::OffAtZero, " sec", CapHelp, CapHelp, false,
      " Set the time players are frozen at start of round. Allowing you to buy weapons and equipment before "
      "action.",
      "Frame5", 3900},
-    {"scrollmapratio", "Map vote ratio", "scrollmapratio_title", "lblmapratio", "mp_mapvoteratio", 1, 100, 1, 1, 1,
-     60, C::Unit, "%", CapHelp, CapHelp, false,
+    {"scrollmapratio", "Map vote ratio", "scrollmapratio_title", "lblmapratio", "mp_mapvoteratio", 1, 100, 1,
+     1, 1, 60, C::Unit, "%", CapHelp, CapHelp, false,
      " Set how many percent of players must vote for a map before the server changes to that map.", "Frame5",
      4500},
-    {"scrolldecalfreq", "Decal frequency", "scrolldecalfreq_title", "lbldecalfreq", "decalfrequency", 1, 180, 1, 1,
-     1, 60, C::Unit, " sec", CapHelp, CapHelp, false, " Set how often clients can spray their logo.", "Frame5",
-     5100},
+    {"scrolldecalfreq", "Decal frequency", "scrolldecalfreq_title", "lbldecalfreq", "decalfrequency", 1, 180,
+     1, 1, 1, 60, C::Unit, " sec", CapHelp, CapHelp, false, " Set how often clients can spray their logo.",
+     "Frame5", 5100},
     // More server: Restrictions
     {"scrollmaxhostagekills", "Max hostagekills", "scrollmaxhostagekills_title", "lblmaxhostagekills",
      "mp_hostagepenalty", 0, 4, 1, 1, 0, 2, C::Plain, "", CapHelp, Cap, true,
      " Set how many hostagekills a client can do before kicked from server.", "Frame14", 2580},
-    {"scrollteamdiffer", "Max team1 <> team2", "scrollteamdiffer_title", "lblmaxteamdiffer", "mp_limitteams", 0, 8,
-     1, 1, 0, 2, C::Plain, "", CapHelp, Cap, true,
+    {"scrollteamdiffer", "Max team1 <> team2", "scrollteamdiffer_title", "lblmaxteamdiffer", "mp_limitteams",
+     0, 8, 1, 1, 0, 2, C::Plain, "", CapHelp, Cap, true,
      " Set how many players team1 can have more than team2, or vice versa.", "Frame14", 3180},
     // More server: Timer
-    {"scrollresetinterval", "Reset interval", "scrollresetinterval_title", "lblresetinterval", "sv_restartround", 0,
-     600, 1, 1, 0, 0, C::OffAtZero, "", CapHelp, Cap, true,
+    {"scrollresetinterval", "Reset interval", "scrollresetinterval_title", "lblresetinterval",
+     "sv_restartround", 0, 600, 1, 1, 0, 0, C::OffAtZero, "", CapHelp, Cap, true,
      " Set how long between total re-setting of the game, including frags, money etc.", "Frame13", 240},
-    {"scrolltimelimit", "Map rotation time", "scrolltimelimit_title", "lbltimelimit", "mp_timelimit", 10, 300, 1, 1,
-     10, 20, C::Plain, "", CapHelp, Cap, true, " Set the time between forcing level change.", "Frame13", 840},
-    {"scrollroundtime", "Roundtime", "scrollroundtime_title", "lblroundtime", "mp_roundtime", 3, 15, 1, 1, 3, 5,
-     C::Plain, "", CapHelp, Cap, true, " Set roundtime.", "Frame13", 1440},
+    {"scrolltimelimit", "Map rotation time", "scrolltimelimit_title", "lbltimelimit", "mp_timelimit", 10, 300,
+     1, 1, 10, 20, C::Plain, "", CapHelp, Cap, true, " Set the time between forcing level change.", "Frame13",
+     840},
+    {"scrollroundtime", "Roundtime", "scrollroundtime_title", "lblroundtime", "mp_roundtime", 3, 15, 1, 1, 3,
+     5, C::Plain, "", CapHelp, Cap, true, " Set roundtime.", "Frame13", 1440},
     // More server: Advanced
-    {"scrollcompensate", "Compensate up to", "scrollcompensate_title", "lbllagcompensate", "sv_maxunlag", 1, 1000,
-     1, 10, 1, 500, C::Plain, "", CapHelp, Cap, true,
+    {"scrollcompensate", "Compensate up to", "scrollcompensate_title", "lbllagcompensate", "sv_maxunlag", 1,
+     1000, 1, 10, 1, 500, C::Plain, "", CapHelp, Cap, true,
      " Set the maximum time CS' 'anti-lag' code will attempt to avoid lag.", "Frame9", 840},
-    {"scrollcalculatepackets", "Calculate ping on last", "scrollcalculatepackets_title", "lblcalculatepackets",
-     "sv_unlagsamples", 1, 5, 1, 1, 1, 1, C::Unit, " packets", CapHelp, Cap, true,
+    {"scrollcalculatepackets", "Calculate ping on last", "scrollcalculatepackets_title",
+     "lblcalculatepackets", "sv_unlagsamples", 1, 5, 1, 1, 1, 1, C::Unit, " packets", CapHelp, Cap, true,
      " Set how many packets CS is calculating the clients ping. Optimal is usually 1 or 2.", "Frame9", 1440},
 };
 
@@ -262,7 +284,12 @@ const WidgetRow kWidgets[] = {
     {"cmdlaunch", K::Button, "framebuttons", {0, 2400, 1215, 615}, "Commandline"},
     // Client
     {"cmbnetgraphpos", K::Combo, "Frame3", {240, 720, 2415, 315}, "Bottom right"},
-    {"cmddelCustom", K::Button, "Frame16", {240, 2580, 2415, 375}, "Delete Custom.hpk", 0,
+    {"cmddelCustom",
+     K::Button,
+     "Frame16",
+     {240, 2580, 2415, 375},
+     "Delete Custom.hpk",
+     0,
      "Delete your file containing old logos and stuff from old gaming sessions. A new fresh file will be "
      "created by Counter-Strike"},
     {"lblcolorexample", K::Label, "Frame18", {240, 1680, 1815, 255}, "** Fire in the hole! **"},
@@ -292,7 +319,12 @@ const WidgetRow kWidgets[] = {
     {"txtshortcut", K::Multi, "framelaunch", {240, 5760, 6015, 525}, ""},
     // Game folder page
     {"lblchecker", K::Label, "framechangepath", {720, 120, 1935, 255}, "New Counter - Strike path"},
-    {"txtpath", K::Line, "framechangepath", {120, 360, 3135, 285}, "", 0,
+    {"txtpath",
+     K::Line,
+     "framechangepath",
+     {120, 360, 3135, 285},
+     "",
+     0,
      "Enter your CS path. Example 'c:\\games\\half-life\\cstrike'"},
     {"cmdbrowse", K::Button, "framechangepath", {3360, 360, 255, 255}, "...", 0, "Browse for folder"},
     {"cmdsearch", K::Button, "framechangepath", {720, 720, 975, 375}, "OK"},
@@ -316,18 +348,30 @@ const HelpRow kHelps[] = {
 };
 
 constexpr std::array<const char*, 19> kMaps = {
-    "as_forest", "as_oilrig", "as_tundra", "cs_747",     "cs_assault",  "cs_backalley", "cs_docks",
-    "cs_estate", "cs_italy",  "cs_militia", "cs_siege", "de_aztec",    "de_cbble",     "de_dust",
+    "as_forest", "as_oilrig",  "as_tundra",   "cs_747",   "cs_assault", "cs_backalley", "cs_docks",
+    "cs_estate", "cs_italy",   "cs_militia",  "cs_siege", "de_aztec",   "de_cbble",     "de_dust",
     "de_nuke",   "de_prodigy", "de_railroad", "de_train", "es_trinity"};
 } // namespace
 
 namespace catalogue {
-std::span<const FrameRow> frames() { return kFrames; }
-std::span<const CheckRow> checks() { return kChecks; }
-std::span<const SliderRow> sliders() { return kSliders; }
-std::span<const WidgetRow> widgets() { return kWidgets; }
-std::span<const HelpRow> helps() { return kHelps; }
-std::span<const char* const> maps() { return kMaps; }
+std::span<const FrameRow> frames() {
+    return kFrames;
+}
+std::span<const CheckRow> checks() {
+    return kChecks;
+}
+std::span<const SliderRow> sliders() {
+    return kSliders;
+}
+std::span<const WidgetRow> widgets() {
+    return kWidgets;
+}
+std::span<const HelpRow> helps() {
+    return kHelps;
+}
+std::span<const char* const> maps() {
+    return kMaps;
+}
 
 int groupSize(Group g) {
     static constexpr int sizes[kGroupCount] = {7, 9, 2, 11, 7, 19, 7};
@@ -335,9 +379,8 @@ int groupSize(Group g) {
 }
 
 const char* imagePrefix(Group g) {
-    static constexpr const char* names[kGroupCount] = {"img_video",      "img_client", "img_moreclient",
-                                                       "img_server",     "img_moreserver", "img_map",
-                                                       "img_launch"};
+    static constexpr const char* names[kGroupCount] = {
+        "img_video", "img_client", "img_moreclient", "img_server", "img_moreserver", "img_map", "img_launch"};
     return names[static_cast<int>(g)];
 }
 

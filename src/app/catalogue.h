@@ -26,10 +26,10 @@ struct CheckRow {
     Group group;
     int index;
     const char* caption;
-    const char* label;  // the caption label's control name
-    const char* frame;  // holder of image and label
-    int x, y;           // the image; its label stands 360 to the right
-    const char* key;    // cfg key, or the preference key of a launch option; nullptr: none
+    const char* label; // the caption label's control name
+    const char* frame; // holder of image and label
+    int x, y;          // the image; its label stands 360 to the right
+    const char* key;   // cfg key, or the preference key of a launch option; nullptr: none
     Default def;
     const char* help;      // shown by a click on the image
     const char* labelHelp; // shown by a click on the caption; nullptr: the caption takes no clicks
@@ -62,7 +62,7 @@ struct WidgetRow {
     TextKind kind;
     const char* frame;
     Place place;
-    const char* text; // caption or initial text
+    const char* text;  // caption or initial text
     int maxLength = 0; // 0: no limit
     const char* tooltip = nullptr;
 };

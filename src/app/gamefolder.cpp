@@ -16,7 +16,8 @@ void Form1::ShowPathPage() {
     control("framechangepath")->move(tw(50), 0);
     control("framechangepath")->setVisible(true);
     setText("txtpath", state.gamepath);
-    for (const char* f : {"frameclient", "framemaps", "frameserver", "framevideo", "framemore", "framelaunch"})
+    for (const char* f :
+         {"frameclient", "framemaps", "frameserver", "framevideo", "framemore", "framelaunch"})
         control(f)->setVisible(false);
     CenterWindow();
 }
@@ -29,9 +30,10 @@ void Form1::mnuchangePath_Click() {
 
 void Form1::cmdsearch_Click() {
     if (text("txtpath").isEmpty())
-        services_.box.show(QStringLiteral("You must enter a valid Counter -Strike installation path. Example: "
-                                          "'c:\\games\\half-life\\cstrike'"),
-                           box::Exclamation, QStringLiteral("Enter CS path"));
+        services_.box.show(
+            QStringLiteral("You must enter a valid Counter -Strike installation path. Example: "
+                           "'c:\\games\\half-life\\cstrike'"),
+            box::Exclamation, QStringLiteral("Enter CS path"));
     InitPath(sys::join(text("txtpath"), QStringLiteral("cl_dlls")));
 }
 

@@ -1,8 +1,10 @@
 #include "app/settings.h"
 
 PlainSettings::PlainSettings() {
-    for (int g = 0; g < kGroupCount; ++g) checks_[g].assign(catalogue::groupSize(static_cast<Group>(g)), false);
-    for (const SliderRow& r : catalogue::sliders()) sliders_[r.control] = r.initial;
+    for (int g = 0; g < kGroupCount; ++g)
+        checks_[g].assign(catalogue::groupSize(static_cast<Group>(g)), false);
+    for (const SliderRow& r : catalogue::sliders())
+        sliders_[r.control] = r.initial;
     for (const WidgetRow& r : catalogue::widgets())
         if (r.kind == TextKind::Line || r.kind == TextKind::Multi || r.kind == TextKind::Combo)
             texts_[r.control] = QString::fromLatin1(r.text);

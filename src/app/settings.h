@@ -11,7 +11,7 @@
 // The settings as readers, writers and the defaults see them. The window is the real holder (every
 // setting lives in its widget or check state); PlainSettings holds the same values without widgets.
 class Settings {
-public:
+  public:
     virtual ~Settings() = default;
     virtual bool check(Group g, int index) const = 0;
     // Gives the check image its picture and sets the state to match.
@@ -25,7 +25,7 @@ public:
 };
 
 class PlainSettings final : public Settings {
-public:
+  public:
     PlainSettings();
     bool check(Group g, int index) const override;
     void setCheck(Group g, int index, bool on) override;
@@ -34,7 +34,7 @@ public:
     QString text(std::string_view control) const override;
     void setText(std::string_view control, const QString& text) override;
 
-private:
+  private:
     std::array<std::vector<bool>, kGroupCount> checks_;
     std::map<std::string, int, std::less<>> sliders_;
     std::map<std::string, QString, std::less<>> texts_;
@@ -42,8 +42,8 @@ private:
 
 // State the whole window shares besides the settings.
 struct AppState {
-    QString gamepath;      // the game folder
-    QString loaderrors;    // loading problems, one line each, shown once at the end of start-up
-    bool changingpath = false; // the folder page was opened from the Settings menu
+    QString gamepath;              // the game folder
+    QString loaderrors;            // loading problems, one line each, shown once at the end of start-up
+    bool changingpath = false;     // the folder page was opened from the Settings menu
     bool mapcycleReported = false; // the map cycle problem is in loaderrors already
 };

@@ -22,7 +22,8 @@ const QString kInit = QStringLiteral("init");
 } // namespace
 
 void Form1::Form_Load() {
-    for (int g = 0; g < kGroupCount; ++g) std::fill(chk_[g].begin(), chk_[g].end(), false);
+    for (int g = 0; g < kGroupCount; ++g)
+        std::fill(chk_[g].begin(), chk_[g].end(), false);
     state.gamepath = services_.prefs.read(kApp, kInit, QStringLiteral("cspath"));
     setText("txtpath", state.gamepath);
     InitPath(sys::join(state.gamepath, QStringLiteral("cl_dlls")));
@@ -46,7 +47,8 @@ void Form1::Form_Load() {
     if (!state.loaderrors.isEmpty())
         services_.box.show(state.loaderrors, box::Information, QStringLiteral("Error loading settings"));
     cmdshortcut_Click();
-    const bool connection = services_.prefs.read(kApp, kInit, QStringLiteral("showconnection")) == QLatin1String("True");
+    const bool connection =
+        services_.prefs.read(kApp, kInit, QStringLiteral("showconnection")) == QLatin1String("True");
     setCheck(Group::Client, 2, connection);
     control("Frame1")->setEnabled(connection);
     control("cmbnetgraphpos")->setEnabled(check(Group::Client, 1));
@@ -57,7 +59,8 @@ void Form1::InitPath(const QString& testpath) {
     if (!sys::pathExists(testpath)) {
         if (!text("txtpath").isEmpty())
             services_.box.show(
-                QStringLiteral("Invalid path. Please enter a valid path. Example: 'c:\\games\\half-life\\cstrike'."),
+                QStringLiteral(
+                    "Invalid path. Please enter a valid path. Example: 'c:\\games\\half-life\\cstrike'."),
                 box::Exclamation, QStringLiteral("Error"));
         ShowPathPage();
         state.gamepath = text("txtpath");
@@ -73,19 +76,22 @@ void Form1::InitPath(const QString& testpath) {
     LoadPreferences(*this, services_.prefs);
     LoadAutoexec(*this, state, sys::join(state.gamepath, QStringLiteral("autoexec.cfg")));
     LoadMapcycle(*this, state, sys::join(state.gamepath, QStringLiteral("mapcycle.txt")));
-    ReadTextFile(*this, sys::join(sys::join(state.gamepath, QStringLiteral("maps")), QStringLiteral("as_forest.txt")));
+    ReadTextFile(
+        *this, sys::join(sys::join(state.gamepath, QStringLiteral("maps")), QStringLiteral("as_forest.txt")));
     LoadMotd(*this, state, sys::join(state.gamepath, QStringLiteral("motd.txt")));
     // The clearing above left the connection switch's picture unchecked; show its state again. The
     // net graph position box follows what was loaded also when the folder is accepted later.
     setCheck(Group::Client, 2, check(Group::Client, 2));
     control("cmbnetgraphpos")->setEnabled(check(Group::Client, 1));
     QPixmap shot;
-    if (sys::loadPicture(sys::join(sys::join(sys::programFolder(), QStringLiteral("img")), QStringLiteral("as_forest.jpg")),
+    if (sys::loadPicture(sys::join(sys::join(sys::programFolder(), QStringLiteral("img")),
+                                   QStringLiteral("as_forest.jpg")),
                          shot)) {
         auto* box = control<QLabel>("imgmapshot");
         box->setPixmap(shot.scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } else {
-        state.loaderrors += QStringLiteral("Can't find the 'img' folder provided with this program. Please re-install\r");
+        state.loaderrors +=
+            QStringLiteral("Can't find the 'img' folder provided with this program. Please re-install\r");
     }
 }
 
@@ -106,7 +112,8 @@ void Form1::CenterWindow() {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) return;
     const QRect r = s->geometry();
-    move(r.x() + (r.width() - frameGeometry().width()) / 2, r.y() + (r.height() - frameGeometry().height()) / 2);
+    move(r.x() + (r.width() - frameGeometry().width()) / 2,
+         r.y() + (r.height() - frameGeometry().height()) / 2);
 }
 
 void Form1::LayoutPages() {
@@ -116,8 +123,8 @@ void Form1::LayoutPages() {
     control("framevideo")->setVisible(true);
     control("Framesoundcontrols")->setVisible(false);
     control("framemore")->setVisible(false);
-    for (const char* f : {"framemaps", "frameclient", "frameserver", "framevideo", "Framesoundcontrols", "framemore",
-                          "framelaunch"})
+    for (const char* f : {"framemaps", "frameclient", "frameserver", "framevideo", "Framesoundcontrols",
+                          "framemore", "framelaunch"})
         control(f)->move(tw(1500), tw(200));
 }
 
@@ -127,4 +134,6 @@ void Form1::UnloadAll() {
     services_.ending.endProgram();
 }
 
-void Form1::mnuexit_Click() { UnloadAll(); }
+void Form1::mnuexit_Click() {
+    UnloadAll();
+}

@@ -75,9 +75,12 @@ bool SavePreferences(const Settings& settings, Preferences& prefs) {
     // All keys go to the store in one write, which either stores them all or none.
     for (const ColourKey& c : kColours)
         prefs.set(kApp, kSettings, QLatin1String(c.key), QString::number(settings.slider(c.slider)));
-    for (int index : kLaunchWriteBefore) writeLaunch(settings, prefs, index);
-    for (const TextKey& t : kTexts) prefs.set(kApp, kSettings, QLatin1String(t.write), settings.text(t.control));
-    for (int index : kLaunchWriteAfter) writeLaunch(settings, prefs, index);
+    for (int index : kLaunchWriteBefore)
+        writeLaunch(settings, prefs, index);
+    for (const TextKey& t : kTexts)
+        prefs.set(kApp, kSettings, QLatin1String(t.write), settings.text(t.control));
+    for (int index : kLaunchWriteAfter)
+        writeLaunch(settings, prefs, index);
     prefs.set(kApp, kInit, QStringLiteral("showconnection"), boolText(settings.check(Group::Client, 2)));
     return prefs.commit();
 }

@@ -76,7 +76,8 @@ bool Backups::backUp(const QString& folder, const QStringList& names) {
         // Save and the panic button never change a game file in place: they put a new file in its
         // place or delete it. A second name for the old file therefore keeps its bytes as they were,
         // at no cost; where the backups lie on another file system, the file is copied.
-        const bool linked = ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+        const bool linked =
+            ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
         if (!linked && !QFile::copy(from, to)) {
             // Half a set would look like a good one later: take it away.
             QDir(lastSet_).removeRecursively();

@@ -9,7 +9,7 @@
 // Copies the previous versions of the game folder's files before they are replaced or deleted, into
 // <root>/<date>-<time>/, keeping the 20 newest sets.
 class Backups {
-public:
+  public:
     // `root` empty: $XDG_DATA_HOME/vantrim/backups (~/.local/share/vantrim/backups).
     explicit Backups(QString root = {});
     static QString defaultRoot();
@@ -23,7 +23,7 @@ public:
     // How many sets are kept.
     static constexpr int kKeep = 20;
 
-private:
+  private:
     void prune() const;
     QString root_;
     QString lastSet_;

@@ -5,24 +5,24 @@
 class QWidget;
 
 class FolderChooser {
-public:
+  public:
     virtual ~FolderChooser() = default;
     // Asks the user for a folder, starting at `start`; empty when cancelled.
     virtual QString choose(const QString& start) = 0;
 };
 
 class QtFolderChooser final : public FolderChooser {
-public:
+  public:
     explicit QtFolderChooser(QWidget* parent = nullptr) : parent_(parent) {}
     QString choose(const QString& start) override;
     void setParent(QWidget* parent) { parent_ = parent; }
 
-private:
+  private:
     QWidget* parent_;
 };
 
 class ScriptedFolderChooser final : public FolderChooser {
-public:
+  public:
     QString choose(const QString& start) override {
         starts.push_back(start);
         if (replies.empty()) return {};

@@ -18,7 +18,7 @@ constexpr int No = 7;
 } // namespace box
 
 class MessageBox {
-public:
+  public:
     virtual ~MessageBox() = default;
     // Shows a modal box and returns the button pressed (box::Yes, box::No or box::Ok).
     virtual int show(const QString& prompt, int style, const QString& title) = 0;
@@ -26,19 +26,19 @@ public:
 
 // The real box: a modal QMessageBox.
 class QtMessageBox final : public MessageBox {
-public:
+  public:
     explicit QtMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
     int show(const QString& prompt, int style, const QString& title) override;
     void setParent(QWidget* parent) { parent_ = parent; }
 
-private:
+  private:
     QWidget* parent_;
 };
 
 // Test double: answers from a queue (Yes/No boxes answer No when the queue is empty, OK boxes OK)
 // and records every box it was asked to show.
 class ScriptedMessageBox final : public MessageBox {
-public:
+  public:
     struct Shown {
         QString prompt;
         int style;
@@ -47,9 +47,12 @@ public:
     int show(const QString& prompt, int style, const QString& title) override;
     void answer(int result) { answers_.push_back(result); }
     const std::vector<Shown>& shown() const { return shown_; }
-    void clear() { shown_.clear(); answers_.clear(); }
+    void clear() {
+        shown_.clear();
+        answers_.clear();
+    }
 
-private:
+  private:
     std::deque<int> answers_;
     std::vector<Shown> shown_;
 };

@@ -45,7 +45,8 @@ static QString keyPath(const QString& section, const QString& key) {
     return section.toLower() + QLatin1Char('/') + key.toLower();
 }
 
-std::optional<QString> Preferences::value(const QString& app, const QString& section, const QString& key) const {
+std::optional<QString> Preferences::value(const QString& app, const QString& section,
+                                          const QString& key) const {
     const QString k = keyPath(section, key);
     const auto p = pending_.constFind(app.toLower());
     if (p != pending_.cend() && p->contains(k)) return p->value(k);
@@ -75,7 +76,8 @@ bool Preferences::commit() {
         // `s` holds no change of its own, so this reads the file again.
         s.sync();
         QMap<QString, QVariant> want;
-        for (const QString& k : s.allKeys()) want[k] = s.value(k);
+        for (const QString& k : s.allKeys())
+            want[k] = s.value(k);
         bool changed = false;
         for (auto it = app->cbegin(); it != app->cend(); ++it) {
             changed = changed || want.value(it.key()) != QVariant(it.value());
@@ -95,7 +97,8 @@ bool Preferences::commit() {
         const QString check = staging.filePath(QStringLiteral("check.conf"));
         {
             QSettings out(made, QSettings::IniFormat);
-            for (auto it = want.cbegin(); it != want.cend(); ++it) out.setValue(it.key(), it.value());
+            for (auto it = want.cbegin(); it != want.cend(); ++it)
+                out.setValue(it.key(), it.value());
             out.sync();
             if (out.status() != QSettings::NoError) return false;
         }
@@ -112,8 +115,7 @@ bool Preferences::commit() {
     return true;
 }
 
-bool Preferences::write(const QString& app, const QString& section, const QString& key,
-                        const QString& v) {
+bool Preferences::write(const QString& app, const QString& section, const QString& key, const QString& v) {
     set(app, section, key, v);
     return commit();
 }

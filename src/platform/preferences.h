@@ -9,7 +9,7 @@ class QSettings;
 // Per-user preferences: one INI file per application, every application, section and key name
 // kept in lower case so that names compare without regard to case.
 class Preferences {
-public:
+  public:
     // `folder` holds one folder per application; empty means $XDG_CONFIG_HOME (~/.config).
     explicit Preferences(QString folder = {});
     ~Preferences();
@@ -28,7 +28,7 @@ public:
     QString filePath(const QString& app) const;
     static QString defaultFolder();
 
-private:
+  private:
     QSettings& settings(const QString& app) const;
     QString folder_;
     mutable QString openApp_;

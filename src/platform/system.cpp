@@ -37,7 +37,9 @@ QString programFolder() {
     return exe;
 }
 
-void setProgramFolder(const QString& folder) { folderOverride() = folder; }
+void setProgramFolder(const QString& folder) {
+    folderOverride() = folder;
+}
 
 QString join(const QString& folder, const QString& name) {
     return folder + QDir::separator() + name;

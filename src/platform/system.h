@@ -19,22 +19,24 @@ QString join(const QString& folder, const QString& name);
 
 // Ends the program.
 class Ending {
-public:
+  public:
     virtual ~Ending() = default;
     virtual void endProgram() = 0;
 };
 
 class QtEnding final : public Ending {
-public:
+  public:
     void endProgram() override;
 };
 
 class RecordingEnding final : public Ending {
-public:
+  public:
     void endProgram() override { ++count; }
     int count = 0;
 };
 
 // Layout positions are in twips: 15 to a pixel at 96 dots per inch. Qt's device-independent pixels
 // take care of screens with more dots.
-constexpr int tw(int twips) { return (twips + 7) / 15; }
+constexpr int tw(int twips) {
+    return (twips + 7) / 15;
+}

@@ -8,15 +8,16 @@
 
 namespace {
 // 0x80..0x9F of Windows-1252; the undefined five map to themselves.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 const std::unordered_map<char16_t, char>& reverseHigh() {
     static const auto* map = [] {
         auto* m = new std::unordered_map<char16_t, char>;
-        for (int i = 0; i < 32; ++i) (*m)[kHigh[i]] = static_cast<char>(0x80 + i);
+        for (int i = 0; i < 32; ++i)
+            (*m)[kHigh[i]] = static_cast<char>(0x80 + i);
         return m;
     }();
     return *map;
@@ -74,7 +75,8 @@ bool ItemReader::next(QByteArray& item) {
     item.clear();
     const qsizetype n = data_.size();
     if (pos_ >= n) return false;
-    while (pos_ < n && data_[pos_] == ' ') ++pos_;
+    while (pos_ < n && data_[pos_] == ' ')
+        ++pos_;
     if (pos_ < n && data_[pos_] == '"') {
         const qsizetype start = ++pos_;
         qsizetype close = data_.indexOf('"', start);
@@ -82,12 +84,14 @@ bool ItemReader::next(QByteArray& item) {
         item = data_.mid(start, close - start);
         pos_ = close < n ? close + 1 : n;
         // Whatever stands between the closing quote and the end of the item is dropped.
-        while (pos_ < n && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+        while (pos_ < n && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n')
+            ++pos_;
         skipTerminator();
         return true;
     }
     const qsizetype start = pos_;
-    while (pos_ < n && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+    while (pos_ < n && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n')
+        ++pos_;
     item = data_.mid(start, pos_ - start);
     skipTerminator();
     return true;

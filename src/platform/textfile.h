@@ -15,13 +15,13 @@ QByteArray encode(const QString& text);
 // (CR LF, CR or LF); blanks in front of an item are skipped; an item that begins with a double quote
 // runs to the next double quote, and the quotes are not part of it.
 class ItemReader {
-public:
+  public:
     explicit ItemReader(QByteArray data) : data_(std::move(data)) {}
     bool atEnd() const { return pos_ >= data_.size(); }
     // The next item, or false at the end of the input.
     bool next(QByteArray& item);
 
-private:
+  private:
     void skipTerminator();
     QByteArray data_;
     qsizetype pos_ = 0;
@@ -39,7 +39,7 @@ bool remove(const QString& path);
 
 // Collects the lines of one file and writes them in one step.
 class TextWriter {
-public:
+  public:
     // Appends the text followed by CR LF.
     void line(const QString& text) {
         bytes_ += ansi::encode(text);
@@ -49,6 +49,6 @@ public:
     const QByteArray& bytes() const { return bytes_; }
     bool commit(const QString& path) const { return textfile::writeAtomic(path, bytes_); }
 
-private:
+  private:
     QByteArray bytes_;
 };

@@ -66,7 +66,9 @@ void ClickImage::mouseDoubleClickEvent(QMouseEvent* e) {
     emit doubleClicked();
 }
 
-void ClickLabel::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void ClickLabel::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+}
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();

@@ -7,21 +7,21 @@
 // assigns) and `scroll` at each step of a drag.
 class ScrollBar final : public QScrollBar {
     Q_OBJECT
-public:
+  public:
     explicit ScrollBar(QWidget* parent = nullptr);
     // Assigns a value; a value outside [minimum, maximum] fails and leaves the slider as it is.
     bool assign(int value);
 
-signals:
+  signals:
     void change();
     void scroll();
     void gotFocus();
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     int valueAtPress_ = 0;
 };
 
@@ -29,32 +29,32 @@ private:
 // `doubleClicked`.
 class ClickImage final : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit ClickImage(QWidget* parent = nullptr);
 
-signals:
+  signals:
     void clicked();
     void doubleClicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
-private:
+  private:
     bool afterDouble_ = false;
 };
 
 // A label that reports clicks.
 class ClickLabel final : public QLabel {
     Q_OBJECT
-public:
+  public:
     using QLabel::QLabel;
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 };

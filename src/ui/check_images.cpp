@@ -1,8 +1,8 @@
 #include "app/catalogue.h"
 #include "platform/preferences.h"
 #include "platform/widgets.h"
-#include "ui/pictures.h"
 #include "ui/main_window.h"
+#include "ui/pictures.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,7 +15,8 @@ void Form1::imageClick(Group g, int index) {
     if (g == Group::Client && index == 2) {
         const bool on = check(g, 2);
         // Stored at once, so the choice survives a restart without a Save.
-        services_.prefs.write(QStringLiteral("vantrim"), QStringLiteral("init"), QStringLiteral("showconnection"),
+        services_.prefs.write(QStringLiteral("vantrim"), QStringLiteral("init"),
+                              QStringLiteral("showconnection"),
                               on ? QStringLiteral("True") : QStringLiteral("False"));
         control("Frame1")->setEnabled(on);
     }

@@ -7,9 +7,13 @@
 #include <QEvent>
 #include <QLineEdit>
 
-void Form1::mnusave_Click() { SaveCommand(*this, state, services_.prefs, services_.box, services_.backups); }
+void Form1::mnusave_Click() {
+    SaveCommand(*this, state, services_.prefs, services_.box, services_.backups);
+}
 
-void Form1::mnupanic_Click() { PanicCommand(state, services_.box, services_.backups); }
+void Form1::mnupanic_Click() {
+    PanicCommand(state, services_.box, services_.backups);
+}
 
 void Form1::mnudefault_Click() {
     if (services_.box.show(QStringLiteral("Are you sure you want to load the default settings"), box::YesNo,
@@ -17,9 +21,13 @@ void Form1::mnudefault_Click() {
         LoadDefaults(*this);
 }
 
-void Form1::mnuAbout_Click() { AboutCommand(services_.box); }
+void Form1::mnuAbout_Click() {
+    AboutCommand(services_.box);
+}
 
-void Form1::cmddelCustom_Click() { DeleteCustomCommand(state, services_.box); }
+void Form1::cmddelCustom_Click() {
+    DeleteCustomCommand(state, services_.box);
+}
 
 bool Form1::eventFilter(QObject* watched, QEvent* e) {
     const QString name = watched->property("control").toString();
@@ -28,7 +36,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* e) {
         if (n == "txtipaddress" || n == "txtport") cmdshortcut_Click();
         if (const char* help = catalogue::help(n, "Click")) ShowHelp(QString::fromLatin1(help));
     } else if (e->type() == QEvent::FocusIn) {
-        if (const char* help = catalogue::help(name.toStdString(), "GotFocus")) ShowHelp(QString::fromLatin1(help));
+        if (const char* help = catalogue::help(name.toStdString(), "GotFocus"))
+            ShowHelp(QString::fromLatin1(help));
     }
     return QMainWindow::eventFilter(watched, e);
 }

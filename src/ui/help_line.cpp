@@ -42,7 +42,9 @@ void Form1::Timer1_Timer() {
     ++helppos;
 }
 
-QString Form1::helpLineShown() const { return Picture1->shown(); }
+QString Form1::helpLineShown() const {
+    return Picture1->shown();
+}
 
 void Form1::setTimerEnabled(bool on) {
     timerEnabled_ = on;

@@ -4,7 +4,7 @@
 
 QString shortcutLine(const std::array<bool, 7>& options, const QString& players, const QString& ip,
                      const QString& port, const QString& map) {
-    static const char* const pieces[7] = {" +sv_lan 1", " -nomaster", " -32bpp", " -numericping",
+    static const char* const pieces[7] = {" +sv_lan 1", " -nomaster", " -32bpp",  " -numericping",
                                           " -noipx",    " -nojoy",    " -console"};
     QString line = QStringLiteral("-game cstrike");
     for (int i = 0; i < 7; ++i)
@@ -18,7 +18,8 @@ QString shortcutLine(const std::array<bool, 7>& options, const QString& players,
 
 void Form1::cmdshortcut_Click() {
     std::array<bool, 7> options{};
-    for (int i = 0; i < 7; ++i) options[i] = check(Group::Launch, i);
+    for (int i = 0; i < 7; ++i)
+        options[i] = check(Group::Launch, i);
     setText("txtshortcut", shortcutLine(options, text("txtmaxplayers"), text("txtipaddress"), text("txtport"),
                                         text("cmbdeafultmap")));
 }

@@ -7,7 +7,6 @@
 #include "ui/sliders.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,9 +15,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
-QRect twips(const Place& p) { return QRect(tw(p.x), tw(p.y), tw(p.w), tw(p.h)); }
+QRect twips(const Place& p) {
+    return QRect(tw(p.x), tw(p.y), tw(p.w), tw(p.h));
+}
 
 constexpr QColor kWhite(255, 255, 255);
 } // namespace
@@ -72,7 +74,8 @@ void Form1::buildWindow() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twips({0, 6800, 8295, 495}));
     // Two divider lines above the help strip, running past the window's right edge.
-    for (auto [name, y, dark] : {std::tuple{"lineabovehelp2", 6760, true}, std::tuple{"lineabovehelp", 6780, false}}) {
+    for (auto [name, y, dark] :
+         {std::tuple{"lineabovehelp2", 6760, true}, std::tuple{"lineabovehelp", 6780, false}}) {
         auto* line = new QWidget(central_);
         line->setObjectName(QString::fromLatin1(name));
         line->setGeometry(0, tw(y), tw(10000), 1);
@@ -115,7 +118,7 @@ void Form1::buildMenus() {
         for (const Item& it : items) {
             if (std::string_view(it.menu) != name) continue;
             QAction* a = std::string_view(it.caption) == "-" ? m->addSeparator()
-                                                              : m->addAction(QString::fromLatin1(it.caption));
+                                                             : m->addAction(QString::fromLatin1(it.caption));
             a->setObjectName(QString::fromLatin1(it.name));
             if (!it.key.isEmpty()) a->setShortcut(it.key);
             if (it.handler) connect(a, &QAction::triggered, this, [this, h = it.handler] { (this->*h)(); });
@@ -180,7 +183,8 @@ void Form1::buildSliders() {
 
         connect(bar, &ScrollBar::change, this, [this, &r] { sliderChange(r); });
         connect(bar, &ScrollBar::scroll, this, [this, &r] { sliderScroll(r); });
-        if (r.focusHelp) connect(bar, &ScrollBar::gotFocus, this, [this, &r] { ShowHelp(QString::fromLatin1(r.help)); });
+        if (r.focusHelp)
+            connect(bar, &ScrollBar::gotFocus, this, [this, &r] { ShowHelp(QString::fromLatin1(r.help)); });
     }
 }
 
@@ -288,7 +292,8 @@ bool Form1::check(Group g, int index) const {
 void Form1::setCheck(Group g, int index, bool on) {
     auto& v = chk_[static_cast<int>(g)];
     if (index < 0 || index >= static_cast<int>(v.size())) return;
-    if (ClickImage* img = images_[static_cast<int>(g)][index]) img->setPixmap(on ? checkedPicture() : uncheckedPicture());
+    if (ClickImage* img = images_[static_cast<int>(g)][index])
+        img->setPixmap(on ? checkedPicture() : uncheckedPicture());
     v[index] = on;
 }
 
@@ -401,14 +406,16 @@ void Form1::wireText(const std::string& name) {
 // Shapes and pages ----------------------------------------------------------------------------------
 
 void Form1::setMainShape() {
-    for (QMenu* m : menus_) m->menuAction()->setVisible(true);
+    for (QMenu* m : menus_)
+        m->menuAction()->setVisible(true);
     menuBar()->setVisible(true);
     central_->setFixedSize(tw(8130), tw(7110));
     setFixedSize(central_->width(), central_->height() + menuBar()->sizeHint().height());
 }
 
 void Form1::setFolderShape() {
-    for (QMenu* m : menus_) m->menuAction()->setVisible(false);
+    for (QMenu* m : menus_)
+        m->menuAction()->setVisible(false);
     menuBar()->setVisible(false);
     central_->setFixedSize(tw(3680), tw(1170));
     setFixedSize(central_->size());
@@ -421,8 +428,8 @@ void Form1::showPage(QWidget* page, QPushButton* button, const char* helpControl
         p.setColor(QPalette::Button, w == button ? QColor(245, 245, 245) : kWhite);
         w->setPalette(p);
     }
-    for (const char* f :
-         {"framevideo", "frameclient", "frameserver", "framemore", "framemaps", "framelaunch", "Framesoundcontrols"})
+    for (const char* f : {"framevideo", "frameclient", "frameserver", "framemore", "framemaps", "framelaunch",
+                          "Framesoundcontrols"})
         control(f)->setVisible(control(f) == page);
     if (std::string_view(helpControl) == "cmdclient") {
         helppos = 0;
@@ -442,11 +449,21 @@ void Form1::showPage(QWidget* page, QPushButton* button, const char* helpControl
     ShowHelp(QString::fromLatin1(catalogue::help(helpControl, "Click")));
 }
 
-void Form1::cmdvideo_Click() { showPage(control("framevideo"), control<QPushButton>("cmdvideo"), "cmdvideo"); }
-void Form1::cmdclient_Click() { showPage(control("frameclient"), control<QPushButton>("cmdclient"), "cmdclient"); }
-void Form1::cmdserver_Click() { showPage(control("frameserver"), control<QPushButton>("cmdserver"), "cmdserver"); }
-void Form1::cmdmaps_Click() { showPage(control("framemaps"), control<QPushButton>("cmdmaps"), "cmdmaps"); }
-void Form1::cmdlaunch_Click() { showPage(control("framelaunch"), control<QPushButton>("cmdlaunch"), "cmdlaunch"); }
+void Form1::cmdvideo_Click() {
+    showPage(control("framevideo"), control<QPushButton>("cmdvideo"), "cmdvideo");
+}
+void Form1::cmdclient_Click() {
+    showPage(control("frameclient"), control<QPushButton>("cmdclient"), "cmdclient");
+}
+void Form1::cmdserver_Click() {
+    showPage(control("frameserver"), control<QPushButton>("cmdserver"), "cmdserver");
+}
+void Form1::cmdmaps_Click() {
+    showPage(control("framemaps"), control<QPushButton>("cmdmaps"), "cmdmaps");
+}
+void Form1::cmdlaunch_Click() {
+    showPage(control("framelaunch"), control<QPushButton>("cmdlaunch"), "cmdlaunch");
+}
 
 void Form1::cmdmore_Click() {
     control("framemore")->setVisible(true);
@@ -472,18 +489,20 @@ void Form1::closeEvent(QCloseEvent* e) {
 
 void Form1::connectHandlers() {
     const std::pair<const char*, void (Form1::*)()> buttons[] = {
-        {"cmdvideo", &Form1::cmdvideo_Click},     {"cmdclient", &Form1::cmdclient_Click},
-        {"cmdserver", &Form1::cmdserver_Click},   {"cmdmaps", &Form1::cmdmaps_Click},
-        {"cmdlaunch", &Form1::cmdlaunch_Click},   {"cmdmore", &Form1::cmdmore_Click},
-        {"cmdback", &Form1::cmdback_Click},       {"cmdsearch", &Form1::cmdsearch_Click},
-        {"cmdabort", &Form1::cmdabort_Click},     {"cmdbrowse", &Form1::cmdbrowse_Click},
+        {"cmdvideo", &Form1::cmdvideo_Click},         {"cmdclient", &Form1::cmdclient_Click},
+        {"cmdserver", &Form1::cmdserver_Click},       {"cmdmaps", &Form1::cmdmaps_Click},
+        {"cmdlaunch", &Form1::cmdlaunch_Click},       {"cmdmore", &Form1::cmdmore_Click},
+        {"cmdback", &Form1::cmdback_Click},           {"cmdsearch", &Form1::cmdsearch_Click},
+        {"cmdabort", &Form1::cmdabort_Click},         {"cmdbrowse", &Form1::cmdbrowse_Click},
         {"cmddelCustom", &Form1::cmddelCustom_Click}, {"cmdallmaps", &Form1::cmdallmaps_Click},
         {"cmdshortcut", &Form1::cmdshortcut_Click},
     };
     for (auto [name, handler] : buttons)
-        connect(control<QPushButton>(name), &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
+        connect(control<QPushButton>(name), &QPushButton::clicked, this,
+                [this, h = handler] { (this->*h)(); });
 
-    for (const char* name : {"txtmotd", "txtextramaps", "txtmapinfo", "txtshortcut"}) wireText(name);
+    for (const char* name : {"txtmotd", "txtextramaps", "txtmapinfo", "txtshortcut"})
+        wireText(name);
 
     // Clicks into text boxes show their help; focus on the combo boxes too.
     for (const char* name : {"txtservername", "txtmaxplayers", "txtipaddress", "txtport", "txtmotd"}) {

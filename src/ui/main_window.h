@@ -34,7 +34,7 @@ struct Services {
 // Settings that readers, writers and the defaults work on.
 class Form1 final : public QMainWindow, public Settings {
     Q_OBJECT
-public:
+  public:
     explicit Form1(Services services, QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -114,11 +114,11 @@ public:
 
     QAction* action(std::string_view name) const;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void buildWindow();
     void buildMenus();
     void buildChecks();

@@ -8,11 +8,13 @@ void Form1::showMapInfo(int index) {
     const auto maps = catalogue::maps();
     if (index < 0 || index >= static_cast<int>(maps.size())) return;
     const QString name = QString::fromLatin1(maps[index]);
-    ReadTextFile(*this, sys::join(sys::join(state.gamepath, QStringLiteral("maps")), name + QLatin1String(".txt")));
+    ReadTextFile(*this,
+                 sys::join(sys::join(state.gamepath, QStringLiteral("maps")), name + QLatin1String(".txt")));
     // The screenshots lie in the program's own img folder, wherever the program was started from.
     QPixmap shot;
-    if (sys::loadPicture(sys::join(sys::join(sys::programFolder(), QStringLiteral("img")), name + QLatin1String(".jpg")),
-                         shot)) {
+    if (sys::loadPicture(
+            sys::join(sys::join(sys::programFolder(), QStringLiteral("img")), name + QLatin1String(".jpg")),
+            shot)) {
         auto* box = control<QLabel>("imgmapshot");
         box->setPixmap(shot.scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
@@ -31,5 +33,6 @@ void Form1::lbl_map_Click(int index) {
 }
 
 void Form1::cmdallmaps_Click() {
-    for (int i = 0; i < catalogue::groupSize(Group::Map); ++i) setCheck(Group::Map, i, true);
+    for (int i = 0; i < catalogue::groupSize(Group::Map); ++i)
+        setCheck(Group::Map, i, true);
 }

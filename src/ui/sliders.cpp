@@ -29,7 +29,8 @@ QString sliderCaption(Caption rule, const char* unit, int value, const QLocale& 
 }
 
 static void writeCaption(Form1& form, const SliderRow& row) {
-    form.control<QLabel>(row.valueLabel)->setText(sliderCaption(row.rule, row.unit, form.slider(row.control)));
+    form.control<QLabel>(row.valueLabel)
+        ->setText(sliderCaption(row.rule, row.unit, form.slider(row.control)));
     if (row.rule == Caption::Colour) form.updateColourSample();
 }
 
