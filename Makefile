@@ -41,5 +41,50 @@ package: deps
 	cd $(BUILD) && cpack -G DEB
 	@ls $(BUILD)/vantrim_*.deb
 
+# libFuzzer runs of the readers of the game's files, each target for FUZZ_SECONDS, in a clang build
+# of its own with AddressSanitizer and UndefinedBehaviorSanitizer. The seeds are fuzz/corpus/<name>;
+# inputs that reach new code collect in $(FUZZ_BUILD)/corpus/<name>, and an input that fails is
+# written into fuzz/corpus/<name>/, so that `make test` replays it from then on.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= items autoexec mapcycle
+.PHONY: fuzz test-sanitize
+fuzz: DEBS += clang libclang-rt-14-dev
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DVANTRIM_FUZZ=ON \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@status=0; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp \
+	  $(FUZZ_BUILD)/fuzz_$$t $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t -max_total_time=$(FUZZ_SECONDS) \
+	    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=fuzz/corpus/$$t/ \
+	    || { status=1; echo "fuzz_$$t failed: the input is in fuzz/corpus/$$t/"; }; \
+	done; exit $$status
+
+# The program and the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then
+# the suite run headless. Leak checking is on; fuzz/lsan.supp names the system libraries' own leaks.
+# Stack-use-after-return detection stays off: with it, LeakSanitizer's scan at exit now and then
+# crashes in the X11 end-to-end run.
+ASAN_BUILD ?= build-asan
+test-sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -DVANTRIM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks against the floor of a bare Qt program: a Release build of its own in build-bench/, then
+# one table of ratios, each measured side by side in the same run (bench/RESULTS.md holds a run).
+BENCH_BUILD ?= build-bench
+.PHONY: bench
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVANTRIM_BENCH=ON >/dev/null
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_programs
+	$(BENCH_BUILD)/bench_run $(BENCH_BUILD) .
+
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,71 @@
+// mapcycle.txt on arbitrary bytes: the Maps page shows the file's selection whatever it showed
+// before, and what Save writes from it reads back the same.
+#include "app/settings.h"
+#include "files/mapcycle_motd.h"
+#include "fuzz_check.h"
+#include "platform/textfile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace {
+std::vector<bool> maps(const Settings& s) {
+    std::vector<bool> on;
+    for (int i = 0; i < catalogue::groupSize(Group::Map); ++i)
+        on.push_back(s.check(Group::Map, i));
+    return on;
+}
+
+bool isOfficial(const QString& name) {
+    for (const char* map : catalogue::maps())
+        if (name == QLatin1String(map)) return true;
+    return false;
+}
+
+// A name comes back from a saved file as it went in unless the reader would split it or drop its
+// leading blanks, which only a quoted field of the original file can hold.
+bool survivesSave(const QByteArray& data) {
+    ItemReader reader(data);
+    QByteArray item;
+    while (reader.next(item)) {
+        const QString name = ansi::decode(item);
+        if (isOfficial(name)) continue;
+        if (name.startsWith(u' ') || name.contains(u',') || name.contains(u'\r') || name.contains(u'\n'))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+
+    PlainSettings full;
+    for (int i = 0; i < catalogue::groupSize(Group::Map); ++i)
+        full.setCheck(Group::Map, i, true);
+    full.setText("txtextramaps", QStringLiteral("fy_earlier\r\n"));
+    PlainSettings empty;
+    loadMapcycleBytes(full, bytes);
+    loadMapcycleBytes(empty, bytes);
+    FUZZ_CHECK(maps(full) == maps(empty));
+    const QString extras = empty.text("txtextramaps");
+    FUZZ_CHECK(full.text("txtextramaps") == extras);
+    FUZZ_CHECK(extras.isEmpty() || extras.endsWith(QLatin1String("\r\n")));
+    FUZZ_CHECK(extras.size() <= bytes.size() * 2 + 1);
+
+    const QByteArray saved = mapcycleBytes(empty);
+    FUZZ_CHECK(saved.endsWith("\r\n"));
+    PlainSettings reread;
+    loadMapcycleBytes(reread, saved);
+    const std::vector<bool> before = maps(empty);
+    const std::vector<bool> after = maps(reread);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        FUZZ_CHECK(!before[i] || after[i]);
+    if (survivesSave(bytes)) {
+        // Save adds one line end after the box's text, and the reader keeps every line end.
+        FUZZ_CHECK(after == before);
+        FUZZ_CHECK(reread.text("txtextramaps") == extras + QLatin1String("\r\n"));
+    }
+    return 0;
+}
