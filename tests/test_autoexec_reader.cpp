@@ -1,4 +1,5 @@
 #include "files/autoexec_reader.h"
+#include "files/defaults.h"
 #include "platform/system.h"
 #include "platform/textfile.h"
 #include "testutil.h"
@@ -59,11 +60,7 @@ void apply(Settings& s, const QStringList& entries) {
 
 // The state the reader normally meets: every setting at its default.
 void setDefaultsLike(Settings& s) {
-    for (const CheckRow& r : catalogue::checks())
-        if (r.def != Default::Untouched) s.setCheck(r.group, r.index, r.def == Default::On);
-    for (const SliderRow& r : catalogue::sliders())
-        s.setSlider(r.control, r.def);
-    s.setText("cmbnetgraphpos", QStringLiteral("Bottom right"));
+    LoadDefaults(s);
 }
 
 const QString kMissingLines = QStringLiteral(

@@ -1,5 +1,6 @@
 #include "files/autoexec_reader.h"
 #include "files/config_writer.h"
+#include "files/defaults.h"
 #include "platform/system.h"
 #include "platform/textfile.h"
 #include "testutil.h"
@@ -61,15 +62,9 @@ const char* const kServerBlock = "hostname CS_server\n"
                                  "sv_unlagsamples 1\n"
                                  "echo **Vantrim generated config-file successfully executed**\n";
 
-// The values the defaults give, set here by hand from the catalogue; the server name is the one the
-// window starts with.
+// The values the defaults give; the server name is the one the window starts with.
 void setDefaultsLike(Settings& s) {
-    for (const CheckRow& r : catalogue::checks())
-        if (r.def != Default::Untouched) s.setCheck(r.group, r.index, r.def == Default::On);
-    for (const SliderRow& r : catalogue::sliders())
-        s.setSlider(r.control, r.def);
-    s.setText("cmbnetgraphpos", QStringLiteral("Bottom right"));
-    s.setText("txtservername", QStringLiteral("CS_server"));
+    LoadDefaults(s);
 }
 
 // The lines of `file` between the line `from` and the next empty line.
