@@ -83,13 +83,7 @@ void Form1::InitPath(const QString& testpath) {
     // net graph position box follows what was loaded also when the folder is accepted later.
     setCheck(Group::Client, 2, check(Group::Client, 2));
     control("cmbnetgraphpos")->setEnabled(check(Group::Client, 1));
-    QPixmap shot;
-    if (sys::loadPicture(sys::join(sys::join(sys::programFolder(), QStringLiteral("img")),
-                                   QStringLiteral("as_forest.jpg")),
-                         shot)) {
-        auto* box = control<QLabel>("imgmapshot");
-        box->setPixmap(shot.scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    } else {
+    if (!showScreenshot(QStringLiteral("as_forest"))) {
         state.loaderrors +=
             QStringLiteral("Can't find the 'img' folder provided with this program. Please re-install\r");
     }

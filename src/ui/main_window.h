@@ -108,6 +108,8 @@ class Form1 final : public QMainWindow, public Settings {
     void lbl_map_Click(int index);
     void cmdallmaps_Click();
     void showMapInfo(int index);
+    // Shows a map's screenshot from the program's img folder; false when it cannot be loaded.
+    bool showScreenshot(const QString& map);
 
     // Commandline page
     void cmdshortcut_Click();

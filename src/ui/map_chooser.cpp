@@ -10,14 +10,19 @@ void Form1::showMapInfo(int index) {
     const QString name = QString::fromLatin1(maps[index]);
     ReadTextFile(*this,
                  sys::join(sys::join(state.gamepath, QStringLiteral("maps")), name + QLatin1String(".txt")));
+    showScreenshot(name);
+}
+
+bool Form1::showScreenshot(const QString& map) {
     // The screenshots lie in the program's own img folder, wherever the program was started from.
     QPixmap shot;
-    if (sys::loadPicture(
-            sys::join(sys::join(sys::programFolder(), QStringLiteral("img")), name + QLatin1String(".jpg")),
-            shot)) {
-        auto* box = control<QLabel>("imgmapshot");
-        box->setPixmap(shot.scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
+    if (!sys::loadPicture(
+            sys::join(sys::join(sys::programFolder(), QStringLiteral("img")), map + QLatin1String(".jpg")),
+            shot))
+        return false;
+    auto* box = control<QLabel>("imgmapshot");
+    box->setPixmap(shot.scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return true;
 }
 
 void Form1::img_map_Click(int index) {
