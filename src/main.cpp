@@ -27,7 +27,14 @@ struct ExitAfterFirstPaint final : QObject {
 } // namespace
 
 int main(int argc, char** argv) {
+    FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.applicationReady();
+    // Before the application object goes.
+    struct JoinFonts {
+        FontWarmUp& f;
+        ~JoinFonts() { f.join(); }
+    } joinFonts{fonts};
     applyAppearance(app);
     QtMessageBox box;
     QtFolderChooser chooser;

@@ -1,6 +1,9 @@
 #include "ui/appearance.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -9,11 +12,49 @@
 #include <QStyleOption>
 #include <algorithm>
 
+#if VANTRIM_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace {
+// An icon of the style's own, found when it is first drawn: a menu bar asks for its overflow arrow
+// as it is made, and looking it up in the icon theme (and loading the picture formats to read it)
+// took a tenth of the start-up. The window's menu bar never overflows.
+class DeferredStandardIcon final : public QIconEngine {
+  public:
+    DeferredStandardIcon(const QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(p, r, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredStandardIcon(style_, which_); }
+
+  private:
+    const QIcon& icon() {
+        if (!found_) {
+            icon_ = style_->standardIcon(which_);
+            found_ = true;
+        }
+        return icon_;
+    }
+
+    const QStyle* style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+    bool found_ = false;
+};
+
 // Group boxes carry their caption on the border line, on a white surface: a 1-pixel grey border 6
 // pixels below the top, the caption 6 pixels in with 2 pixels of white on either side. Drawn by the
 // style rather than by a style sheet, which would send every widget of the window through the style
 // sheet machinery and cost about a quarter of the start-up; the pictures are the same pixel for pixel.
+// The style also defers the menu bar's overflow arrow (above).
 class GroupBoxStyle final : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
@@ -65,6 +106,12 @@ class GroupBoxStyle final : public QProxyStyle {
         drawItemText(p, label, align, pal, gb->state & State_Enabled, gb->text, QPalette::WindowText);
     }
 
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* opt, const QWidget* w) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new DeferredStandardIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, opt, w);
+    }
+
   private:
     static constexpr int kMarginTop = 6;
     static constexpr int kTitleLeft = 6;
@@ -80,10 +127,50 @@ void applyAppearance(QApplication& app) {
     p.setColor(QPalette::Button, Qt::white);
     p.setColor(QPalette::Base, Qt::white);
     app.setPalette(p);
+    app.setFont(windowFont());
+}
+
+QFont windowFont() {
     // MS Sans Serif where it exists; elsewhere Liberation Sans, whose widths match Arial's. Naming
     // both lets the font system choose without listing every font on the machine first.
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     font.setPointSize(8);
-    app.setFont(font);
+    return font;
+}
+
+FontWarmUp::FontWarmUp() : thread_([this] { run(); }) {}
+
+FontWarmUp::~FontWarmUp() {
+    join();
+}
+
+void FontWarmUp::applicationReady() {
+    const std::lock_guard lock(mutex_);
+    ready_ = true;
+    wake_.notify_one();
+}
+
+void FontWarmUp::join() {
+    {
+        const std::lock_guard lock(mutex_);
+        cancelled_ = !ready_;
+        wake_.notify_one();
+    }
+    if (thread_.joinable()) thread_.join();
+}
+
+void FontWarmUp::run() {
+#if VANTRIM_HAVE_FONTCONFIG
+    FcInit();
+#endif
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return ready_ || cancelled_; });
+    if (cancelled_) return;
+    lock.unlock();
+    // The toolkit's font list is shared by all threads and guarded by the toolkit; the fallbacks it
+    // works out for the window's font are kept with it.
+    QFontDatabase::families();
+    // Latin text, as the captions are: the fallbacks are worked out per script.
+    (void)QFontMetrics(windowFont()).horizontalAdvance(QStringLiteral("Video"));
 }
