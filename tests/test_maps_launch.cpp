@@ -335,7 +335,8 @@ class MapsLaunchTest : public QObject {
         QVERIFY(sameColour(siege, kDust));
     }
 
-    // Start-up shows as_forest and builds the line from the loaded launch settings.
+    // Start-up shows as_forest (its picture once the Maps page shows) and builds the line from the
+    // loaded launch settings.
     void startUp() {
         Loaded l([](WindowFixture& fx) {
             fx.prefs.write("vantrim", "settings", "Console", "True");
@@ -344,6 +345,9 @@ class MapsLaunchTest : public QObject {
         Form1& f = *l.f;
         QCOMPARE(l.line(), QString("-game cstrike -console -players 8 -map de_aztec"));
         QCOMPARE(f.text("txtmapinfo"), QString("Escort the VIP\r\nthrough the forest.\r\n"));
+        // The picture is read when the Maps page first shows.
+        QVERIFY(shownShot(f).isValid() == false);
+        l.click("cmdmaps");
         QVERIFY(sameColour(shownShot(f), kForest));
         // Fitted into the box without distortion.
         const QPixmap p = f.control<QLabel>("imgmapshot")->pixmap();

@@ -66,6 +66,22 @@ void ClickImage::mouseDoubleClickEvent(QMouseEvent* e) {
     emit doubleClicked();
 }
 
+void ClickLabel::fitWhenShown(QPoint at, int rowHeight) {
+    fitAt_ = at;
+    fitRow_ = rowHeight;
+    fitPending_ = true;
+    setGeometry(QRect(at, QSize(rowHeight, rowHeight)));
+}
+
+void ClickLabel::showEvent(QShowEvent* e) {
+    if (fitPending_) {
+        fitPending_ = false;
+        adjustSize();
+        move(fitAt_.x(), fitAt_.y() + (fitRow_ - height()) / 2);
+    }
+    QLabel::showEvent(e);
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent* e) {
     e->accept();
 }

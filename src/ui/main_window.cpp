@@ -139,8 +139,7 @@ void Form1::buildChecks() {
 
         auto* label = new ClickLabel(QString::fromLatin1(r.caption), holder);
         label->setObjectName(QString::fromLatin1(r.label));
-        label->adjustSize();
-        label->move(tw(r.x + 360), tw(r.y) + (tw(255) - label->height()) / 2);
+        label->fitWhenShown(QPoint(tw(r.x + 360), tw(r.y)), tw(255));
         controls_[r.label] = label;
 
         const Group g = r.group;
@@ -431,6 +430,7 @@ void Form1::showPage(QWidget* page, QPushButton* button, const char* helpControl
     for (const char* f : {"framevideo", "frameclient", "frameserver", "framemore", "framemaps", "framelaunch",
                           "Framesoundcontrols"})
         control(f)->setVisible(control(f) == page);
+    if (page == control("framemaps") && !pendingShot_.isEmpty()) putScreenshot(pendingShot_);
     if (std::string_view(helpControl) == "cmdclient") {
         helppos = 0;
         setTimerInterval(10);

@@ -110,6 +110,7 @@ class Form1 final : public QMainWindow, public Settings {
     void showMapInfo(int index);
     // Shows a map's screenshot from the program's img folder; false when it cannot be loaded.
     bool showScreenshot(const QString& map);
+    bool putScreenshot(const QString& path);
 
     // Commandline page
     void cmdshortcut_Click();
@@ -145,6 +146,8 @@ class Form1 final : public QMainWindow, public Settings {
     // text counts.
     std::map<std::string, QString, std::less<>> rawText_;
     bool settingText_ = false;
+    // A screenshot found while the Maps page was hidden, read when the page is shown.
+    QString pendingShot_;
     std::vector<QMenu*> menus_;
     QTimer Timer1;
     bool timerEnabled_ = true;

@@ -2,6 +2,7 @@
 #include "platform/system.h"
 #include "ui/main_window.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 void Form1::showMapInfo(int index) {
@@ -15,11 +16,24 @@ void Form1::showMapInfo(int index) {
 
 bool Form1::showScreenshot(const QString& map) {
     // The screenshots lie in the program's own img folder, wherever the program was started from.
+    const QString path =
+        sys::join(sys::join(sys::programFolder(), QStringLiteral("img")), map + QLatin1String(".jpg"));
+    // While the Maps page is hidden the picture is only looked for; it is read when the page shows.
+    // Start-up is quicker for it (no picture decoder loaded, no decoding, no scaling).
+    if (control("framemaps")->isHidden()) {
+        pendingShot_.clear();
+        if (!QFileInfo(path).isFile()) return false;
+        pendingShot_ = path;
+        return true;
+    }
+    return putScreenshot(path);
+}
+
+bool Form1::putScreenshot(const QString& path) {
     QPixmap shot;
-    if (!sys::loadPicture(
-            sys::join(sys::join(sys::programFolder(), QStringLiteral("img")), map + QLatin1String(".jpg")),
-            shot))
-        return false;
+    const bool read = sys::loadPicture(path, shot);
+    pendingShot_.clear();
+    if (!read) return false;
     auto* box = control<QLabel>("imgmapshot");
     box->setPixmap(shot.scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return true;
