@@ -1,5 +1,6 @@
 // Check images, sliders with their captions, the colour sample and Default settings, on the real
 // window, driven with mouse and keyboard events.
+#include "platform/textbox.h"
 #include "platform/widgets.h"
 #include "ui/pictures.h"
 #include "ui/sliders.h"
@@ -8,7 +9,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -263,29 +263,36 @@ class ControlsTest : public QObject {
         QCOMPARE(f.text("txtservername").size(), 39);
     }
 
-    // A multi-line box shows a line for each CR LF, lone CR or LF and gives back what it was given
-    // byte for byte, until the user types into it; from then on its lines end with CR LF.
+    // A multi-line box shows a line for each CR LF, lone CR or LF.
     void multiLineBoxes_data() {
         QTest::addColumn<QString>("raw");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("CR LF") << QString("a\r\nb\r\n") << QString("a\nb\n");
-        QTest::newRow("lone CR and LF") << QString("a\rb\nc") << QString("a\nb\nc");
-        QTest::newRow("CR CR LF") << QString("a\r\r\nb") << QString("a\n\nb");
-        QTest::newRow("LF CR") << QString("a\n\rb") << QString("a\n\nb");
-        QTest::newRow("empty") << QString("") << QString("");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("enter"); // what Enter puts in
+        QTest::newRow("CR LF") << QString("a\r\nb\r\n") << 3 << QString("\r\n");
+        QTest::newRow("LF only") << QString("a\nb\nc") << 3 << QString("\n");
+        QTest::newRow("lone CR first") << QString("a\rb\r\nc") << 3 << QString("\r");
+        QTest::newRow("CR CR LF") << QString("a\r\r\nb") << 3 << QString("\r");
+        QTest::newRow("LF CR") << QString("a\n\rb") << 3 << QString("\n");
+        QTest::newRow("one line") << QString("a") << 1 << QString("\r\n");
+        QTest::newRow("empty") << QString("") << 1 << QString("\r\n");
     }
+    // The box gives back exactly what it was given, line ends and all; a new line typed in takes the
+    // text's own line end, so an edited file keeps one style.
     void multiLineBoxes() {
         QFETCH(QString, raw);
-        QFETCH(QString, shown);
+        QFETCH(int, lines);
+        QFETCH(QString, enter);
         Loaded l;
         Form1& f = *l.f;
-        auto* box = f.control<QPlainTextEdit>("txtmotd");
+        auto* box = f.control<TextBox>("txtmotd");
         f.setText("txtmotd", raw);
-        QCOMPARE(box->toPlainText(), shown);
+        QCOMPARE(box->lineCount(), qsizetype(lines));
         QCOMPARE(f.text("txtmotd"), raw);
-        box->moveCursor(QTextCursor::End);
+        box->setCursorPosition(raw.size());
         QTest::keyClicks(box, "x");
-        QCOMPARE(f.text("txtmotd"), QString(shown + "x").replace("\n", "\r\n"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, "y");
+        QCOMPARE(f.text("txtmotd"), raw + "x" + enter + "y");
         f.setText("txtmotd", raw);
         QCOMPARE(f.text("txtmotd"), raw);
     }

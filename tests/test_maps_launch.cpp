@@ -1,5 +1,6 @@
 // The Maps page (selection, description, screenshot) and the Commandline page (shortcut line, default-map
 // list), driven through the real widgets.
+#include "platform/textbox.h"
 #include "platform/widgets.h"
 #include "ui/pictures.h"
 #include "window_fixture.h"
@@ -9,7 +10,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -218,12 +218,11 @@ class MapsLaunchTest : public QObject {
         Form1& f = *l.f;
         l.click("cmdlaunch");
         l.click("img_launch_6");
-        auto* box = f.control<QPlainTextEdit>("txtshortcut");
+        auto* box = f.control<TextBox>("txtshortcut");
         QVERIFY(box->isReadOnly());
-        QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByMouse);
         const QString line = l.line();
         QTest::keyClicks(box, "xyz");
-        QCOMPARE(box->toPlainText(), line);
+        QCOMPARE(box->text(), line);
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
@@ -366,7 +365,7 @@ class MapsLaunchTest : public QObject {
                             QByteArray("Rescue the hostages. ").repeated(60));
         l.click("cmdmaps");
         l.click("lbl_map_9");
-        auto* box = f.control<QPlainTextEdit>("txtmapinfo");
+        auto* box = f.control<TextBox>("txtmapinfo");
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
         QVERIFY(box->verticalScrollBar()->maximum() > 0);

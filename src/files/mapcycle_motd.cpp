@@ -35,6 +35,9 @@ void loadMapcycleBytes(Settings& settings, QByteArray bytes) {
     // linear.
     std::array<bool, kMapCount> on{};
     QString extras;
+    // Every item is shorter than the file by its separator at least, and gains a CR LF: reserving that
+    // much up front keeps the text from growing by doubling (and holding old and new copies at once).
+    extras.reserve(bytes.size() + bytes.count(',') + bytes.count('\n') + bytes.count('\r') + 2);
     {
         ItemReader reader(std::move(bytes));
         QByteArray item;
@@ -49,8 +52,8 @@ void loadMapcycleBytes(Settings& settings, QByteArray bytes) {
             }
         }
     }
-    // The file's bytes are gone with the reader, and the text gives back what it reserved for
-    // growing: the box keeps this text as long as it shows it.
+    // The file's bytes are gone with the reader, and the text gives back what it reserved: the box
+    // keeps this text as long as it shows it.
     extras.squeeze();
     for (int i = 0; i < kMapCount; ++i)
         settings.setCheck(Group::Map, i, on[i]);

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "platform/system.h"
+#include "platform/textbox.h"
 #include "platform/widgets.h"
 #include "ui/help_line.h"
 #include "ui/pictures.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 
@@ -222,11 +222,10 @@ void Form1::buildWidgets() {
             break;
         }
         case TextKind::Multi: {
-            auto* e = new QPlainTextEdit(holder);
-            e->setLineWrapMode(QPlainTextEdit::NoWrap);
+            auto* e = new TextBox(holder);
             e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             w = e;
-            rawText_[r.control] = text;
+            e->setText(text);
             break;
         }
         case TextKind::Combo: {
@@ -252,13 +251,13 @@ void Form1::buildWidgets() {
     shot->setAlignment(Qt::AlignCenter);
     controls_["imgmapshot"] = shot;
 
-    control<QPlainTextEdit>("txtmapinfo")->setReadOnly(true);
+    control<TextBox>("txtmapinfo")->setReadOnly(true);
     // A description reads top to bottom: long lines wrap, only the vertical bar scrolls.
-    control<QPlainTextEdit>("txtmapinfo")->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    control<QPlainTextEdit>("txtmapinfo")->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    control<QPlainTextEdit>("txtshortcut")->setReadOnly(true);
-    control<QPlainTextEdit>("txtshortcut")->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    control<QPlainTextEdit>("txtshortcut")->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    control<TextBox>("txtmapinfo")->setWrap(true);
+    control<TextBox>("txtmapinfo")->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    control<TextBox>("txtshortcut")->setReadOnly(true);
+    control<TextBox>("txtshortcut")->setWrap(true);
+    control<TextBox>("txtshortcut")->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto* sample = control<QLabel>("lblcolorexample");
     QFont bold = sample->font();
@@ -309,7 +308,8 @@ bool Form1::setSlider(std::string_view name, int value) {
 // Laying out a line costs Qt time and memory in proportion to its length, all at once: a line of
 // 20 MB takes seconds and most of a gigabyte. A longer line read from a file is shown cut, and its
 // box takes no typing while it is, so that what Save writes is still the whole text that was read.
-static constexpr qsizetype kLongestShownLine = 10000;
+// (The multi-line boxes do the same themselves.)
+static constexpr qsizetype kLongestShownLine = TextBox::LongLine;
 
 // `text` with every line longer than the limit cut; `text` itself when none is.
 static QString shownCut(const QString& text, bool& cut) {
@@ -348,25 +348,17 @@ QString Form1::text(std::string_view name) const {
         return whole.toString();
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-        const QString& raw = rawText_.find(name)->second;
-        if (!raw.isNull()) return raw;
-        // Edited by the user (or emptied): the box's own text, its lines ending with CR LF as the
-        // game's files do. Built in one pass, here rather than at every key press.
-        const QString shown = p->toPlainText();
-        QString t(shown.size() + shown.count(QLatin1Char('\n')), Qt::Uninitialized);
-        QChar* out = t.data();
-        for (const QChar c : shown) {
-            if (c == QLatin1Char('\n')) *out++ = QLatin1Char('\r');
-            *out++ = c;
-        }
-        return t;
-    }
+    // The box holds the text as read, line ends and all, and edits keep its line-end style.
+    if (auto* p = qobject_cast<TextBox*>(w)) return p->text();
     return {};
 }
 
 void Form1::setText(std::string_view name, const QString& value) {
     QWidget* w = control(name);
+    if (auto* p = qobject_cast<TextBox*>(w)) {
+        p->setText(value);
+        return;
+    }
     bool cut = false;
     const QString shown = shownCut(value, cut);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -380,26 +372,7 @@ void Form1::setText(std::string_view name, const QString& value) {
         w->setProperty("whole", cut ? QVariant(value) : QVariant());
         markCut(c->lineEdit(), cut);
         c->setEditText(shown);
-    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-        rawText_.find(name)->second = value;
-        markCut(p, cut);
-        settingText_ = true;
-        // The document breaks lines at CR LF, a lone CR and LF alike, so the text goes in as read: no
-        // converted copy of a large file (and QString::replace is quadratic on millions of lines).
-        p->setPlainText(shown);
-        settingText_ = false;
     }
-}
-
-void Form1::wireText(const std::string& name) {
-    auto* p = control<QPlainTextEdit>(name);
-    connect(p, &QPlainTextEdit::textChanged, this, [this, name] {
-        if (settingText_) return;
-        // The user edited the box: from now on text() takes the box's own text. Converting it at every
-        // key press would make typing into a large text slow (QString::replace, which did it, even
-        // slows down faster than the text grows).
-        rawText_.find(name)->second = QString();
-    });
 }
 
 // Shapes and pages ----------------------------------------------------------------------------------
@@ -501,13 +474,10 @@ void Form1::connectHandlers() {
         connect(control<QPushButton>(name), &QPushButton::clicked, this,
                 [this, h = handler] { (this->*h)(); });
 
-    for (const char* name : {"txtmotd", "txtextramaps", "txtmapinfo", "txtshortcut"})
-        wireText(name);
-
     // Clicks into text boxes show their help; focus on the combo boxes too.
     for (const char* name : {"txtservername", "txtmaxplayers", "txtipaddress", "txtport", "txtmotd"}) {
         QWidget* w = control(name);
-        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) w = p->viewport();
+        if (auto* p = qobject_cast<TextBox*>(w)) w = p->viewport();
         w->setProperty("control", QString::fromLatin1(name));
         w->installEventFilter(this);
     }

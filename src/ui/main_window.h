@@ -134,18 +134,12 @@ class Form1 final : public QMainWindow, public Settings {
     void applyTimer();
     void setMainShape();
     void setFolderShape();
-    void wireText(const std::string& name);
 
     Services services_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QAction*, std::less<>> actions_;
     std::array<std::vector<bool>, kGroupCount> chk_;
     std::array<std::vector<ClickImage*>, kGroupCount> images_;
-    // Multi-line boxes keep their text as given (line ends and all) until the user edits it, so that
-    // what was read is written back byte for byte; after an edit the entry is null and the box's own
-    // text counts.
-    std::map<std::string, QString, std::less<>> rawText_;
-    bool settingText_ = false;
     // A screenshot found while the Maps page was hidden, read when the page is shown.
     QString pendingShot_;
     std::vector<QMenu*> menus_;
