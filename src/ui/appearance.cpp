@@ -15,6 +15,9 @@
 #if VANTRIM_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 // An icon of the style's own, found when it is first drawn: a menu bar asks for its overflow arrow
@@ -139,7 +142,14 @@ QFont windowFont() {
     return font;
 }
 
-FontWarmUp::FontWarmUp() : thread_([this] { run(); }) {}
+FontWarmUp::FontWarmUp() {
+#ifdef __GLIBC__
+    // The thread's allocations (the font configuration, the font list) live as long as the program;
+    // in a malloc arena of their own they would keep that arena's slack too, a few hundred kilobytes.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    thread_ = std::thread([this] { run(); });
+}
 
 FontWarmUp::~FontWarmUp() {
     join();
