@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 #include "testutil.h"
 
+#include <QSettings>
 #include <QTest>
 
 class PlatformTest : public QObject {
@@ -68,6 +69,141 @@ class PlatformTest : public QObject {
         QByteArray bytes;
         QVERIFY(!textfile::read(dir.filePath("taken.cfg"), bytes));
         QVERIFY(!textfile::remove(dir.filePath("missing")));
+    }
+
+    void atomicWriteKeepsWhatTheOldFileWas() {
+        QTemporaryDir dir;
+        // A replaced file keeps its permissions; a new one gets those of any new file.
+        const QString server = dir.filePath("server.cfg");
+        QVERIFY(testutil::writeFile(server, "old\r\n"));
+        QVERIFY(QFile::setPermissions(server, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const auto narrow = QFileInfo(server).permissions();
+        QVERIFY(textfile::writeAtomic(server, "new\r\n"));
+        QCOMPARE(testutil::readFile(server), QByteArray("new\r\n"));
+        QCOMPARE(QFileInfo(server).permissions(), narrow);
+        QVERIFY(testutil::writeFile(dir.filePath("plain.txt"), "x"));
+        QVERIFY(textfile::writeAtomic(dir.filePath("motd.txt"), "hello\r\n"));
+        QCOMPARE(QFileInfo(dir.filePath("motd.txt")).permissions(),
+                 QFileInfo(dir.filePath("plain.txt")).permissions());
+
+        // A link stays a link, and the file it names gets the bytes, also when it does not exist yet.
+        QVERIFY(testutil::writeFile(dir.filePath("real/autoexec.cfg"), "old\r\n"));
+        QVERIFY(QFile::link("real/autoexec.cfg", dir.filePath("autoexec.cfg")));
+        QVERIFY(QFile::link("real/mapcycle.txt", dir.filePath("mapcycle.txt")));
+        QVERIFY(textfile::writeAtomic(dir.filePath("autoexec.cfg"), "exec\r\n"));
+        QVERIFY(textfile::writeAtomic(dir.filePath("mapcycle.txt"), "de_dust\r\n"));
+        QVERIFY(QFileInfo(dir.filePath("autoexec.cfg")).isSymLink());
+        QVERIFY(QFileInfo(dir.filePath("mapcycle.txt")).isSymLink());
+        QCOMPARE(testutil::readFile(dir.filePath("real/autoexec.cfg")), QByteArray("exec\r\n"));
+        QCOMPARE(testutil::readFile(dir.filePath("real/mapcycle.txt")), QByteArray("de_dust\r\n"));
+
+        // Nothing else is left lying about, also after a write that was refused.
+        QVERIFY(QDir().mkpath(dir.filePath("listenserver.cfg")));
+        QVERIFY(!textfile::writeAtomic(dir.filePath("listenserver.cfg"), "x"));
+        const auto all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+        QCOMPARE(QDir(dir.path()).entryList(all, QDir::Name),
+                 (QStringList{"autoexec.cfg", "listenserver.cfg", "mapcycle.txt", "motd.txt", "plain.txt",
+                              "real", "server.cfg"}));
+        QCOMPARE(QDir(dir.filePath("real")).entryList(all, QDir::Name),
+                 (QStringList{"autoexec.cfg", "mapcycle.txt"}));
+    }
+
+    // The store is byte for byte what QSettings writes for the same keys, and QSettings reads it back;
+    // a value that would not read back as it was is not stored at all.
+    void preferenceStoreIsQSettingsOwn_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("plain") << "players"
+                               << "16" << true;
+        QTest::newRow("empty") << "ip"
+                               << "" << true;
+        QTest::newRow("commas") << "map"
+                                << "de_dust, de_nuke" << true;
+        QTest::newRow("semicolon and equals") << "map"
+                                              << "a;b=c" << true;
+        QTest::newRow("blanks at the ends") << "map"
+                                            << " de_dust " << true;
+        QTest::newRow("quotes and backslashes") << "map"
+                                                << "say \"hi\" C:\\cs\\" << true;
+        QTest::newRow("at sign first") << "map"
+                                       << "@Variant(x)" << true;
+        QTest::newRow("control characters and digits after them")
+            << "map" << QString("a") + QChar(0x01) + "b\t" + QChar(0x7f) + QChar(0x1f) + "9\r\n"
+            << true;
+        QTest::newRow("NUL") << "map" << QString("a") + QChar(0) + "1" << true;
+        QTest::newRow("non-ASCII path")
+            << "cspath" << QString::fromUtf8("/home/j\u00f6rg/Steam \u20ac/\U0001F600") << true;
+        QTest::newRow("key with blanks and signs") << "Key with blank, 50%"
+                                                   << "x" << true;
+        QTest::newRow("non-Latin key") << QString::fromUtf8("\u4e2d\u6587") << "x" << true;
+        QTest::newRow("lone surrogate") << "map" << QString(QChar(0xD800)) + "x" << false;
+        QTest::newRow("byte order mark first") << "map" << QString(QChar(0xFEFF)) + "x" << false;
+    }
+    void preferenceStoreIsQSettingsOwn() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, stored);
+        QTemporaryDir dir;
+        Preferences prefs(dir.filePath("config"));
+        QVERIFY(prefs.write("vantrim", "init", "cspath", "/games/cstrike"));
+        const QByteArray before = testutil::readFile(prefs.filePath("vantrim"));
+        QCOMPARE(prefs.write("vantrim", "settings", key, value), stored);
+        const QString path = key.toLower();
+
+        const QString made = dir.filePath("made.conf");
+        {
+            QSettings qt(made, QSettings::IniFormat);
+            qt.setValue("init/cspath", "/games/cstrike");
+            qt.setValue("settings/" + path, value);
+        }
+        if (stored)
+            QCOMPARE(testutil::readFile(prefs.filePath("vantrim")), testutil::readFile(made));
+        else
+            QCOMPARE(testutil::readFile(prefs.filePath("vantrim")), before);
+        // Under a name QSettings has not seen, so that it parses the file.
+        const QString copy = dir.filePath("copy.conf");
+        QVERIFY(QFile::copy(prefs.filePath("vantrim"), copy));
+        const QSettings back(copy, QSettings::IniFormat);
+        QCOMPARE(back.allKeys().size(), stored ? 2 : 1);
+        if (stored) QCOMPARE(back.value("settings/" + path), QVariant(value));
+        QCOMPARE(Preferences(dir.filePath("config")).value("vantrim", "settings", key),
+                 stored ? std::optional<QString>(value) : std::nullopt);
+    }
+
+    // Whatever a store holds, a change keeps every other value and leaves the file as QSettings
+    // writes it, also where QSettings reads a list or another type.
+    void preferenceStoreKeepsOtherValues_data() {
+        QTest::addColumn<QByteArray>("store");
+        QTest::newRow("a list") << QByteArray("[settings]\nmap=de_dust,de_nuke\n");
+        QTest::newRow("typed values") << QByteArray("[settings]\nsize=@Size(3 4)\nblob=@ByteArray(abc)\n");
+        QTest::newRow("keys outside a section") << QByteArray("[General]\nk=v\n");
+        QTest::newRow("a section named General") << QByteArray("[%General]\nk=v\n");
+        QTest::newRow("written by hand")
+            << QByteArray("; mine\n[Settings]\n  Players = 8 \nmap = \"a, b\"\n");
+    }
+    void preferenceStoreKeepsOtherValues() {
+        QFETCH(QByteArray, store);
+        QTemporaryDir dir;
+        Preferences prefs(dir.filePath("config"));
+        QVERIFY(testutil::writeFile(prefs.filePath("vantrim"), store));
+        QVERIFY(testutil::writeFile(dir.filePath("original.conf"), store));
+        const QSettings original(dir.filePath("original.conf"), QSettings::IniFormat);
+        QVERIFY(prefs.write("vantrim", "settings", "players", "12"));
+
+        const QString made = dir.filePath("made.conf");
+        {
+            QSettings qt(made, QSettings::IniFormat);
+            for (const QString& k : original.allKeys())
+                qt.setValue(k, original.value(k));
+            qt.setValue("settings/players", "12");
+        }
+        QCOMPARE(testutil::readFile(prefs.filePath("vantrim")), testutil::readFile(made));
+        QVERIFY(QFile::copy(prefs.filePath("vantrim"), dir.filePath("copy.conf")));
+        const QSettings back(dir.filePath("copy.conf"), QSettings::IniFormat);
+        for (const QString& k : original.allKeys())
+            QCOMPARE(back.value(k), original.value(k));
+        QCOMPARE(back.value("settings/players"), QVariant(QString("12")));
     }
 
     void preferenceNamesIgnoreCase() {

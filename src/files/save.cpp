@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -89,17 +90,21 @@ bool Backups::backUp(const QString& folder, const QStringList& names) {
 }
 
 void Backups::prune() const {
-    QDir dir(root_);
+    // Listed unsorted: most of the time there is nothing to remove, and only then is the order needed.
     std::vector<QString> sets;
-    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    QDirIterator it(root_, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
         if (setName().match(name).hasMatch()) sets.push_back(name);
+    }
     if (static_cast<int>(sets.size()) <= kKeep) return;
     std::sort(sets.begin(), sets.end(),
               [](const QString& a, const QString& b) { return sortKey(a) < sortKey(b); });
     const QString made = QFileInfo(lastSet_).fileName();
     const auto surplus = sets.size() - kKeep;
     for (std::size_t i = 0; i < surplus; ++i)
-        if (sets[i] != made) QDir(dir.filePath(sets[i])).removeRecursively();
+        if (sets[i] != made) QDir(sys::join(root_, sets[i])).removeRecursively();
 }
 
 void SaveCommand(const Settings& settings, const AppState& state, Preferences& prefs, MessageBox& box,

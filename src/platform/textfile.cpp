@@ -2,8 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <array>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace {
@@ -109,9 +116,104 @@ bool read(const QString& path, QByteArray& out) {
     return f.error() == QFileDevice::NoError;
 }
 
+namespace {
+// Where a write to `path` lands: a symbolic link is followed to the file it names (made if it does not
+// exist), as QSaveFile does, so that the link stays a link. Nothing for a link this cannot follow (a
+// loop, a target too long): QSaveFile then deals with it.
+std::optional<QByteArray> landingPath(QByteArray path) {
+    for (int hops = 0; hops <= 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        QByteArray link(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlink(path.constData(), link.data(), size_t(link.size()));
+        if (n <= 0 || n >= link.size()) return std::nullopt;
+        link.truncate(n);
+        const qsizetype slash = path.lastIndexOf('/');
+        path = link.startsWith('/') || slash < 0 ? link : path.left(slash + 1) + link;
+    }
+    return std::nullopt;
+}
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+enum class Outcome { Written, Failed, NotHere };
+
+// A file without a name in the target's folder (a write that fails leaves nothing behind), written
+// whole, flushed to the disk and then given the target's name in one step: the work QSaveFile does,
+// with half its system calls. NotHere when the file system or the system cannot make or name such a
+// file (no O_TMPFILE, no /proc); nothing has been touched then.
+Outcome writeNameless(const QByteArray& target, const struct stat* old, const QByteArray& bytes) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    // A new file gets the permissions any new file gets; a replaced one keeps its own.
+    const Descriptor fd(::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (fd.get() < 0) return Outcome::NotHere;
+    if (old && ::fchmod(fd.get(), old->st_mode & 0777) != 0) return Outcome::NotHere;
+
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd.get(), p, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return Outcome::Failed;
+        p += n;
+        left -= n;
+    }
+    if (::fdatasync(fd.get()) != 0) return Outcome::Failed;
+
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd.get());
+    const auto name = [&](const QByteArray& as) {
+        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, as.constData(), AT_SYMLINK_FOLLOW) == 0;
+    };
+    // Where there was no file, naming the new one is the whole step.
+    if (!old) {
+        if (name(target)) return Outcome::Written;
+        if (errno != EEXIST) return Outcome::NotHere;
+    }
+    // Otherwise it gets a passing name beside the old file and is then renamed over it.
+    QByteArray passing;
+    for (int attempt = 0;; ++attempt) {
+        passing = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        if (name(passing)) break;
+        if (errno != EEXIST || attempt == 100) return Outcome::NotHere;
+    }
+    if (::rename(passing.constData(), target.constData()) != 0) {
+        ::unlink(passing.constData());
+        return Outcome::Failed;
+    }
+    return Outcome::Written;
+}
+} // namespace
+
 bool writeAtomic(const QString& path, const QByteArray& bytes) {
-    QFileInfo info(path);
-    if (info.exists() && (info.isDir() || !info.isWritable())) return false;
+    if (const auto target = landingPath(QFile::encodeName(path))) {
+        struct stat old {};
+        const bool exists = ::stat(target->constData(), &old) == 0;
+        if (exists && (S_ISDIR(old.st_mode) || ::access(target->constData(), W_OK) != 0)) return false;
+        switch (writeNameless(*target, exists ? &old : nullptr, bytes)) {
+        case Outcome::Written:
+            return true;
+        case Outcome::Failed:
+            return false;
+        case Outcome::NotHere:
+            break;
+        }
+    } else {
+        QFileInfo info(path);
+        if (info.exists() && (info.isDir() || !info.isWritable())) return false;
+    }
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
     // Small files stay in QSaveFile's buffer until commit, and a write that fails there (a full
