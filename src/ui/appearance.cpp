@@ -181,6 +181,7 @@ void FontWarmUp::run() {
     // The toolkit's font list is shared by all threads and guarded by the toolkit; the fallbacks it
     // works out for the window's font are kept with it.
     QFontDatabase::families();
-    // Latin text, as the captions are: the fallbacks are worked out per script.
-    (void)QFontMetrics(windowFont()).horizontalAdvance(QStringLiteral("Video"));
+    // A Latin letter, as the captions are: the fallbacks are worked out per script. One letter needs
+    // no shaping, so this thread's own copy of the font stays small.
+    (void)QFontMetrics(windowFont()).horizontalAdvance(QLatin1Char('V'));
 }
