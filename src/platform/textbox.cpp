@@ -142,6 +142,7 @@ void TextBox::setText(const QString& text) {
     text_ = text;
     buildIndex();
     rowStart_.clear();
+    widthStale_ = true;
     cursor_ = anchor_ = 0;
     wantedX_ = -1;
     std::vector<Edit>().swap(undo_);
@@ -206,6 +207,7 @@ bool TextBox::isLineStart(qsizetype pos) const {
 // inserted text are looked at again (a CR and an LF may meet or part there).
 void TextBox::replaceRaw(qsizetype pos, qsizetype length, const QString& with) {
     rowStart_.clear();
+    widthStale_ = true;
     const auto begin = starts_.begin();
     const size_t a = size_t(std::lower_bound(begin, starts_.end(), pos) - begin);
     const size_t b = size_t(std::upper_bound(begin, starts_.end(), pos + length) - begin);
@@ -802,7 +804,10 @@ bool TextBox::event(QEvent* e) {
 // ---- Layout of the lines on screen ----
 
 int TextBox::lineHeight() const {
-    return std::max(1, fontMetrics().height());
+    // The height the text layout gives a line (its ascent and descent, each rounded up), which is
+    // what a QPlainTextEdit steps by; the font's line spacing can be a pixel less.
+    const QFontMetricsF fm(font());
+    return std::max(1, int(std::ceil(fm.ascent()) + std::ceil(fm.descent())));
 }
 
 int TextBox::cursorWidth() const {
@@ -968,9 +973,27 @@ void TextBox::updateScrollBars() {
                 const qsizetype before = longest_;
                 if (longestLineLength() < before) paintedWidth_ = 0;
             }
-            const qsizetype chars = std::min(longest_, LongLine + 1);
-            const int estimate = int(chars * fontMetrics().averageCharWidth()) + cursorWidth();
-            h->setRange(0, std::max(0, std::max(estimate, paintedWidth_) - textWidth()));
+            int wanted = 0;
+            if (text_.size() <= ExactWidthLimit) {
+                // A short text is measured line by line, so the bar shows only when a line is wider
+                // than the box.
+                if (widthStale_) {
+                    exactWidth_ = 0;
+                    for (qsizetype line = 0; line < lineCount(); ++line) {
+                        QTextLayout layout;
+                        layoutLine(layout, line);
+                        exactWidth_ =
+                            std::max(exactWidth_, int(std::ceil(layout.lineAt(0).naturalTextWidth())));
+                    }
+                    widthStale_ = false;
+                }
+                wanted = exactWidth_ + cursorWidth();
+            } else {
+                const qsizetype chars = std::min(longest_, LongLine + 1);
+                const int estimate = int(chars * fontMetrics().averageCharWidth()) + cursorWidth();
+                wanted = std::max(estimate, paintedWidth_);
+            }
+            h->setRange(0, std::max(0, wanted - textWidth()));
             h->setPageStep(textWidth());
             h->setSingleStep(std::max(1, fontMetrics().averageCharWidth() * 2));
         }
@@ -1118,6 +1141,7 @@ void TextBox::changeEvent(QEvent* e) {
     case QEvent::StyleChange:
         paintedWidth_ = 0;
         rowStart_.clear();
+        widthStale_ = true;
         updateScrollBars();
         viewport()->update();
         break;

@@ -21,6 +21,9 @@ class TextBox final : public QAbstractScrollArea {
     static constexpr qsizetype LongLine = 10000;
     // Wrapping lays out every line to count the rows on screen, so a longer text is not wrapped.
     static constexpr qsizetype WrapLimit = 256 * 1024;
+    // Up to this many characters the horizontal bar follows the widest line measured exactly; beyond,
+    // an estimate from the longest line's length.
+    static constexpr qsizetype ExactWidthLimit = 64 * 1024;
 
     explicit TextBox(QWidget* parent = nullptr);
     ~TextBox() override;
@@ -168,6 +171,8 @@ class TextBox final : public QAbstractScrollArea {
     mutable bool longestStale_ = false;
     int paintedWidth_ = 0;
     mutable std::vector<qsizetype> rowStart_;
+    int exactWidth_ = 0;
+    bool widthStale_ = true;
     mutable int rowsWidth_ = 0;
     bool scrollBarsPending_ = false;
     bool inScrollBars_ = false;
