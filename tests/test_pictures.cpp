@@ -66,6 +66,10 @@ void TestPictures::checkPicturesAreSmallAndOpaque() {
         QVERIFY(!picture->hasAlphaChannel());
         QVERIFY(allOpaque(picture->toImage()));
     }
+    // The ready pixels are what the drawing makes (after a change to the drawing, regenerate
+    // src/ui/check_pictures.h with `vantrim_mkassets --check-pictures`).
+    QCOMPARE(checkedPicture().toImage().convertToFormat(QImage::Format_RGB32), drawCheck(true));
+    QCOMPARE(uncheckedPicture().toImage().convertToFormat(QImage::Format_RGB32), drawCheck(false));
 }
 
 void TestPictures::checkPicturesShareOneRing() {

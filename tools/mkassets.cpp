@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 bool save(const QImage& img, const QString& path, const char* format, int quality) {
@@ -38,10 +39,34 @@ bool save(const QImage& img, const QString& path, const char* format, int qualit
     }
     return true;
 }
+// The pixels of the two check pictures as a C++ header, for src/ui/check_pictures.h.
+void printCheckPictures() {
+    std::printf("#pragma once\n// The pixels of the check pictures, as drawCheck() in pictures.cpp draws "
+                "them (0xffRRGGBB, row\n"
+                "// by row). Made by `vantrim_mkassets --check-pictures`; a test holds them to the drawing.\n"
+                "#include <cstdint>\n\nconstexpr int kCheckSide = 16;\nconstexpr int kCheckPixels = "
+                "kCheckSide * kCheckSide;\n");
+    for (const bool checked : {true, false}) {
+        const QImage img = drawCheck(checked).convertToFormat(QImage::Format_RGB32);
+        std::printf("\ninline constexpr std::uint32_t %s[kCheckPixels] = {\n",
+                    checked ? "kCheckedPixels" : "kUncheckedPixels");
+        for (int y = 0; y < img.height(); ++y) {
+            std::printf("   ");
+            for (int x = 0; x < img.width(); ++x)
+                std::printf(" 0x%08x,", unsigned(img.pixel(x, y)));
+            std::printf("\n");
+        }
+        std::printf("};\n");
+    }
+}
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv); // text drawing needs the application's font database
+    if (argc == 2 && std::strcmp(argv[1], "--check-pictures") == 0) {
+        printCheckPictures();
+        return 0;
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: vantrim_mkassets <build folder>\n");
         return 2;

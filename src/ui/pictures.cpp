@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include "ui/check_pictures.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -41,14 +43,6 @@ void paintEmblem(QPainter& p, qreal size, const QColor& ink, bool withLambda) {
         p.drawLine(QPointF(8.4, 8.0), QPointF(5.75, 11.5));
     }
     p.restore();
-}
-
-QImage drawCheck(bool checked) {
-    QImage img(16, 16, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    paintEmblem(p, 16, kCheckInk, checked);
-    return img;
 }
 
 // FNV-1a over the name's UTF-8 bytes: unlike qHash it is the same on every machine and every run.
@@ -137,13 +131,29 @@ void drawSkyline(QPainter& p, Dice& dice, int width, qreal horizon, int hue) {
 }
 } // namespace
 
+QImage drawCheck(bool checked) {
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    paintEmblem(p, 16, kCheckInk, checked);
+    return img;
+}
+
+// The check pictures come from the pixels drawCheck() makes, kept in check_pictures.h: drawing them
+// at start-up (antialiased strokes) brought in a good part of the painting code and its memory just
+// for two small pictures. A test holds the table to the drawing.
+static QPixmap fromPixels(const std::uint32_t (&pixels)[kCheckPixels]) {
+    return QPixmap::fromImage(
+        QImage(reinterpret_cast<const uchar*>(pixels), kCheckSide, kCheckSide, QImage::Format_RGB32).copy());
+}
+
 const QPixmap& checkedPicture() {
-    static const QPixmap picture = QPixmap::fromImage(drawCheck(true));
+    static const QPixmap picture = fromPixels(kCheckedPixels);
     return picture;
 }
 
 const QPixmap& uncheckedPicture() {
-    static const QPixmap picture = QPixmap::fromImage(drawCheck(false));
+    static const QPixmap picture = fromPixels(kUncheckedPixels);
     return picture;
 }
 

@@ -7,9 +7,12 @@
 // The program's pictures, all drawn here rather than loaded, so they look the same on every system.
 
 // The two pictures of the check images, 16 x 16 and opaque: a dark red ring on white, with a lambda
-// inside for the checked one. Drawn on first use and shared by every check image.
+// inside for the checked one. Made on first use and shared by every check image.
 const QPixmap& checkedPicture();
 const QPixmap& uncheckedPicture();
+// The drawing they are made from (their pixels are kept ready in check_pictures.h, which
+// `vantrim_mkassets --check-pictures` writes).
+QImage drawCheck(bool checked);
 
 // The window icon at one size: an orange ring around an orange lambda on an opaque black square.
 QImage drawIcon(int size);
