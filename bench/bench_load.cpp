@@ -29,10 +29,29 @@
 #include <sys/resource.h>
 
 namespace {
+// The peak resident size since the last reset (VmHWM), or since the start where it cannot be reset.
 long peakKiB() {
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        long kib = -1;
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
+        std::fclose(f);
+        if (kib >= 0) return kib;
+    }
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
+}
+
+// Starts the peak afresh from the present resident size: the start-up state's own high-water mark
+// (the window's first paint, say) must not hide part of what the load takes.
+long resetPeakKiB() {
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+    return peakKiB();
 }
 
 long long cpuNs() {
@@ -42,7 +61,7 @@ long long cpuNs() {
 }
 
 struct Measure {
-    long peakBefore = peakKiB();
+    long peakBefore = resetPeakKiB();
     long long cpuBefore = cpuNs();
     std::chrono::steady_clock::time_point before = std::chrono::steady_clock::now();
 

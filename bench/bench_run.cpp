@@ -703,12 +703,14 @@ int main(int argc, char** argv) {
             row(format("3 %s time per byte, %s over %s", k.file.c_str(), large.label.c_str(),
                        small.label.c_str()),
                 format("%.2fx", flat), floorFlat, format("%.2fx", flat), "<= 1.50x", flat <= 1.5);
+            // Per byte only where the input dwarfs the allocator's and the system's own steps (a heap
+            // grows by 128 KiB at a time): from 1 MiB on.
             double worst = 0;
             for (const Case& c : k.cases)
-                worst = std::max(worst, median(c.perByte));
+                if (c.bytes >= 1048576) worst = std::max(worst, median(c.perByte));
             const std::string floorMem =
                 k.bare.empty() ? "" : format("%.2f B/B", median(k.bare.back().perByte));
-            row(format("  %s peak memory per byte of input, worst size", k.file.c_str()),
+            row(format("  %s peak memory per byte, worst from 1 MiB", k.file.c_str()),
                 format("%.2f B/B", worst), floorMem, format("%.2f B/B", worst), "<= 4 B/B", worst <= 4);
             if (!k.bare.empty())
                 info(format("  %s processor time at %s", k.file.c_str(), large.label.c_str()),
@@ -727,7 +729,8 @@ int main(int argc, char** argv) {
         }
         notes.push_back(
             "Loading: the floor is the file read, decoded and put into a bare QPlainTextEdit; time per "
-            "byte is processor time, which the other work on the machine disturbs least.");
+            "byte is processor time, which the other work on the machine disturbs least; peak memory is "
+            "the rise of the peak resident size from the size at the start of the load.");
         fs::remove_all(dir);
     }
     others = std::max(others, otherWork());
