@@ -22,7 +22,8 @@
 namespace {
 // An icon of the style's own, found when it is first drawn: a menu bar asks for its overflow arrow
 // as it is made, and looking it up in the icon theme (and loading the picture formats to read it)
-// took a tenth of the start-up. The window's menu bar never overflows.
+// cost start-up 2.5 million instructions and a few hundred kilobytes. The window's menu bar never
+// overflows.
 class DeferredStandardIcon final : public QIconEngine {
   public:
     DeferredStandardIcon(const QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
