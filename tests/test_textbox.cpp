@@ -792,6 +792,25 @@ class TextBoxTest : public QObject {
         QVERIFY(!box.grab().isNull());
     }
 
+    // A short text's horizontal bar follows its widest line: none while every line fits, one as soon as
+    // a typed line is wider than the box, and the end of that line in view.
+    void horizontalRangeFollowsTypedLine() {
+        TextBox box;
+        box.resize(160, 80);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setText("short\r\nlines");
+        QScrollBar* bar = box.horizontalScrollBar();
+        QCOMPARE(bar->maximum(), 0);
+        play(&box, "{MoveToEndOfDocument}");
+        QTest::keyClicks(&box, " and now a line far wider than the box can show");
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        box.setWrap(true);
+        box.setWrap(false);
+        QVERIFY(bar->maximum() > 0);
+    }
+
     // One long paragraph, wrapped: the bar scrolls through its rows, the end of the text scrolls into
     // view, and a click at the top of the scrolled view lands inside the paragraph. A text too large to
     // lay out whole is not wrapped.

@@ -207,7 +207,6 @@ bool TextBox::isLineStart(qsizetype pos) const {
 // inserted text are looked at again (a CR and an LF may meet or part there).
 void TextBox::replaceRaw(qsizetype pos, qsizetype length, const QString& with) {
     rowStart_.clear();
-    widthStale_ = true;
     const auto begin = starts_.begin();
     const size_t a = size_t(std::lower_bound(begin, starts_.end(), pos) - begin);
     const size_t b = size_t(std::upper_bound(begin, starts_.end(), pos + length) - begin);
@@ -264,6 +263,14 @@ void TextBox::replaceRaw(qsizetype pos, qsizetype length, const QString& with) {
     } else if (oldMax >= longest_) {
         longestStale_ = true;
     }
+    // A short text's widest line: only the edited lines can widen it (measuring every line at every
+    // key press cost milliseconds); one that got narrower leaves the range as it was until the next
+    // text, as the longest line does.
+    if (widthStale_ || text_.size() > ExactWidthLimit)
+        widthStale_ = true;
+    else
+        for (size_t i = firstTouched; i < std::max(lastTouched, firstTouched + 1); ++i)
+            exactWidth_ = std::max(exactWidth_, lineWidth(qsizetype(i)));
 }
 
 qsizetype TextBox::lineLength(qsizetype line) const {
@@ -895,6 +902,13 @@ void TextBox::layoutLine(QTextLayout& layout, qsizetype line) const {
     layout.endLayout();
 }
 
+// The width of a line's text, unwrapped.
+int TextBox::lineWidth(qsizetype line) const {
+    QTextLayout layout;
+    layoutLine(layout, line);
+    return int(std::ceil(layout.lineAt(0).naturalTextWidth()));
+}
+
 // The top of a line in the viewport (above it for the first line of a wrapped view scrolled into
 // that line); INT_MIN when the line is wholly above the view, INT_MAX below it.
 int TextBox::lineTop(qsizetype line) const {
@@ -979,12 +993,8 @@ void TextBox::updateScrollBars() {
                 // than the box.
                 if (widthStale_) {
                     exactWidth_ = 0;
-                    for (qsizetype line = 0; line < lineCount(); ++line) {
-                        QTextLayout layout;
-                        layoutLine(layout, line);
-                        exactWidth_ =
-                            std::max(exactWidth_, int(std::ceil(layout.lineAt(0).naturalTextWidth())));
-                    }
+                    for (qsizetype line = 0; line < lineCount(); ++line)
+                        exactWidth_ = std::max(exactWidth_, lineWidth(line));
                     widthStale_ = false;
                 }
                 wanted = exactWidth_ + cursorWidth();
@@ -1056,6 +1066,7 @@ void TextBox::ensureCursorVisible() {
 void TextBox::setWrap(bool wrap) {
     if (wrap_ == wrap) return;
     wrap_ = wrap;
+    widthStale_ = true;
     wantedX_ = -1;
     updateScrollBars();
     ensureCursorVisible();

@@ -150,6 +150,7 @@ class TextBox final : public QAbstractScrollArea {
     qsizetype positionOf(qsizetype line, int column) const;
     void layoutLine(QTextLayout& layout, qsizetype line) const;
     int lineTop(qsizetype line) const;
+    int lineWidth(qsizetype line) const;
     // Wrapped: the rows on screen above each line, and at the end the rows of the whole text.
     const std::vector<qsizetype>& wrappedRows() const;
     QRect cursorRect() const;
