@@ -130,6 +130,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Every page made, as once the user has visited them: the load then fills the widgets themselves
+    // (a page not made yet would only keep the text for later).
+    for (const WidgetRow& r : catalogue::widgets())
+        form.control(r.control);
+    QCoreApplication::processEvents();
+
     const Measure m;
     if (kind == QLatin1String("mapcycle"))
         LoadMapcycle(form, form.state, file);

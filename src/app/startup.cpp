@@ -27,13 +27,13 @@ void Form1::Form_Load() {
     state.gamepath = services_.prefs.read(kApp, kInit, QStringLiteral("cspath"));
     setText("txtpath", state.gamepath);
     InitPath(sys::join(state.gamepath, QStringLiteral("cl_dlls")));
-    {
+    whenBuilt("cmbnetgraphpos", [](QWidget* w) {
         // Adding the first items would select one; the box keeps its text.
-        auto* pos = control<QComboBox>("cmbnetgraphpos");
+        auto* pos = qobject_cast<QComboBox*>(w);
         const QString keep = pos->currentText();
         pos->addItems({QStringLiteral("Bottom right"), QStringLiteral("Center"), QStringLiteral("Left")});
         pos->setEditText(keep);
-    }
+    });
     {
         auto* b = control<QPushButton>("cmdvideo");
         QPalette p = b->palette();
@@ -50,8 +50,8 @@ void Form1::Form_Load() {
     const bool connection =
         services_.prefs.read(kApp, kInit, QStringLiteral("showconnection")) == QLatin1String("True");
     setCheck(Group::Client, 2, connection);
-    control("Frame1")->setEnabled(connection);
-    control("cmbnetgraphpos")->setEnabled(check(Group::Client, 1));
+    whenBuilt("Frame1", [connection](QWidget* w) { w->setEnabled(connection); });
+    whenBuilt("cmbnetgraphpos", [on = check(Group::Client, 1)](QWidget* w) { w->setEnabled(on); });
     setCheck(Group::Client, 1, check(Group::Client, 1));
 }
 
@@ -82,7 +82,7 @@ void Form1::InitPath(const QString& testpath) {
     // The clearing above left the connection switch's picture unchecked; show its state again. The
     // net graph position box follows what was loaded also when the folder is accepted later.
     setCheck(Group::Client, 2, check(Group::Client, 2));
-    control("cmbnetgraphpos")->setEnabled(check(Group::Client, 1));
+    whenBuilt("cmbnetgraphpos", [on = check(Group::Client, 1)](QWidget* w) { w->setEnabled(on); });
     if (!showScreenshot(QStringLiteral("as_forest"))) {
         state.loaderrors +=
             QStringLiteral("Can't find the 'img' folder provided with this program. Please re-install\r");

@@ -32,6 +32,8 @@ void Form1::labelClick(Group g, int index) {
 void Form1::ClearAllChecks() {
     for (Group g : {Group::Client, Group::Map, Group::Server, Group::Video, Group::MoreServer, Group::Launch,
                     Group::MoreClient})
-        for (ClickImage* img : images_[static_cast<int>(g)])
-            if (img) img->setPixmap(uncheckedPicture());
+        for (size_t i = 0; i < images_[static_cast<int>(g)].size(); ++i) {
+            shown_[static_cast<int>(g)][i] = 0;
+            if (ClickImage* img = images_[static_cast<int>(g)][i]) img->setPixmap(uncheckedPicture());
+        }
 }

@@ -30,6 +30,9 @@ void Form1::cmddelCustom_Click() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* e) {
+    // A page is made when it first shows.
+    if (e->type() == QEvent::Show && watched->isWidgetType() && watched->parent() == central_)
+        buildPage(pageOf(watched->objectName().toStdString()));
     const QString name = watched->property("control").toString();
     if (e->type() == QEvent::MouseButtonRelease) {
         const std::string n = name.toStdString();

@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
+#include <charconv>
+#include <utility>
 
 namespace {
 QRect twips(const Place& p) {
@@ -23,6 +25,39 @@ QRect twips(const Place& p) {
 }
 
 constexpr QColor kWhite(255, 255, 255);
+
+QWidget* makeFrame(const FrameRow& f, QWidget* parent) {
+    QWidget* w = f.caption ? new QGroupBox(QString::fromLatin1(f.caption), parent) : new QWidget(parent);
+    w->setObjectName(QString::fromLatin1(f.name));
+    w->setGeometry(twips(f.place));
+    w->setAutoFillBackground(true);
+    return w;
+}
+
+// The page a frame stands on: the index of its top-level frame in the catalogue; -1 when unknown.
+int pageIndex(std::string_view frame) {
+    const auto frames = catalogue::frames();
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (frame == frames[i].name)
+            return frames[i].parent ? pageIndex(frames[i].parent) : static_cast<int>(i);
+    return -1;
+}
+
+const WidgetRow* widgetRow(std::string_view control) {
+    for (const WidgetRow& r : catalogue::widgets())
+        if (control == r.control) return &r;
+    return nullptr;
+}
+
+bool takesText(const WidgetRow* r) {
+    return r && (r->kind == TextKind::Line || r->kind == TextKind::Multi || r->kind == TextKind::Combo);
+}
+
+// The launch fields whose changes rebuild the command line.
+bool rebuildsShortcut(std::string_view control) {
+    return control == "txtmaxplayers" || control == "txtipaddress" || control == "txtport" ||
+           control == "cmbdeafultmap";
+}
 } // namespace
 
 Form1::Form1(Services services, QWidget* parent) : QMainWindow(parent), services_(services) {
@@ -30,14 +65,15 @@ Form1::Form1(Services services, QWidget* parent) : QMainWindow(parent), services
     for (int g = 0; g < kGroupCount; ++g) {
         chk_[g].assign(catalogue::groupSize(static_cast<Group>(g)), false);
         images_[g].assign(catalogue::groupSize(static_cast<Group>(g)), nullptr);
+        shown_[g].assign(catalogue::groupSize(static_cast<Group>(g)), -1);
     }
+    pages_.resize(catalogue::frames().size());
     setWindowIcon(windowIcon());
     buildWindow();
     buildMenus();
-    buildChecks();
-    buildSliders();
-    buildWidgets();
-    connectHandlers();
+    // The page-button column and the folder page stand from the start; the pages wait to be shown.
+    buildPage(pageIndex("framebuttons"));
+    buildPage(pageIndex("framechangepath"));
     Timer1.setObjectName(QStringLiteral("Timer1"));
     connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 }
@@ -54,19 +90,12 @@ void Form1::buildWindow() {
     setCentralWidget(central_);
 
     for (const FrameRow& f : catalogue::frames()) {
-        QWidget* parentWidget = f.parent ? control(f.parent) : central_;
-        QWidget* w;
-        if (f.caption) {
-            auto* g = new QGroupBox(QString::fromLatin1(f.caption), parentWidget);
-            w = g;
-        } else {
-            w = new QWidget(parentWidget);
-        }
-        w->setObjectName(QString::fromLatin1(f.name));
-        w->setGeometry(twips(f.place));
-        w->setAutoFillBackground(true);
+        if (f.parent) continue;
+        QWidget* w = makeFrame(f, central_);
         // Until start-up gives the window a shape, only the page-button column stands.
-        if (!f.parent) w->setVisible(std::string_view(f.name) == "framebuttons");
+        w->setVisible(std::string_view(f.name) == "framebuttons");
+        // A page is made when it first shows.
+        w->installEventFilter(this);
         controls_[f.name] = w;
     }
 
@@ -127,20 +156,34 @@ void Form1::buildMenus() {
     }
 }
 
-void Form1::buildChecks() {
+void Form1::buildFrames(int page, std::vector<QWidget*>& made) {
+    for (const FrameRow& f : catalogue::frames()) {
+        if (!f.parent || pageIndex(f.name) != page) continue;
+        QWidget* w = makeFrame(f, control(f.parent));
+        controls_[f.name] = w;
+        made.push_back(w);
+    }
+}
+
+void Form1::buildChecks(int page, std::vector<QWidget*>& made) {
     for (const CheckRow& r : catalogue::checks()) {
+        if (pageIndex(r.frame) != page) continue;
         QWidget* holder = control(r.frame);
         auto* img = new ClickImage(holder);
         const std::string name = std::string(catalogue::imagePrefix(r.group)) + "_" + std::to_string(r.index);
         img->setObjectName(QString::fromStdString(name));
         img->setGeometry(tw(r.x), tw(r.y), tw(255), tw(255));
+        if (const signed char on = shown_[static_cast<int>(r.group)][r.index]; on >= 0)
+            img->setPixmap(on ? checkedPicture() : uncheckedPicture());
         images_[static_cast<int>(r.group)][r.index] = img;
         controls_[name] = img;
+        made.push_back(img);
 
         auto* label = new ClickLabel(QString::fromLatin1(r.caption), holder);
         label->setObjectName(QString::fromLatin1(r.label));
         label->fitWhenShown(QPoint(tw(r.x + 360), tw(r.y)), tw(255));
         controls_[r.label] = label;
+        made.push_back(label);
 
         const Group g = r.group;
         const int i = r.index;
@@ -155,14 +198,16 @@ void Form1::buildChecks() {
     }
 }
 
-void Form1::buildSliders() {
+void Form1::buildSliders(int page, std::vector<QWidget*>& made) {
     for (const SliderRow& r : catalogue::sliders()) {
+        if (pageIndex(r.frame) != page) continue;
         QWidget* holder = control(r.frame);
         auto* title = new QLabel(QString::fromLatin1(r.title), holder);
         title->setObjectName(QString::fromLatin1(r.titleLabel));
         title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         title->setGeometry(tw(240), tw(r.y), tw(1815), tw(225));
         controls_[r.titleLabel] = title;
+        made.push_back(title);
 
         auto* bar = new ScrollBar(holder);
         bar->setObjectName(QString::fromLatin1(r.control));
@@ -172,6 +217,7 @@ void Form1::buildSliders() {
         bar->setValue(r.initial);
         bar->setGeometry(tw(240), tw(r.y + 240), tw(1815), tw(200));
         controls_[r.control] = bar;
+        made.push_back(bar);
 
         auto* value = new QLabel(holder);
         value->setObjectName(QString::fromLatin1(r.valueLabel));
@@ -179,6 +225,7 @@ void Form1::buildSliders() {
         // The caption of the initial position, so that no placeholder is ever seen.
         value->setText(sliderCaption(r.rule, r.unit, r.initial));
         controls_[r.valueLabel] = value;
+        made.push_back(value);
 
         connect(bar, &ScrollBar::change, this, [this, &r] { sliderChange(r); });
         connect(bar, &ScrollBar::scroll, this, [this, &r] { sliderScroll(r); });
@@ -187,8 +234,9 @@ void Form1::buildSliders() {
     }
 }
 
-void Form1::buildWidgets() {
+void Form1::buildWidgets(int page, std::vector<QWidget*>& made) {
     for (const WidgetRow& r : catalogue::widgets()) {
+        if (pageIndex(r.frame) != page) continue;
         QWidget* holder = control(r.frame);
         QWidget* w = nullptr;
         const QString text = QString::fromLatin1(r.text);
@@ -243,22 +291,29 @@ void Form1::buildWidgets() {
         w->setGeometry(twips(r.place));
         if (r.tooltip) w->setToolTip(QString::fromLatin1(r.tooltip));
         controls_[r.control] = w;
+        made.push_back(w);
     }
-    // The map screenshot, fitted into its box without distortion.
-    auto* shot = new QLabel(control("Frame2"));
-    shot->setObjectName(QStringLiteral("imgmapshot"));
-    shot->setGeometry(twips({240, 3300, 2655, 2000}));
-    shot->setAlignment(Qt::AlignCenter);
-    controls_["imgmapshot"] = shot;
-
-    control<TextBox>("txtmapinfo")->setReadOnly(true);
-    // A description reads top to bottom: long lines wrap, only the vertical bar scrolls.
-    control<TextBox>("txtmapinfo")->setWrap(true);
-    control<TextBox>("txtmapinfo")->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    control<TextBox>("txtshortcut")->setReadOnly(true);
-    control<TextBox>("txtshortcut")->setWrap(true);
-    control<TextBox>("txtshortcut")->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-
+    if (pageOf("imgmapshot") == page) {
+        // The map screenshot, fitted into its box without distortion.
+        auto* shot = new QLabel(control("Frame2"));
+        shot->setObjectName(QStringLiteral("imgmapshot"));
+        shot->setGeometry(twips({240, 3300, 2655, 2000}));
+        shot->setAlignment(Qt::AlignCenter);
+        controls_["imgmapshot"] = shot;
+        made.push_back(shot);
+    }
+    if (pageOf("txtmapinfo") == page) {
+        control<TextBox>("txtmapinfo")->setReadOnly(true);
+        // A description reads top to bottom: long lines wrap, only the vertical bar scrolls.
+        control<TextBox>("txtmapinfo")->setWrap(true);
+        control<TextBox>("txtmapinfo")->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    if (pageOf("txtshortcut") == page) {
+        control<TextBox>("txtshortcut")->setReadOnly(true);
+        control<TextBox>("txtshortcut")->setWrap(true);
+        control<TextBox>("txtshortcut")->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    if (pageOf("lblcolorexample") != page) return;
     auto* sample = control<QLabel>("lblcolorexample");
     QFont bold = sample->font();
     bold.setBold(true);
@@ -271,8 +326,88 @@ void Form1::buildWidgets() {
 }
 
 QWidget* Form1::control(std::string_view name) const {
-    const auto it = controls_.find(name);
+    auto it = controls_.find(name);
+    if (it != controls_.end()) return it->second;
+    const int page = pageOf(name);
+    if (!waiting(page)) return nullptr;
+    // Making a page on first reach changes nothing a caller can tell from the page made at start-up.
+    const_cast<Form1*>(this)->buildPage(page);
+    it = controls_.find(name);
     return it == controls_.end() ? nullptr : it->second;
+}
+
+int Form1::pageOf(std::string_view name) {
+    static const std::map<std::string_view, int> pages = [] {
+        std::map<std::string_view, int> m;
+        for (const FrameRow& f : catalogue::frames())
+            m.emplace(f.name, pageIndex(f.name));
+        for (const CheckRow& r : catalogue::checks())
+            m.emplace(r.label, pageIndex(r.frame));
+        for (const SliderRow& r : catalogue::sliders())
+            for (const char* n : {r.control, r.titleLabel, r.valueLabel})
+                m.emplace(n, pageIndex(r.frame));
+        for (const WidgetRow& r : catalogue::widgets())
+            m.emplace(r.control, pageIndex(r.frame));
+        m.emplace("imgmapshot", pageIndex("Frame2"));
+        return m;
+    }();
+    if (const auto it = pages.find(name); it != pages.end()) return it->second;
+    // An element of a check image array, as "img_server_2".
+    for (int g = 0; g < kGroupCount; ++g) {
+        const std::string_view prefix = catalogue::imagePrefix(static_cast<Group>(g));
+        if (name.size() <= prefix.size() + 1 || !name.starts_with(prefix) || name[prefix.size()] != '_')
+            continue;
+        int index = 0;
+        const char* first = name.data() + prefix.size() + 1;
+        const char* last = name.data() + name.size();
+        if (const auto [end, ec] = std::from_chars(first, last, index); ec != std::errc() || end != last)
+            continue;
+        if (const CheckRow* r = catalogue::check(static_cast<Group>(g), index);
+            r && name == std::string(prefix) + "_" + std::to_string(index))
+            return pageIndex(r->frame);
+    }
+    return -1;
+}
+
+void Form1::buildPage(int page) {
+    if (page < 0 || pages_[page].built) return;
+    pages_[page].built = true;
+    std::vector<QWidget*> made;
+    buildFrames(page, made);
+    buildChecks(page, made);
+    buildSliders(page, made);
+    buildWidgets(page, made);
+    connectHandlers(page);
+    // On a page that shows already, controls made now must be shown themselves; those inside a frame
+    // made now show with it.
+    for (QWidget* w : made)
+        if (w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+            w->parentWidget()->isVisible())
+            w->show();
+    const std::vector<Deferred> deferred = std::exchange(pages_[page].deferred, {});
+    replaying_ = true;
+    for (const Deferred& d : deferred)
+        d.apply();
+    replaying_ = false;
+    std::erase_if(waitingText_, [&](const auto& v) { return pageOf(v.first) == page; });
+    std::erase_if(waitingSlider_, [&](const auto& v) { return pageOf(v.first) == page; });
+}
+
+void Form1::defer(int page, Deferred d) {
+    auto& list = pages_[page].deferred;
+    // A text or a slider value replaces the one given before it.
+    if (d.kind != Deferred::Other)
+        std::erase_if(list, [&](const Deferred& o) { return o.kind == d.kind && o.control == d.control; });
+    list.push_back(std::move(d));
+}
+
+void Form1::whenBuilt(std::string_view name, std::function<void(QWidget*)> apply) {
+    if (const int page = pageOf(name); waiting(page)) {
+        defer(page, {Deferred::Other, std::string(name),
+                     [this, n = std::string(name), apply] { apply(control(n)); }});
+        return;
+    }
+    if (QWidget* w = control(name)) apply(w);
 }
 
 QAction* Form1::action(std::string_view name) const {
@@ -290,17 +425,34 @@ bool Form1::check(Group g, int index) const {
 void Form1::setCheck(Group g, int index, bool on) {
     auto& v = chk_[static_cast<int>(g)];
     if (index < 0 || index >= static_cast<int>(v.size())) return;
+    shown_[static_cast<int>(g)][index] = on ? 1 : 0;
     if (ClickImage* img = images_[static_cast<int>(g)][index])
         img->setPixmap(on ? checkedPicture() : uncheckedPicture());
     v[index] = on;
 }
 
 int Form1::slider(std::string_view name) const {
+    if (waiting(pageOf(name))) {
+        if (const auto it = waitingSlider_.find(name); it != waitingSlider_.end()) return it->second;
+        const SliderRow* r = catalogue::slider(name);
+        return r ? r->initial : 0;
+    }
     const auto* bar = control<ScrollBar>(name);
     return bar ? bar->value() : 0;
 }
 
 bool Form1::setSlider(std::string_view name, int value) {
+    if (const int page = pageOf(name); waiting(page)) {
+        const SliderRow* r = catalogue::slider(name);
+        if (!r || value < r->min || value > r->max) return false;
+        const int before = slider(name);
+        waitingSlider_.insert_or_assign(std::string(name), value);
+        defer(page, {Deferred::Slider, std::string(name),
+                     [this, n = std::string(name), value] { control<ScrollBar>(n)->assign(value); }});
+        // What the slider's change would do beyond its page; its captions follow when it is made.
+        if (value != before && r->change == Notify::CaptionHelp) ShowHelp(QString::fromLatin1(r->help));
+        return true;
+    }
     auto* bar = control<ScrollBar>(name);
     return bar && bar->assign(value);
 }
@@ -342,6 +494,11 @@ template <class Box> static void markCut(Box* box, bool cut) {
 }
 
 QString Form1::text(std::string_view name) const {
+    if (waiting(pageOf(name))) {
+        if (const auto it = waitingText_.find(name); it != waitingText_.end()) return it->second;
+        const WidgetRow* r = widgetRow(name);
+        return takesText(r) ? QString::fromLatin1(r->text) : QString();
+    }
     QWidget* w = control(name);
     // A one-line box that shows a cut text holds the whole one beside it.
     if (const QVariant whole = w ? w->property("whole") : QVariant(); whole.isValid())
@@ -354,6 +511,19 @@ QString Form1::text(std::string_view name) const {
 }
 
 void Form1::setText(std::string_view name, const QString& value) {
+    if (const int page = pageOf(name); waiting(page)) {
+        if (!takesText(widgetRow(name))) return;
+        waitingText_.insert_or_assign(std::string(name), value);
+        defer(page, {Deferred::Text, std::string(name),
+                     [this, n = std::string(name), value] { showText(n, value); }});
+        // What the box's change would do beyond its page.
+        if (rebuildsShortcut(name)) cmdshortcut_Click();
+        return;
+    }
+    showText(name, value);
+}
+
+void Form1::showText(std::string_view name, const QString& value) {
     QWidget* w = control(name);
     if (auto* p = qobject_cast<TextBox*>(w)) {
         p->setText(value);
@@ -460,7 +630,7 @@ void Form1::closeEvent(QCloseEvent* e) {
 
 // Wiring -----------------------------------------------------------------------------------------------
 
-void Form1::connectHandlers() {
+void Form1::connectHandlers(int page) {
     const std::pair<const char*, void (Form1::*)()> buttons[] = {
         {"cmdvideo", &Form1::cmdvideo_Click},         {"cmdclient", &Form1::cmdclient_Click},
         {"cmdserver", &Form1::cmdserver_Click},       {"cmdmaps", &Form1::cmdmaps_Click},
@@ -471,25 +641,33 @@ void Form1::connectHandlers() {
         {"cmdshortcut", &Form1::cmdshortcut_Click},
     };
     for (auto [name, handler] : buttons)
-        connect(control<QPushButton>(name), &QPushButton::clicked, this,
-                [this, h = handler] { (this->*h)(); });
+        if (pageOf(name) == page)
+            connect(control<QPushButton>(name), &QPushButton::clicked, this,
+                    [this, h = handler] { (this->*h)(); });
 
     // Clicks into text boxes show their help; focus on the combo boxes too.
     for (const char* name : {"txtservername", "txtmaxplayers", "txtipaddress", "txtport", "txtmotd"}) {
+        if (pageOf(name) != page) continue;
         QWidget* w = control(name);
         if (auto* p = qobject_cast<TextBox*>(w)) w = p->viewport();
         w->setProperty("control", QString::fromLatin1(name));
         w->installEventFilter(this);
     }
     for (const char* name : {"cmbnetgraphpos", "cmbdeafultmap"}) {
+        if (pageOf(name) != page) continue;
         control(name)->setProperty("control", QString::fromLatin1(name));
         control(name)->installEventFilter(this);
     }
 
-    // Launch fields rebuild the shortcut line.
+    // Launch fields rebuild the shortcut line (what waited for the page did so when it was given).
+    const auto rebuild = [this] {
+        if (!replaying_) cmdshortcut_Click();
+    };
     for (const char* name : {"txtmaxplayers", "txtipaddress", "txtport"})
-        connect(control<QLineEdit>(name), &QLineEdit::textChanged, this, &Form1::cmdshortcut_Click);
-    auto* map = control<QComboBox>("cmbdeafultmap");
-    connect(map, &QComboBox::editTextChanged, this, &Form1::cmdshortcut_Click);
-    connect(map, &QComboBox::activated, this, &Form1::cmdshortcut_Click);
+        if (pageOf(name) == page) connect(control<QLineEdit>(name), &QLineEdit::textChanged, this, rebuild);
+    if (pageOf("cmbdeafultmap") == page) {
+        auto* map = control<QComboBox>("cmbdeafultmap");
+        connect(map, &QComboBox::editTextChanged, this, rebuild);
+        connect(map, &QComboBox::activated, this, &Form1::cmdshortcut_Click);
+    }
 }

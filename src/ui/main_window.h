@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ struct Services {
 
 // The program's one window. Every setting lives in its widgets and check states; the window is the
 // Settings that readers, writers and the defaults work on.
+//
+// A page's controls are made when the page first shows or when one of them is first reached by name;
+// until then the page's settings wait in the window, in the order they were given, so start-up makes
+// only the page it shows.
 class Form1 final : public QMainWindow, public Settings {
     Q_OBJECT
   public:
@@ -47,6 +52,7 @@ class Form1 final : public QMainWindow, public Settings {
     void setText(std::string_view control, const QString& text) override;
 
     // Any control by its name; an element of a control array is named with its index, as "img_server_2".
+    // Reaching a control of a page not made yet makes that page.
     QWidget* control(std::string_view name) const;
     template <class T> T* control(std::string_view name) const { return qobject_cast<T*>(control(name)); }
 
@@ -124,10 +130,19 @@ class Form1 final : public QMainWindow, public Settings {
   private:
     void buildWindow();
     void buildMenus();
-    void buildChecks();
-    void buildSliders();
-    void buildWidgets();
-    void connectHandlers();
+    // Makes one page's frames and controls (page: index of its top-level frame in the catalogue).
+    void buildPage(int page);
+    void buildFrames(int page, std::vector<QWidget*>& made);
+    void buildChecks(int page, std::vector<QWidget*>& made);
+    void buildSliders(int page, std::vector<QWidget*>& made);
+    void buildWidgets(int page, std::vector<QWidget*>& made);
+    void connectHandlers(int page);
+    // The page a control stands on; -1 for the window's own parts and unknown names.
+    static int pageOf(std::string_view name);
+    bool waiting(int page) const { return page >= 0 && !pages_[page].built; }
+    // Runs `apply` on the named control now, or once its page is made.
+    void whenBuilt(std::string_view name, std::function<void(QWidget*)> apply);
+    void showText(std::string_view name, const QString& value);
     void showPage(QWidget* page, QPushButton* button, const char* helpControl);
     void setTimerEnabled(bool on);
     void setTimerInterval(int ms);
@@ -136,6 +151,25 @@ class Form1 final : public QMainWindow, public Settings {
     void setFolderShape();
 
     Services services_;
+    // What waits for a page: the last text and slider value given to each control, and other changes,
+    // in the order given.
+    struct Deferred {
+        enum Kind { Text, Slider, Other } kind;
+        std::string control;
+        std::function<void()> apply;
+    };
+    struct Page {
+        bool built = false;
+        std::vector<Deferred> deferred;
+    };
+    void defer(int page, Deferred d);
+    std::vector<Page> pages_;
+    std::map<std::string, QString, std::less<>> waitingText_;
+    std::map<std::string, int, std::less<>> waitingSlider_;
+    // Replaying what waited: the changes' own effects beyond the page happened when they were given.
+    bool replaying_ = false;
+    // The picture each check image shows (-1 none yet, 0 unchecked, 1 checked), also before it is made.
+    std::array<std::vector<signed char>, kGroupCount> shown_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QAction*, std::less<>> actions_;
     std::array<std::vector<bool>, kGroupCount> chk_;

@@ -36,7 +36,8 @@ static void writeCaption(Form1& form, const SliderRow& row) {
 
 void Form1::sliderChange(const SliderRow& row) {
     writeCaption(*this, row);
-    if (row.change == Notify::CaptionHelp) ShowHelp(QString::fromLatin1(row.help));
+    // A value that waited for its page showed its help when it was given.
+    if (row.change == Notify::CaptionHelp && !replaying_) ShowHelp(QString::fromLatin1(row.help));
 }
 
 void Form1::sliderScroll(const SliderRow& row) {

@@ -1,0 +1,211 @@
+// Pages are made when first shown or first reached: a page made late must be exactly the page that
+// would have been made at start-up, whatever was given to it while it waited.
+#include "platform/textbox.h"
+#include "ui/pictures.h"
+#include "window_fixture.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+// Reaching one control on every page makes them all.
+void makeEveryPage(const Form1& f) {
+    for (const WidgetRow& r : catalogue::widgets())
+        QVERIFY(f.control(r.control));
+    for (const CheckRow& r : catalogue::checks())
+        QVERIFY(f.control(r.label));
+}
+
+QString picture(const QLabel* img) {
+    if (img->pixmap().isNull()) return "none";
+    const QImage shown = img->pixmap().toImage();
+    if (shown == checkedPicture().toImage()) return "checked";
+    if (shown == uncheckedPicture().toImage()) return "unchecked";
+    return "other";
+}
+
+// Everything a user could see or reach of every control, one "name: state" a line.
+QStringList describe(const Form1& f) {
+    QStringList out;
+    const auto common = [](const QWidget* w) {
+        return QString("enabled=%1 hidden=%2 geometry=%3,%4,%5x%6")
+            .arg(w->isEnabled())
+            .arg(w->isHidden())
+            .arg(w->x())
+            .arg(w->y())
+            .arg(w->width())
+            .arg(w->height());
+    };
+    for (const FrameRow& r : catalogue::frames())
+        out << QString("%1: %2").arg(r.name, common(f.control(r.name)));
+    for (const CheckRow& r : catalogue::checks()) {
+        const QString img = QString("%1_%2").arg(catalogue::imagePrefix(r.group)).arg(r.index);
+        const auto* image = f.control<QLabel>(img.toStdString());
+        const auto* label = f.control<QLabel>(r.label);
+        out << QString("%1: %2 %3").arg(img, picture(image), common(image));
+        out << QString("%1: '%2' %3").arg(r.label, label->text(), common(label));
+    }
+    for (const SliderRow& r : catalogue::sliders()) {
+        const auto* bar = f.control<QScrollBar>(r.control);
+        out << QString("%1: %2 [%3..%4] %5")
+                   .arg(r.control)
+                   .arg(bar->value())
+                   .arg(bar->minimum())
+                   .arg(bar->maximum())
+                   .arg(common(bar));
+        for (const char* n : {r.titleLabel, r.valueLabel})
+            out << QString("%1: '%2' %3").arg(n, f.control<QLabel>(n)->text(), common(f.control(n)));
+    }
+    for (const WidgetRow& r : catalogue::widgets()) {
+        const QWidget* w = f.control(r.control);
+        QString state;
+        if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+            QStringList items;
+            for (int i = 0; i < c->count(); ++i)
+                items << c->itemText(i);
+            state = QString("'%1' items=%2 index=%3")
+                        .arg(c->currentText(), items.join('|'))
+                        .arg(c->currentIndex());
+        } else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+            state =
+                QString("'%1' max=%2 readonly=%3").arg(e->text()).arg(e->maxLength()).arg(e->isReadOnly());
+        } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            state = QString("'%1' colour=%2").arg(l->text(), l->palette().color(QPalette::WindowText).name());
+        } else if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+            state = QString("'%1' button=%2").arg(b->text(), b->palette().color(QPalette::Button).name());
+        } else {
+            state = QString("text=%1").arg(f.text(r.control).size());
+        }
+        out << QString("%1: %2 %3").arg(r.control, state, common(w));
+    }
+    out << "text " + f.text("txtmotd") << "text " + f.text("txtextramaps") << "text " + f.text("txtmapinfo")
+        << "text " + f.text("txtshortcut");
+    out << "help " + f.helptext << QString("helppos %1").arg(f.helppos) << "help line " + f.helpLineShown();
+    return out;
+}
+
+// A game folder whose files differ from the defaults in every kind of setting: written by Save from
+// a window where every setting was changed.
+void writeRichGame(WindowFixture& fx) {
+    fx.makeGame();
+    fx.storeGame(fx.game());
+    Form1& f = fx.load();
+    for (const CheckRow& r : catalogue::checks())
+        f.setCheck(r.group, r.index, !f.check(r.group, r.index));
+    for (const SliderRow& r : catalogue::sliders())
+        f.setSlider(r.control, r.min + (r.max - r.min) / 3 + 1);
+    f.setText("txtservername", "Late pages");
+    f.setText("cmbnetgraphpos", "2");
+    f.setText("txtmotd", "Line one\r\nLine two\r\n");
+    f.setText("txtextramaps", "de_late\r\ncs_page");
+    f.setText("txtmaxplayers", "12");
+    f.setText("txtipaddress", "10.0.0.2");
+    f.setText("txtport", "27016");
+    f.setText("cmbdeafultmap", "de_late");
+    fx.box.answer(box::Yes);
+    f.mnusave_Click();
+    fx.box.clear();
+    fx.form.reset();
+}
+void runSteps(int steps, WindowFixture& fx, Form1& f) {
+    switch (steps) {
+    case 1:
+        fx.box.answer(box::Yes);
+        f.mnudefault_Click();
+        break;
+    case 2:
+        f.mnuchangePath_Click();
+        f.cmdsearch_Click();
+        break;
+    case 3:
+        f.setSlider("scrollred", 7);
+        QVERIFY(!f.setSlider("scrollrate", 99999)); // out of range: refused, nothing changes
+        f.setText("txtport", "1");
+        f.setText("cmbnetgraphpos", "3");
+        f.setText("txtport", "2");
+        f.setCheck(Group::Launch, 0, true);
+        f.cmdshortcut_Click();
+        f.ClearAllChecks();
+        f.setCheck(Group::Map, 3, false);
+        break;
+    }
+}
+} // namespace
+
+class PagesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void startupMakesOnlyTheShownPage() {
+        WindowFixture fx;
+        writeRichGame(fx);
+        Form1& f = fx.load();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(f.findChild<QWidget*>("img_video_0"));
+        QVERIFY(f.findChild<QWidget*>("img_video_0")->isVisible());
+        for (const char* hidden :
+             {"scrollrate", "Frame1", "txtservername", "txtmotd", "img_map_0", "txtshortcut"})
+            QVERIFY2(!f.findChild<QWidget*>(hidden), hidden);
+
+        // Shown by its button, a page is made with what was loaded into it, and all of it shows.
+        QTest::mouseClick(f.control<QPushButton>("cmdclient"), Qt::LeftButton);
+        auto* rate = f.findChild<QScrollBar*>("scrollrate");
+        QVERIFY(rate);
+        QVERIFY(rate->isVisible());
+        QVERIFY(f.findChild<QWidget*>("lblratescroller")->isVisible());
+        QVERIFY(f.findChild<QWidget*>("cmbnetgraphpos")->isVisible());
+        QVERIFY(f.findChild<QWidget*>("img_client_1")->isVisible());
+        QCOMPARE(rate->value(), f.slider("scrollrate"));
+        QVERIFY(rate->value() != catalogue::slider("scrollrate")->initial);
+        QVERIFY(!f.findChild<QWidget*>("txtmotd"));
+
+        QTest::mouseClick(f.control<QPushButton>("cmdserver"), Qt::LeftButton);
+        QTest::mouseClick(f.findChild<QPushButton*>("cmdmore"), Qt::LeftButton);
+        QVERIFY(f.findChild<QWidget*>("txtmotd")->isVisible());
+        // (Save ends the text with a line end of its own, which the reading keeps.)
+        QCOMPARE(f.findChild<TextBox*>("txtmotd")->text(), QString("Line one\r\nLine two\r\n\r\n"));
+    }
+
+    // The same folder and the same steps, on a window whose pages were all made first and on one
+    // whose pages wait: every control ends the same, and so does the help line.
+    void latePageEqualsEarlyPage_data() {
+        QTest::addColumn<int>("steps");
+        QTest::newRow("start-up") << 0;
+        QTest::newRow("default settings") << 1;
+        QTest::newRow("folder accepted again") << 2;
+        QTest::newRow("settings given one by one") << 3;
+    }
+    void latePageEqualsEarlyPage() {
+        QFETCH(int, steps);
+        WindowFixture fx;
+        writeRichGame(fx);
+
+        Form1& early = fx.create();
+        makeEveryPage(early);
+        early.Form_Load();
+        runSteps(steps, fx, early);
+        const QStringList settings = snapshot(early);
+        const QStringList expected = describe(early);
+        fx.form.reset();
+        fx.box.clear();
+
+        Form1& late = fx.load();
+        runSteps(steps, fx, late);
+        // What Save would write needs no page made.
+        QCOMPARE(snapshot(late), settings);
+        QCOMPARE(late.helptext, expected.filter(QRegularExpression("^help ")).value(0).mid(5));
+        QVERIFY(!late.findChild<QWidget*>("txtmotd"));
+        makeEveryPage(late);
+        QCOMPARE(describe(late), expected);
+        QCOMPARE(snapshot(late), settings);
+    }
+};
+
+QTEST_MAIN(PagesTest)
+#include "test_pages.moc"
