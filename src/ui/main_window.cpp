@@ -71,9 +71,8 @@ Form1::Form1(Services services, QWidget* parent) : QMainWindow(parent), services
     setWindowIcon(windowIcon());
     buildWindow();
     buildMenus();
-    // The page-button column and the folder page stand from the start; the pages wait to be shown.
+    // The page-button column stands from the start; the pages and the folder page wait to be shown.
     buildPage(pageIndex("framebuttons"));
-    buildPage(pageIndex("framechangepath"));
     Timer1.setObjectName(QStringLiteral("Timer1"));
     connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 }
