@@ -160,7 +160,8 @@ class PagesTest : public QObject {
         QVERIFY(rate->isVisible());
         QVERIFY(f.findChild<QWidget*>("lblratescroller")->isVisible());
         QVERIFY(f.findChild<QWidget*>("cmbnetgraphpos")->isVisible());
-        QVERIFY(f.findChild<QWidget*>("img_client_1")->isVisible());
+        QVERIFY(f.findChild<QWidget*>("img_client_1")->isVisible()); // in a frame of the page
+        QVERIFY(f.findChild<QWidget*>("img_client_2")->isVisible()); // on the page itself
         QCOMPARE(rate->value(), f.slider("scrollrate"));
         QVERIFY(rate->value() != catalogue::slider("scrollrate")->initial);
         QVERIFY(!f.findChild<QWidget*>("txtmotd"));

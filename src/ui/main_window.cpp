@@ -384,10 +384,10 @@ void Form1::buildPage(int page) {
             w->parentWidget()->isVisible())
             w->show();
     const std::vector<Deferred> deferred = std::exchange(pages_[page].deferred, {});
-    replaying_ = true;
+    const bool replaying = std::exchange(replaying_, true);
     for (const Deferred& d : deferred)
         d.apply();
-    replaying_ = false;
+    replaying_ = replaying;
     std::erase_if(waitingText_, [&](const auto& v) { return pageOf(v.first) == page; });
     std::erase_if(waitingSlider_, [&](const auto& v) { return pageOf(v.first) == page; });
 }
