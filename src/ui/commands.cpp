@@ -31,8 +31,10 @@ void Form1::cmddelCustom_Click() {
 
 bool Form1::eventFilter(QObject* watched, QEvent* e) {
     // A page is made when it first shows.
-    if (e->type() == QEvent::Show && watched->isWidgetType() && watched->parent() == central_)
-        buildPage(pageOf(watched->objectName().toStdString()));
+    if (watched->parent() == central_) {
+        if (e->type() == QEvent::Show) buildPage(pageOf(watched->objectName().toStdString()));
+        return QMainWindow::eventFilter(watched, e);
+    }
     const QString name = watched->property("control").toString();
     if (e->type() == QEvent::MouseButtonRelease) {
         const std::string n = name.toStdString();

@@ -16,7 +16,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace {
@@ -32,6 +31,11 @@ QWidget* makeFrame(const FrameRow& f, QWidget* parent) {
     w->setGeometry(twips(f.place));
     w->setAutoFillBackground(true);
     return w;
+}
+
+// A check image's control name: its array's name and its index, as "img_server_2".
+std::string imageName(const CheckRow& r) {
+    return std::string(catalogue::imagePrefix(r.group)) + "_" + std::to_string(r.index);
 }
 
 // The page a frame stands on: the index of its top-level frame in the catalogue; -1 when unknown.
@@ -169,7 +173,7 @@ void Form1::buildChecks(int page, std::vector<QWidget*>& made) {
         if (pageIndex(r.frame) != page) continue;
         QWidget* holder = control(r.frame);
         auto* img = new ClickImage(holder);
-        const std::string name = std::string(catalogue::imagePrefix(r.group)) + "_" + std::to_string(r.index);
+        const std::string name = imageName(r);
         img->setObjectName(QString::fromStdString(name));
         img->setGeometry(tw(r.x), tw(r.y), tw(255), tw(255));
         if (const signed char on = shown_[static_cast<int>(r.group)][r.index]; on >= 0)
@@ -336,12 +340,14 @@ QWidget* Form1::control(std::string_view name) const {
 }
 
 int Form1::pageOf(std::string_view name) {
-    static const std::map<std::string_view, int> pages = [] {
-        std::map<std::string_view, int> m;
+    static const std::map<std::string, int, std::less<>> pages = [] {
+        std::map<std::string, int, std::less<>> m;
         for (const FrameRow& f : catalogue::frames())
             m.emplace(f.name, pageIndex(f.name));
-        for (const CheckRow& r : catalogue::checks())
+        for (const CheckRow& r : catalogue::checks()) {
+            m.emplace(imageName(r), pageIndex(r.frame));
             m.emplace(r.label, pageIndex(r.frame));
+        }
         for (const SliderRow& r : catalogue::sliders())
             for (const char* n : {r.control, r.titleLabel, r.valueLabel})
                 m.emplace(n, pageIndex(r.frame));
@@ -350,22 +356,8 @@ int Form1::pageOf(std::string_view name) {
         m.emplace("imgmapshot", pageIndex("Frame2"));
         return m;
     }();
-    if (const auto it = pages.find(name); it != pages.end()) return it->second;
-    // An element of a check image array, as "img_server_2".
-    for (int g = 0; g < kGroupCount; ++g) {
-        const std::string_view prefix = catalogue::imagePrefix(static_cast<Group>(g));
-        if (name.size() <= prefix.size() + 1 || !name.starts_with(prefix) || name[prefix.size()] != '_')
-            continue;
-        int index = 0;
-        const char* first = name.data() + prefix.size() + 1;
-        const char* last = name.data() + name.size();
-        if (const auto [end, ec] = std::from_chars(first, last, index); ec != std::errc() || end != last)
-            continue;
-        if (const CheckRow* r = catalogue::check(static_cast<Group>(g), index);
-            r && name == std::string(prefix) + "_" + std::to_string(index))
-            return pageIndex(r->frame);
-    }
-    return -1;
+    const auto it = pages.find(name);
+    return it == pages.end() ? -1 : it->second;
 }
 
 void Form1::buildPage(int page) {
