@@ -805,7 +805,19 @@ bool TextBox::event(QEvent* e) {
             return true;
         }
     }
-    return QAbstractScrollArea::event(e);
+    const bool handled = QAbstractScrollArea::event(e);
+    // The caret blinks only while the box shows and has the focus.
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        updateBlink();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 // ---- Layout of the lines on screen ----
@@ -1185,26 +1197,6 @@ void TextBox::restartBlink() {
     if (!blink_.isActive()) return;
     blink_.start(QGuiApplication::styleHints()->cursorFlashTime() / 2, this);
     caretOn_ = true;
-}
-
-void TextBox::showEvent(QShowEvent* e) {
-    QAbstractScrollArea::showEvent(e);
-    updateBlink();
-}
-
-void TextBox::hideEvent(QHideEvent* e) {
-    QAbstractScrollArea::hideEvent(e);
-    updateBlink();
-}
-
-void TextBox::focusInEvent(QFocusEvent* e) {
-    QAbstractScrollArea::focusInEvent(e);
-    updateBlink();
-}
-
-void TextBox::focusOutEvent(QFocusEvent* e) {
-    QAbstractScrollArea::focusOutEvent(e);
-    updateBlink();
 }
 
 void TextBox::timerEvent(QTimerEvent* e) {
