@@ -110,13 +110,11 @@ std::vector<bool> checksOf(const Settings& s, Group g) {
     return on;
 }
 
-// The connection values are written only when their setting is on; the colour sliders have no line
-// that is read back.
+// Reading what Save wrote gives the same settings back, so that saving again writes the same bytes.
+// The connection values are written only when their setting is on, which is not in the file; the
+// colour sliders have no line that is read back.
 void checkRoundTrip(PlainSettings& loaded) {
     loaded.setCheck(Group::Client, 2, true);
-    const QString name = loaded.text("txtservername");
-    // The server name line is one item only while the name holds no comma and no line end.
-    if (name.contains(u',') || name.contains(u'\r') || name.contains(u'\n')) return;
 
     // Most inputs leave the settings as an earlier one did: read each written file once (the memory
     // is bounded by starting afresh now and then).
@@ -128,14 +126,12 @@ void checkRoundTrip(PlainSettings& loaded) {
 
     PlainSettings reread;
     LoadDefaults(reread);
+    reread.setCheck(Group::Client, 2, true);
+    for (const char* colour : {"scrollred", "scrollgreen", "scrollblue"})
+        reread.setSlider(colour, loaded.slider(colour));
     loadAutoexecBytes(reread, written);
-    for (const SliderRow& r : catalogue::sliders())
-        if (r.key) FUZZ_CHECK(reread.slider(r.control) == loaded.slider(r.control));
-    for (const CheckRow& r : catalogue::checks())
-        if (r.key && r.group != Group::Launch && r.group != Group::Map && loaded.check(r.group, r.index))
-            FUZZ_CHECK(reread.check(r.group, r.index));
-    FUZZ_CHECK(reread.text("txtservername") == name.toLower());
-    FUZZ_CHECK(reread.text("cmbnetgraphpos") == loaded.text("cmbnetgraphpos"));
+    FUZZ_CHECK(autoexecCfg(reread) == written);
+    FUZZ_CHECK(reread.text("txtservername") == loaded.text("txtservername"));
 }
 } // namespace
 
@@ -159,9 +155,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PlainSettings defaults = settings;
     loadAutoexecBytes(settings, bytes);
 
-    // Sliders stay within their ranges; on/off settings are only ever switched on; launch options and
-    // maps are not the script's business; the net graph position is one of the box's three entries;
-    // the server name is the default or lower-case text.
+    // Sliders stay within their ranges; launch options and maps are not the script's business; the
+    // net graph position is one of the box's three entries; the server name holds no line break and
+    // no double quote.
     for (const SliderRow& r : catalogue::sliders()) {
         const int v = settings.slider(r.control);
         FUZZ_CHECK(v >= r.min && v <= r.max);
@@ -170,17 +166,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto group = static_cast<Group>(g);
         const std::vector<bool> before = checksOf(defaults, group);
         const std::vector<bool> after = checksOf(settings, group);
-        if (group == Group::Launch || group == Group::Map) {
-            FUZZ_CHECK(after == before);
-            continue;
-        }
-        for (std::size_t k = 0; k < before.size(); ++k)
-            FUZZ_CHECK(!before[k] || after[k]);
+        if (group == Group::Launch || group == Group::Map) FUZZ_CHECK(after == before);
     }
     const QString pos = settings.text("cmbnetgraphpos");
     FUZZ_CHECK(pos == u"Bottom right" || pos == u"Center" || pos == u"Left");
     const QString name = settings.text("txtservername");
-    FUZZ_CHECK(name == defaults.text("txtservername") || name == name.toLower());
+    FUZZ_CHECK(!name.contains(u'"') && !name.contains(u'\r') && !name.contains(u'\n'));
 
     checkRoundTrip(settings);
     return 0;

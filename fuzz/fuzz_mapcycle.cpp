@@ -51,7 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(maps(full) == maps(empty));
     const QString extras = empty.text("txtextramaps");
     FUZZ_CHECK(full.text("txtextramaps") == extras);
-    FUZZ_CHECK(extras.isEmpty() || extras.endsWith(QLatin1String("\r\n")));
     FUZZ_CHECK(extras.size() <= bytes.size() * 2 + 1);
 
     const QByteArray saved = mapcycleBytes(empty);
@@ -63,9 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < before.size(); ++i)
         FUZZ_CHECK(!before[i] || after[i]);
     if (survivesSave(bytes)) {
-        // Save adds one line end after the box's text, and the reader keeps every line end.
+        // Save ends the box's text with one line end, and the reader takes it off again.
         FUZZ_CHECK(after == before);
-        FUZZ_CHECK(reread.text("txtextramaps") == extras + QLatin1String("\r\n"));
+        FUZZ_CHECK(reread.text("txtextramaps") == extras);
+        FUZZ_CHECK(mapcycleBytes(reread) == saved);
     }
     return 0;
 }

@@ -228,19 +228,26 @@ void TestAutoexecReader::items_data() {
 
     // On/off rule
     QTest::newRow("value 1 switches on") << QByteArray("cl_showfps 1\r\n") << L{} << L{"img_video(1)=on"};
-    QTest::newRow("value 0 leaves a default on") << QByteArray("r_drawviewmodel 0\r\n") << L{} << L{};
+    QTest::newRow("value 0 switches a default off")
+        << QByteArray("r_drawviewmodel 0\r\n") << L{} << L{"img_video(0)=off"};
     QTest::newRow("value 0 leaves off") << QByteArray("cl_showfps 0\r\n") << L{} << L{};
+    QTest::newRow("0.4 rounds to 0") << QByteArray("mp_friendlyfire 0.4\r\n") << L{}
+                                     << L{"img_server(2)=off"};
+    QTest::newRow("1.4 rounds to 1") << QByteArray("cl_showfps 1.4\r\n") << L{} << L{"img_video(1)=on"};
+    QTest::newRow("1.5 rounds to 2") << QByteArray("mp_friendlyfire 1.5\r\n") << L{} << L{};
     QTest::newRow("1.0 is 1") << QByteArray("cl_showfps 1.0\r\n") << L{} << L{"img_video(1)=on"};
     QTest::newRow("01 is 1") << QByteArray("net_graph 01\r\n") << L{} << L{"img_client(1)=on"};
     QTest::newRow("+1 is 1") << QByteArray("hud_fastswitch +1\r\n") << L{} << L{"img_moreclient(0)=on"};
     QTest::newRow("2 is not 1") << QByteArray("cl_showfps 2\r\n") << L{} << L{};
     QTest::newRow("on is not 1") << QByteArray("cl_showfps on\r\n") << L{} << L{};
+    QTest::newRow("off is not 0") << QByteArray("mp_friendlyfire off\r\n") << L{} << L{};
+    QTest::newRow("no value") << QByteArray("mp_friendlyfire\r\n") << L{} << L{};
     QTest::newRow("server key") << QByteArray("mp_logmessages 1\r\n") << L{} << L{"img_server(10)=on"};
     QTest::newRow("more server key") << QByteArray("sv_cheats 1\r\n") << L{} << L{"img_moreserver(3)=on"};
     QTest::newRow("connection key is read while connection settings are off")
         << QByteArray("cl_lb 1\r\n") << L{"img_client(2)=off"} << L{"img_client(5)=on"};
-    QTest::newRow("a later 0 does not switch off")
-        << QByteArray("cl_showfps 1\r\ncl_showfps 0\r\n") << L{} << L{"img_video(1)=on"};
+    QTest::newRow("the last line wins")
+        << QByteArray("cl_showfps 1\r\ncl_showfps 0\r\nmp_footsteps 0\r\nmp_footsteps 1\r\n") << L{} << L{};
 
     // Slider rule
     QTest::newRow("upper-case line") << QByteArray("RATE 5000\r\n") << L{} << L{"scrollrate=5000"};
@@ -270,13 +277,17 @@ void TestAutoexecReader::items_data() {
         << QByteArray("drawradar 0\r\n") << L{"img_video(2)=off"} << L{"img_video(2)=on"};
     QTest::newRow("drawradar alone") << QByteArray("drawradar\r\n") << L{"img_video(2)=off"}
                                      << L{"img_video(2)=on"};
-    QTest::newRow("hideradar leaves on") << QByteArray("hideradar\r\n") << L{} << L{};
+    QTest::newRow("hideradar switches off") << QByteArray("hideradar\r\n") << L{} << L{"img_video(2)=off"};
     QTest::newRow("hideradar leaves off") << QByteArray("hideradar\r\n") << L{"img_video(2)=off"} << L{};
     QTest::newRow("texture mode, any case")
         << QByteArray("gl_texturemode GL_LINEAR_MIPMAP_LINEAR\r\n") << L{} << L{"img_video(5)=on"};
-    QTest::newRow("texture mode, other value") << QByteArray("gl_texturemode gl_linear\r\n") << L{} << L{};
+    QTest::newRow("texture mode, other value")
+        << QByteArray("gl_texturemode gl_linear\r\n") << L{"img_video(5)=on"} << L{"img_video(5)=off"};
+    QTest::newRow("texture mode, no value")
+        << QByteArray("gl_texturemode\r\n") << L{"img_video(5)=on"} << L{};
     QTest::newRow("polyoffset 20.0") << QByteArray("gl_polyoffset 20.0\r\n") << L{} << L{"img_video(6)=on"};
-    QTest::newRow("polyoffset 4") << QByteArray("gl_polyoffset 4\r\n") << L{} << L{};
+    QTest::newRow("polyoffset 4") << QByteArray("gl_polyoffset 4\r\n") << L{"img_video(6)=on"}
+                                  << L{"img_video(6)=off"};
     QTest::newRow("net_graphpos 2") << QByteArray("net_graphpos 2\r\n") << L{} << L{"cmbnetgraphpos=Center"};
     QTest::newRow("net_graphpos 3") << QByteArray("net_graphpos 3\r\n") << L{} << L{"cmbnetgraphpos=Left"};
     QTest::newRow("net_graphpos 1") << QByteArray("net_graphpos 1\r\n") << L{"cmbnetgraphpos=Left"}
@@ -288,19 +299,27 @@ void TestAutoexecReader::items_data() {
         << QByteArray("mp_ghostfrequency 0.25\r\n") << L{} << L{"scrollghostfreq=2"};
     QTest::newRow("ghost 5") << QByteArray("mp_ghostfrequency 5\r\n") << L{} << L{"scrollghostfreq=50"};
     QTest::newRow("ghost 6 out of range") << QByteArray("mp_ghostfrequency 6\r\n") << L{} << L{};
-    QTest::newRow("hostname lower-cased")
-        << QByteArray("hostname My Server\r\n") << L{} << L{"txtservername=my server"};
-    QTest::newRow("hostname up to a comma")
-        << QByteArray("hostname my,server\r\n") << L{} << L{"txtservername=my"};
-    QTest::newRow("hostname keeps blanks and quotes")
-        << QByteArray("hostname  \"x\" \r\n") << L{} << L{"txtservername= \"x\" "};
+    QTest::newRow("hostname keeps its case")
+        << QByteArray("HostName My Server\r\n") << L{} << L{"txtservername=My Server"};
+    QTest::newRow("hostname keeps its commas") << QByteArray("hostname my,server, fps_max 30\r\n") << L{}
+                                               << L{"txtservername=my,server, fps_max 30"};
+    QTest::newRow("hostname quoted") << QByteArray("hostname \"Tom, Jerry; and Co\"\r\n") << L{}
+                                     << L{"txtservername=Tom, Jerry; and Co"};
+    QTest::newRow("hostname after a comma")
+        << QByteArray("fps_max 30,hostname A b\r\n") << L{} << L{"scrollmaxfps=30", "txtservername=A b"};
+    QTest::newRow("hostname keeps blanks, loses quotes")
+        << QByteArray("hostname  \"x\" \r\n") << L{} << L{"txtservername= x "};
+    QTest::newRow("hostname quoted, unclosed") << QByteArray("hostname \"half open\r\nfps_max 30\r\n") << L{}
+                                               << L{"txtservername=half open", "scrollmaxfps=30"};
     QTest::newRow("hostname empty") << QByteArray("hostname \r\n") << L{} << L{"txtservername="};
     QTest::newRow("hostname alone") << QByteArray("hostname\r\n") << L{} << L{};
     QTest::newRow("hostname in Windows-1252") << QByteArray("hostname \xC4rger \x80\r\n") << L{}
-                                              << L{QStringLiteral("txtservername=\u00E4rger \u20AC")};
+                                              << L{QStringLiteral("txtservername=\u00C4rger \u20AC")};
     QTest::newRow("setinfo ghosts 1")
         << QByteArray("setinfo ghosts 1\r\n") << L{"img_client(4)=off"} << L{"img_client(4)=on"};
     QTest::newRow("setinfo ghosts 0") << QByteArray("setinfo ghosts 0\r\n") << L{"img_client(4)=off"} << L{};
+    QTest::newRow("setinfo ghosts 0 switches off")
+        << QByteArray("setinfo ghosts 0\r\n") << L{} << L{"img_client(4)=off"};
     QTest::newRow("setinfo, quoted ghosts")
         << QByteArray("SETINFO \"ghosts\" 1\r\n") << L{"img_client(4)=off"} << L{"img_client(4)=on"};
     QTest::newRow("setinfo, third word keeps its quotes")
@@ -440,7 +459,7 @@ void TestAutoexecReader::garbage() {
         QVERIFY(settings.slider(r.control) <= r.max);
     }
     if (QByteArray(QTest::currentDataTag()) == "huge server name")
-        QCOMPARE(settings.text("txtservername"), QString(1 << 20, u'a'));
+        QCOMPARE(settings.text("txtservername"), QString(1 << 20, u'A'));
 }
 
 QTEST_APPLESS_MAIN(TestAutoexecReader)

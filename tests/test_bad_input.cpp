@@ -68,7 +68,7 @@ class TestBadInput : public QObject {
                                            {"motd.txt", "\r\r\r"}}
                                   << QByteArray() << game << QString()
                                   << QStringList{"scrollmaxfps=85", "img_map_14=1",
-                                                 "txtextramaps=\r\n\r\n\r\n\r\n"}
+                                                 "txtextramaps=\r\n\r\n\r\n"}
                                   << QString();
         QTest::newRow("unmatched quotes")
             << Files{{"autoexec.cfg",
@@ -76,7 +76,7 @@ class TestBadInput : public QObject {
                      {"mapcycle.txt", "de_dust\r\n\"fy_pool_day"},
                      {"motd.txt", "Say \"hi\r\n"}}
             << QByteArray() << game << QString()
-            << QStringList{"scrollmaxfps=99", "txtservername=\"half open", "txtextramaps=fy_pool_day\r\n"}
+            << QStringList{"scrollmaxfps=99", "txtservername=half open", "txtextramaps=fy_pool_day"}
             << QString();
         QTest::newRow("autoexec.cfg is a folder")
             << Files{{"autoexec.cfg", kFolder}} << QByteArray() << game << kNoAutoexec
@@ -199,7 +199,7 @@ class TestBadInput : public QObject {
         Form1 g(Services{other.box, other.chooser, stored, other.ending, other.backups});
         g.Form_Load();
         QVERIFY(other.box.shown().empty());
-        QCOMPARE(snapshot(g), snapshot(f, true));
+        QCOMPARE(snapshot(g), snapshot(f));
     }
 };
 

@@ -318,7 +318,10 @@ void TestConfigWriter::serverName_data() {
     QTest::newRow("empty") << "" << QByteArray("hostname ");
     QTest::newRow("blanks, unquoted and untrimmed")
         << " My  CS server " << QByteArray("hostname  My  CS server ");
-    QTest::newRow("quotes and commas as typed") << "\"a\",b" << QByteArray("hostname \"a\",b");
+    QTest::newRow("a comma: quoted") << "Tom, Jerry" << QByteArray("hostname \"Tom, Jerry\"");
+    QTest::newRow("a semicolon: quoted") << " a;quit" << QByteArray("hostname \" a;quit\"");
+    QTest::newRow("a typed quote is a blank") << "\"a\" b" << QByteArray("hostname  a  b");
+    QTest::newRow("a line break is a blank") << "a\r\nb" << QByteArray("hostname a  b");
     QTest::newRow("Windows-1252") << QStringLiteral("K\u00F6ln \u20AC")
                                   << QByteArray("hostname K\xF6ln \x80");
     QTest::newRow("outside Windows-1252") << QStringLiteral("x\u4E2Dy") << QByteArray("hostname x?y");
@@ -403,13 +406,16 @@ void TestConfigWriter::roundTrip_data() {
 
     QTest::newRow("all on, top values") << true << true << "Left"
                                         << "My Server"
-                                        << "my server";
+                                        << "My Server";
     QTest::newRow("all off, middle values") << false << false << "Center"
                                             << ""
                                             << "";
     QTest::newRow("name with a comma") << true << false << "Bottom right"
                                        << "Fast, friendly"
-                                       << "fast";
+                                       << "Fast, friendly";
+    QTest::newRow("name with a semicolon") << false << true << "Left"
+                                           << " Tom; Jerry "
+                                           << " Tom; Jerry ";
 }
 
 void TestConfigWriter::roundTrip() {

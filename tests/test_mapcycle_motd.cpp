@@ -38,25 +38,24 @@ class TestMapcycleMotd : public QObject {
         QTest::addColumn<QString>("extras");
 
         QTest::newRow("official, unofficial, official")
-            << QByteArray("de_dust\r\nfy_pool_day\r\ncs_italy\r\n") << QList<int>{8, 13} << "fy_pool_day\r\n";
+            << QByteArray("de_dust\r\nfy_pool_day\r\ncs_italy\r\n") << QList<int>{8, 13} << "fy_pool_day";
         QTest::newRow("other letter case is unofficial")
-            << QByteArray("De_Dust\r\nDE_DUST\r\n") << QList<int>{} << "De_Dust\r\nDE_DUST\r\n";
+            << QByteArray("De_Dust\r\nDE_DUST\r\n") << QList<int>{} << "De_Dust\r\nDE_DUST";
         QTest::newRow("two names on one line")
             << QByteArray("de_dust,cs_italy\r\n") << QList<int>{8, 13} << "";
         QTest::newRow("empty line kept")
-            << QByteArray("de_nuke\r\n\r\nfy_iceworld\r\n") << QList<int>{14} << "\r\nfy_iceworld\r\n";
+            << QByteArray("de_nuke\r\n\r\nfy_iceworld\r\n") << QList<int>{14} << "\r\nfy_iceworld";
         QTest::newRow("file ending in an empty line")
-            << QByteArray("fy_a\r\n\r\n") << QList<int>{} << "fy_a\r\n\r\n";
-        QTest::newRow("no line end at the end")
-            << QByteArray("as_forest\r\nfy_a") << QList<int>{0} << "fy_a\r\n";
+            << QByteArray("fy_a\r\n\r\n") << QList<int>{} << "fy_a\r\n";
+        QTest::newRow("no line end at the end") << QByteArray("as_forest\r\nfy_a") << QList<int>{0} << "fy_a";
         QTest::newRow("LF and CR line ends")
-            << QByteArray("de_nuke\nfy_pool\rcs_747") << QList<int>{3, 14} << "fy_pool\r\n";
+            << QByteArray("de_nuke\nfy_pool\rcs_747") << QList<int>{3, 14} << "fy_pool";
         QTest::newRow("blanks in front skipped")
-            << QByteArray("   es_trinity,  fy_b\r\n") << QList<int>{18} << "fy_b\r\n";
+            << QByteArray("   es_trinity,  fy_b\r\n") << QList<int>{18} << "fy_b";
         QTest::newRow("quoted name holds a comma")
-            << QByteArray("\"fy_a,b\"\r\n") << QList<int>{} << "fy_a,b\r\n";
+            << QByteArray("\"fy_a,b\"\r\n") << QList<int>{} << "fy_a,b";
         QTest::newRow("8-bit name") << QByteArray("fy_\x80\xe9\r\n") << QList<int>{}
-                                    << QString::fromUtf8("fy_\u20ac\u00e9\r\n");
+                                    << QString::fromUtf8("fy_\u20ac\u00e9");
         QTest::newRow("official name twice") << QByteArray("de_dust\r\nde_dust\r\n") << QList<int>{13} << "";
         QTest::newRow("empty file turns every map off") << QByteArray() << QList<int>{} << "";
     }
@@ -83,7 +82,7 @@ class TestMapcycleMotd : public QObject {
         AppState state;
         LoadMapcycle(s, state, path("twice.txt"));
         LoadMapcycle(s, state, path("twice.txt"));
-        QCOMPARE(s.text("txtextramaps"), QString("fy_a\r\nfy_b\r\n"));
+        QCOMPARE(s.text("txtextramaps"), QString("fy_a\r\nfy_b"));
         QCOMPARE(mapsOn(s), QList<int>{13});
     }
 
@@ -127,9 +126,9 @@ class TestMapcycleMotd : public QObject {
         AppState state;
         LoadMapcycle(s, state, path("big.txt"));
         const QString extras = s.text("txtextramaps");
-        QCOMPARE(extras.count(QLatin1String("\r\n")), n);
-        QVERIFY(extras.endsWith(QLatin1String("\r\nfy_999999\r\n")));
-        QCOMPARE(ansi::encode(extras), file);
+        QCOMPARE(extras.count(QLatin1String("\r\n")), n - 1);
+        QVERIFY(extras.endsWith(QLatin1String("\r\nfy_999999")));
+        QCOMPARE(ansi::encode(extras) + "\r\n", file);
     }
 
     void loadMotd_data() {
@@ -139,7 +138,11 @@ class TestMapcycleMotd : public QObject {
         QTest::addColumn<QString>("errors");
         QTest::newRow("present, line ends kept")
             << true << QByteArray("Welcome\r\nto \x93our\x94 server\n\r\n")
-            << QString::fromUtf8("Welcome\r\nto \u201cour\u201d server\n\r\n") << "";
+            << QString::fromUtf8("Welcome\r\nto \u201cour\u201d server\n") << "";
+        QTest::newRow("present, one LF at the end") << true << QByteArray("Hi\n") << "Hi"
+                                                    << "";
+        QTest::newRow("present, a CR at the end") << true << QByteArray("Hi\r") << "Hi"
+                                                  << "";
         QTest::newRow("present, empty") << true << QByteArray() << ""
                                         << "";
         QTest::newRow("missing") << false << QByteArray() << "typed before"
@@ -227,7 +230,7 @@ class TestMapcycleMotd : public QObject {
     }
 
     void saveThenLoad() {
-        // What Save writes reads back to the same selection; the box gains one line end.
+        // What Save writes reads back to the same selection and the same text.
         PlainSettings before;
         before.setCheck(Group::Map, 0, true);
         before.setCheck(Group::Map, 18, true);
@@ -239,7 +242,7 @@ class TestMapcycleMotd : public QObject {
         allMapsOn(after);
         LoadMapcycle(after, state, path("round.txt"));
         QCOMPARE(mapsOn(after), (QList<int>{0, 18}));
-        QCOMPARE(after.text("txtextramaps"), QString("fy_a\r\nfy_b\r\n"));
+        QCOMPARE(after.text("txtextramaps"), QString("fy_a\r\nfy_b"));
     }
 };
 

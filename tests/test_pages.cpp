@@ -170,7 +170,7 @@ class PagesTest : public QObject {
         QTest::mouseClick(f.findChild<QPushButton*>("cmdmore"), Qt::LeftButton);
         QVERIFY(f.findChild<QWidget*>("txtmotd")->isVisible());
         // (Save ends the text with a line end of its own, which the reading keeps.)
-        QCOMPARE(f.findChild<TextBox*>("txtmotd")->text(), QString("Line one\r\nLine two\r\n\r\n"));
+        QCOMPARE(f.findChild<TextBox*>("txtmotd")->text(), QString("Line one\r\nLine two\r\n"));
     }
 
     // The same folder and the same steps, on a window whose pages were all made first and on one

@@ -44,25 +44,25 @@ class RoundTripTest : public QObject {
 
         // The window shows what the files say.
         QVERIFY(f.check(Group::Video, 1));
-        QVERIFY(f.check(Group::Video, 2)); // hideradar leaves the default
+        QVERIFY(!f.check(Group::Video, 2)); // hideradar switches the radar off
         QVERIFY(f.check(Group::Video, 5));
         QVERIFY(f.check(Group::Client, 1));
         QVERIFY(f.control("cmbnetgraphpos")->isEnabled());
         QCOMPARE(f.text("cmbnetgraphpos"), QString("Left"));
         QCOMPARE(f.slider("scrollrate"), 9000);
         QCOMPARE(f.slider("scrollfromserverrate"), 35);
-        QCOMPARE(f.text("txtservername"), QString("\"friday night"));
+        QCOMPARE(f.text("txtservername"), QString("Friday night, LAN"));
         QCOMPARE(f.slider("scrollghostfreq"), 5);
         QCOMPARE(f.slider("scrollbombtimer"), 35);
-        QVERIFY(f.check(Group::Server, 2)); // "0" never switches off
+        QVERIFY(!f.check(Group::Server, 2)); // "0" switches off
         QVERIFY(f.check(Group::MoreServer, 3));
         QCOMPARE(f.slider("scrollmaxfps"), 100 - 0); // 99.5 rounds to the even 100
         QCOMPARE(f.slider("scrollred"), 10);         // the colour comes from the preferences
         QVERIFY(f.check(Group::Launch, 3));
         QCOMPARE(f.text("txtport"), QString("27016"));
         QVERIFY(f.check(Group::Map, 13) && f.check(Group::Map, 8) && !f.check(Group::Map, 0));
-        QCOMPARE(f.text("txtextramaps"), QString("fy_iceworld\r\n"));
-        QCOMPARE(f.text("txtmotd"), QString::fromUtf8("Be nice.\r\nNo \u201ccamping\u201d.\r\n"));
+        QCOMPARE(f.text("txtextramaps"), QString("fy_iceworld"));
+        QCOMPARE(f.text("txtmotd"), QString::fromUtf8("Be nice.\r\nNo \u201ccamping\u201d."));
 
         fx.box.answer(box::Yes);
         f.action("mnusave")->trigger();
@@ -71,19 +71,18 @@ class RoundTripTest : public QObject {
         QCOMPARE(testutil::readFile(fx.file("server.cfg")), serverCfg(f));
         QCOMPARE(testutil::readFile(fx.file("listenserver.cfg")), serverCfg(f));
         QCOMPARE(testutil::readFile(fx.file("mapcycle.txt")),
-                 QByteArray("cs_italy\r\nde_dust\r\nfy_iceworld\r\n\r\n"));
+                 QByteArray("cs_italy\r\nde_dust\r\nfy_iceworld\r\n"));
         QCOMPARE(testutil::readFile(fx.file("motd.txt")), QByteArray("Be nice.\r\nNo \x93"
-                                                                     "camping\x94.\r\n\r\n"));
+                                                                     "camping\x94.\r\n"));
         QVERIFY(autoexecCfg(f).contains("\r\nrate 9000\r\ncl_updaterate 35\r\n"));
-        QVERIFY(autoexecCfg(f).contains("\r\nhostname \"friday night\r\n"));
+        QVERIFY(autoexecCfg(f).contains("\r\nhostname \"Friday night, LAN\"\r\n"));
 
-        // A second window on the same folder reads the same settings back; the two boxes that Save
-        // ends with a line end come back with it.
+        // A second window on the same folder reads the same settings back.
         WindowFixture other;
         Form1 g(Services{other.box, other.chooser, fx.prefs, other.ending, other.backups});
         g.Form_Load();
         QVERIFY(other.box.shown().empty());
-        QCOMPARE(snapshot(g), snapshot(f, /*readBack=*/true));
+        QCOMPARE(snapshot(g), snapshot(f));
     }
 };
 

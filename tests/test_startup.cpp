@@ -94,7 +94,7 @@ class StartupTest : public QObject {
         auto* pos = f.control<QComboBox>("cmbnetgraphpos");
         QCOMPARE(pos->count(), 3);
         QCOMPARE(pos->currentText(), QString("Bottom right"));
-        QCOMPARE(f.text("txtmotd"), QString("Welcome\r\n"));
+        QCOMPARE(f.text("txtmotd"), QString("Welcome"));
     }
 
     void loadingProblemsShownOnceAndLoadedValuesKept() {

@@ -50,10 +50,8 @@ struct WindowFixture {
     }
 };
 
-// Every setting of a window, one "name=value" a line; long texts by length and digest. With
-// `readBack`, as a reading of what Save wrote gives them: the two multi-line boxes with one more line
-// end, the server name in lower case.
-inline QStringList snapshot(const Settings& s, bool readBack = false) {
+// Every setting of a window, one "name=value" a line; long texts by length and digest.
+inline QStringList snapshot(const Settings& s) {
     QStringList out;
     for (const CheckRow& r : catalogue::checks())
         out << QString("%1_%2=%3")
@@ -65,8 +63,6 @@ inline QStringList snapshot(const Settings& s, bool readBack = false) {
     for (const char* t : {"txtservername", "cmbnetgraphpos", "txtmotd", "txtextramaps", "txtmaxplayers",
                           "txtipaddress", "txtport", "cmbdeafultmap"}) {
         QString v = s.text(t);
-        if (readBack && (qstrcmp(t, "txtmotd") == 0 || qstrcmp(t, "txtextramaps") == 0)) v += "\r\n";
-        if (readBack && qstrcmp(t, "txtservername") == 0) v = v.toLower();
         if (v.size() > 200)
             v = QString("%1 chars, %2")
                     .arg(v.size())

@@ -396,6 +396,12 @@ const SliderRow* slider(std::string_view control) {
     return nullptr;
 }
 
+const WidgetRow* widget(std::string_view control) {
+    for (const WidgetRow& r : kWidgets)
+        if (control == r.control) return &r;
+    return nullptr;
+}
+
 const char* help(std::string_view control, std::string_view event) {
     for (const HelpRow& r : kHelps)
         if (control == r.control && event == r.event) return r.text;

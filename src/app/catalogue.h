@@ -87,6 +87,7 @@ int groupSize(Group g);
 const char* imagePrefix(Group g);
 const CheckRow* check(Group g, int index);
 const SliderRow* slider(std::string_view control);
+const WidgetRow* widget(std::string_view control);
 const char* help(std::string_view control, std::string_view event);
 
 // The official maps, in index order.

@@ -39,5 +39,16 @@ QString PlainSettings::text(std::string_view control) const {
 
 void PlainSettings::setText(std::string_view control, const QString& text) {
     const auto it = texts_.find(control);
-    if (it != texts_.end()) it->second = text;
+    if (it != texts_.end()) it->second = oneLineText(control, text);
+}
+
+QString oneLineText(std::string_view control, QString text) {
+    const WidgetRow* row = catalogue::widget(control);
+    // The folder path box is one line too, but a folder's name may hold anything.
+    if (!row || (row->kind != TextKind::Line && row->kind != TextKind::Combo) || control == "txtpath")
+        return text;
+    const bool serverName = control == "txtservername";
+    for (QChar& c : text)
+        if (c == u'\r' || c == u'\n' || (serverName && c == u'"')) c = u' ';
+    return text;
 }

@@ -40,6 +40,12 @@ class PlainSettings final : public Settings {
     std::map<std::string, QString, std::less<>> texts_;
 };
 
+// The text a one-line box may hold (the server name, the players, IP address and port boxes, the two
+// combo boxes): a line break in it would split the line it is written into, so each CR or LF becomes
+// a blank. The server name also turns double quotes into blanks, because it may be written quoted.
+// Other controls' texts are returned as they are.
+QString oneLineText(std::string_view control, QString text);
+
 // State the whole window shares besides the settings.
 struct AppState {
     QString gamepath;              // the game folder

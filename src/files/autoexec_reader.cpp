@@ -90,7 +90,17 @@ std::optional<int> roundToInt16(double value) {
 }
 
 namespace {
-enum class Rule { OnOff, Slider, Radar, TextureMode, PolyOffset, NetGraphPos, GhostFrequency, HostName };
+enum class Rule {
+    OnOff,
+    Slider,
+    Radar,
+    NoRadar,
+    TextureMode,
+    PolyOffset,
+    NetGraphPos,
+    GhostFrequency,
+    HostName
+};
 
 struct Target {
     Rule rule;
@@ -112,6 +122,7 @@ const QHash<QString, Target>& targets() {
         for (const SliderRow& r : catalogue::sliders())
             if (r.key) m.insert(QString::fromLatin1(r.key), {Rule::Slider, Group::Video, 0, r.control});
         m[QStringLiteral("drawradar")].rule = Rule::Radar;
+        m.insert(QStringLiteral("hideradar"), {Rule::NoRadar, Group::Video, 2});
         m[QStringLiteral("gl_texturemode")].rule = Rule::TextureMode;
         m[QStringLiteral("gl_polyoffset")].rule = Rule::PolyOffset;
         m[QStringLiteral("mp_ghostfrequency")].rule = Rule::GhostFrequency;
@@ -135,14 +146,57 @@ QString withoutQuotes(QString value) {
     if (closes) value.chop(1);
     return value;
 }
+
+// An on/off value follows the file both ways: a number that rounds to 1 switches the setting on, one
+// that rounds to 0 switches it off; anything else ("on", "2", nothing) leaves it as it is.
+void applyOnOff(Settings& settings, Group g, int index, const QString& word) {
+    if (!beginsWithNumber(word)) return;
+    const auto v = roundToInt16(numberOfWord(word));
+    if (v == 1)
+        settings.setCheck(g, index, true);
+    else if (v == 0)
+        settings.setCheck(g, index, false);
+}
 } // namespace
 
+bool beginsWithNumber(const QString& word) {
+    qsizetype i = 0;
+    while (i < word.size() && word[i] == u' ')
+        ++i;
+    if (i < word.size() && (word[i] == u'+' || word[i] == u'-')) ++i;
+    if (i < word.size() && word[i] == u'.') ++i;
+    return i < word.size() && word[i] >= u'0' && word[i] <= u'9';
+}
+
+std::optional<QString> serverNameOf(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    // A line that stands wholly in double quotes counts like the same line without them.
+    if (i < text.size() && text[i] == u'"') ++i;
+    static const QString key = QStringLiteral("hostname ");
+    if (QStringView(text).sliced(i).left(key.size()).compare(key, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    QStringView name = QStringView(text).sliced(i + key.size());
+    // A name written in double quotes (one that holds a comma or a semicolon) ends at its closing quote.
+    if (name.startsWith(u'"')) {
+        name = name.sliced(1);
+        if (const qsizetype close = name.indexOf(u'"'); close >= 0) name = name.left(close);
+    }
+    QString out = name.toString();
+    out.remove(u'"');
+    return out;
+}
+
 void applyAutoexecItem(Settings& settings, const QByteArray& bytes) {
-    const QString item = ansi::decode(bytes).toLower();
+    const QString original = ansi::decode(bytes);
+    const QString item = original.toLower();
     const QString blank = QStringLiteral(" ");
     const QString key = GetFields(item, blank, 1, 1);
     const QString value = withoutQuotes(GetFields(item, blank, 2, 2));
     const QString third = GetFields(item, blank, 3, 3);
+    // A key alone is its own field 2; these two rules need a value that was written.
+    const bool hasValue = item.contains(blank) && !value.isEmpty();
 
     const auto& map = targets();
     const auto it = map.constFind(key);
@@ -150,7 +204,7 @@ void applyAutoexecItem(Settings& settings, const QByteArray& bytes) {
         const Target& t = *it;
         switch (t.rule) {
         case Rule::OnOff:
-            if (numberOfWord(value) == 1) settings.setCheck(t.group, t.index, true);
+            applyOnOff(settings, t.group, t.index, value);
             break;
         case Rule::Slider:
             setRounded(settings, t.control, numberOfWord(value));
@@ -158,11 +212,16 @@ void applyAutoexecItem(Settings& settings, const QByteArray& bytes) {
         case Rule::Radar:
             settings.setCheck(t.group, t.index, true);
             break;
+        case Rule::NoRadar:
+            settings.setCheck(t.group, t.index, false);
+            break;
         case Rule::TextureMode:
-            if (value == u"gl_linear_mipmap_linear") settings.setCheck(t.group, t.index, true);
+            // The program writes this line only with its own value; any other value is the game's
+            // bilinear filtering.
+            if (hasValue) settings.setCheck(t.group, t.index, value == u"gl_linear_mipmap_linear");
             break;
         case Rule::PolyOffset:
-            if (numberOfWord(value) == 20) settings.setCheck(t.group, t.index, true);
+            if (hasValue) settings.setCheck(t.group, t.index, numberOfWord(value) == 20);
             break;
         case Rule::NetGraphPos: {
             const double n = numberOfWord(value);
@@ -178,14 +237,12 @@ void applyAutoexecItem(Settings& settings, const QByteArray& bytes) {
             setRounded(settings, t.control, numberOfWord(value) * 10);
             break;
         case Rule::HostName:
-            // Everything after "hostname" and one blank, as it stands: further blanks and quotes too.
-            if (item.size() > 8) settings.setText(t.control, item.mid(9));
+            if (const auto name = serverNameOf(original)) settings.setText(t.control, *name);
             break;
         }
     }
 
-    if (key == u"setinfo" && value == u"ghosts" && numberOfWord(third) == 1)
-        settings.setCheck(Group::Client, 4, true);
+    if (key == u"setinfo" && value == u"ghosts") applyOnOff(settings, Group::Client, 4, third);
 }
 
 void LoadAutoexec(Settings& settings, AppState& state, const QString& filepath) {
@@ -204,6 +261,17 @@ void LoadAutoexec(Settings& settings, AppState& state, const QString& filepath) 
 void loadAutoexecBytes(Settings& settings, QByteArray bytes) {
     ItemReader reader(std::move(bytes));
     QByteArray item;
-    while (reader.next(item))
+    while (!reader.atEnd()) {
+        // The server name is the rest of its line, commas and all: the game's console splits a line at
+        // semicolons, not at commas, and a name that holds either is written in quotes.
+        if (reader.atLineStart()) {
+            if (const auto name = serverNameOf(ansi::decode(reader.peekLine()))) {
+                settings.setText("txtservername", *name);
+                reader.skipLine();
+                continue;
+            }
+        }
+        if (!reader.next(item)) break;
         applyAutoexecItem(settings, item);
+    }
 }

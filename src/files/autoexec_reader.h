@@ -17,7 +17,14 @@ double numberOfWord(const QString& word);
 // fit a 16-bit signed integer (or the number is not finite).
 std::optional<int> roundToInt16(double value);
 
-// Handles one item of autoexec.cfg: switches on/off settings on and sets sliders and texts.
+// True when the word begins with a number (after blanks, a sign and a point).
+bool beginsWithNumber(const QString& word);
+
+// The server name of a "hostname" line or item, in its own letter case and without double quotes;
+// nothing when the text is no hostname line with a value.
+std::optional<QString> serverNameOf(const QString& text);
+
+// Handles one item of autoexec.cfg: switches on/off settings on or off and sets sliders and texts.
 void applyAutoexecItem(Settings& settings, const QByteArray& item);
 
 // Reads autoexec.cfg into the settings. When the file cannot be opened, nothing changes and two lines

@@ -45,7 +45,7 @@ void values(TextWriter& out, const Settings& s, std::initializer_list<const char
 
 // The same 34 lines in all three files.
 void serverBlock(TextWriter& out, const Settings& s) {
-    out.line(QStringLiteral("hostname ") + s.text("txtservername"));
+    out.line(QStringLiteral("hostname ") + serverNameValue(s.text("txtservername")));
     values(out, s, {"scrollvisibleshells", "scrollvisiblesmokepuffs"});
     out.line(QStringLiteral("mp_ghostfrequency ") + ghostFrequencyText(s.slider("scrollghostfreq")));
     value(out, s, "scrolldecals");
@@ -112,6 +112,12 @@ QByteArray serverCfg(const Settings& s) {
     serverBlock(out, s);
     closing(out);
     return out.bytes();
+}
+
+QString serverNameValue(const QString& name) {
+    // Unquoted, the console would end the command at a semicolon and take a comma's parts apart.
+    if (name.contains(u';') || name.contains(u',')) return u'"' + name + u'"';
+    return name;
 }
 
 QString ghostFrequencyText(int sliderValue) {

@@ -41,15 +41,19 @@ void loadMapcycleBytes(Settings& settings, QByteArray bytes) {
     {
         ItemReader reader(std::move(bytes));
         QByteArray item;
+        bool first = true;
         while (reader.next(item)) {
             const QString field = ansi::decode(item);
             const int i = officialIndex(field);
             if (i >= 0) {
                 on[i] = true;
-            } else {
-                extras += field;
-                extras += QLatin1String("\r\n");
+                continue;
             }
+            // One name a line, with no line end after the last: Save ends the box's text with one,
+            // so a file read and saved again keeps its bytes.
+            if (!first) extras += QLatin1String("\r\n");
+            extras += field;
+            first = false;
         }
     }
     // The file's bytes are gone with the reader, and the text gives back what it reserved: the box
@@ -66,6 +70,12 @@ void LoadMotd(Settings& settings, AppState& state, const QString& path) {
         state.loaderrors += QLatin1String("Cannot find motd.txt\r\n");
         return;
     }
+    // Save ends the text with a line end; taking that one off here keeps a file read and saved again
+    // as it was, instead of one line longer each time.
+    if (bytes.endsWith("\r\n"))
+        bytes.chop(2);
+    else if (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
     const QString text = ansi::decode(bytes);
     // The bytes are not needed once decoded; a large file should not be held twice while the box
     // takes its copy.

@@ -11,7 +11,7 @@ void LoadMapcycle(Settings& settings, AppState& state, const QString& path);
 // The same for the file's bytes once read.
 void loadMapcycleBytes(Settings& settings, QByteArray bytes);
 // Reads motd.txt whole into txtmotd; when it cannot be read, txtmotd keeps its text and a line is
-// appended to state.loaderrors.
+// appended to state.loaderrors. One line end at the end of the file is not part of the text.
 void LoadMotd(Settings& settings, AppState& state, const QString& path);
 // Shows a map description in txtmapinfo; empty when the file cannot be read.
 void ReadTextFile(Settings& settings, const QString& path);

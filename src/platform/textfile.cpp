@@ -70,12 +70,27 @@ QByteArray encode(const QString& text) {
 void ItemReader::skipTerminator() {
     if (pos_ >= data_.size()) return;
     const char c = data_[pos_];
+    lineStart_ = c != ',';
     if (c == ',' || c == '\n') {
         ++pos_;
     } else if (c == '\r') {
         ++pos_;
         if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
     }
+}
+
+QByteArray ItemReader::peekLine() const {
+    qsizetype end = pos_;
+    while (end < data_.size() && data_[end] != '\r' && data_[end] != '\n')
+        ++end;
+    return data_.mid(pos_, end - pos_);
+}
+
+void ItemReader::skipLine() {
+    while (pos_ < data_.size() && data_[pos_] != '\r' && data_[pos_] != '\n')
+        ++pos_;
+    skipTerminator();
+    lineStart_ = true;
 }
 
 bool ItemReader::next(QByteArray& item) {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QValidator>
 #include <algorithm>
 #include <utility>
 
@@ -48,10 +49,22 @@ int pageIndex(std::string_view frame) {
 }
 
 const WidgetRow* widgetRow(std::string_view control) {
-    for (const WidgetRow& r : catalogue::widgets())
-        if (control == r.control) return &r;
-    return nullptr;
+    return catalogue::widget(control);
 }
+
+// What the user types or pastes into a one-line box becomes what the box may hold: a line break (or a
+// double quote in the server name) turns into a blank.
+class OneLineValidator final : public QValidator {
+  public:
+    OneLineValidator(const char* control, QObject* parent) : QValidator(parent), control_(control) {}
+    State validate(QString& input, int&) const override {
+        input = oneLineText(control_, input);
+        return Acceptable;
+    }
+
+  private:
+    const char* control_;
+};
 
 bool takesText(const WidgetRow* r) {
     return r && (r->kind == TextKind::Line || r->kind == TextKind::Multi || r->kind == TextKind::Combo);
@@ -261,6 +274,7 @@ void Form1::buildWidgets(int page, std::vector<QWidget*>& made) {
         }
         case TextKind::Line: {
             auto* e = new QLineEdit(text, holder);
+            e->setValidator(new OneLineValidator(r.control, e));
             if (r.maxLength) {
                 e->setMaxLength(r.maxLength);
                 e->setProperty("limit", r.maxLength);
@@ -286,6 +300,7 @@ void Form1::buildWidgets(int page, std::vector<QWidget*>& made) {
             // The text is what the user types: no list entry completes it behind their back.
             c->setCompleter(nullptr);
             c->setEditText(text);
+            c->setValidator(new OneLineValidator(r.control, c));
             w = c;
             break;
         }
@@ -501,7 +516,8 @@ QString Form1::text(std::string_view name) const {
     return {};
 }
 
-void Form1::setText(std::string_view name, const QString& value) {
+void Form1::setText(std::string_view name, const QString& given) {
+    const QString value = oneLineText(name, given);
     if (const int page = pageOf(name); waiting(page)) {
         if (!takesText(widgetRow(name))) return;
         waitingText_.insert_or_assign(std::string(name), value);
