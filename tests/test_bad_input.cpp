@@ -84,8 +84,9 @@ class TestBadInput : public QObject {
         QTest::newRow("mapcycle.txt is a folder")
             << Files{{"mapcycle.txt", kFolder}} << QByteArray() << game << "- Cannot open mapcycle.txt.\r\n"
             << QStringList{"scrollmaxfps=72"} << "mapcycle.txt";
-        QTest::newRow("autoexec.cfg a link to itself") << Files{{"autoexec.cfg", kLoop}} << QByteArray()
-                                                       << game << kNoAutoexec << QStringList() << QString();
+        QTest::newRow("autoexec.cfg a link to itself")
+            << Files{{"autoexec.cfg", kLoop}} << QByteArray() << game << kNoAutoexec << QStringList()
+            << "autoexec.cfg";
         QTest::newRow("maps folder a link to itself")
             << Files{{"maps", kLoop}} << QByteArray() << game << QString() << QStringList() << QString();
         // Such a path has no QString that names it: the program asks for a folder.
@@ -182,10 +183,12 @@ class TestBadInput : public QObject {
         fx.box.answer(box::Yes);
         f.mnusave_Click();
         if (!blocker.isEmpty()) {
-            // Save replaces no folder: it says so, and the folder is left as it was.
+            // Save replaces no folder and no link it cannot follow: it says so, and leaves them as they were.
             QCOMPARE(fx.box.shown().back().title, QString("Error saving file"));
-            QVERIFY(QFileInfo(sys::join(game, blocker)).isDir());
-            QVERIFY(QDir().rmdir(sys::join(game, blocker)));
+            const QFileInfo blocked(sys::join(game, blocker));
+            QVERIFY(blocked.isDir() || blocked.isSymLink());
+            QVERIFY(blocked.isSymLink() ? QFile::remove(blocked.filePath())
+                                        : QDir().rmdir(blocked.filePath()));
             fx.box.clear();
             fx.box.answer(box::Yes);
             f.mnusave_Click();

@@ -17,8 +17,9 @@ using testutil::writeFile;
 namespace {
 const QStringList kGameFiles{"mapcycle.txt", "motd.txt", "autoexec.cfg", "server.cfg", "listenserver.cfg"};
 
+// The console scripts hold only lines the program writes, so that a Save replaces them whole.
 const QByteArray kOld[] = {"de_dust\r\nfy_snow\r\n", "Welcome\r\n", "fps_max 72\r\nhostname old one\r\n",
-                           "old server.cfg\r\n", "old listenserver.cfg\r\n"};
+                           "hostname old server\r\n", "mp_timelimit 30\r\n"};
 
 QByteArray newContent(const Form1& f, int i) {
     switch (i) {
@@ -65,9 +66,10 @@ class TestFaults : public QObject {
         QTest::addColumn<int>("written");    // how many game files hold the new content afterwards
 
         QTest::newRow("backup root is a file") << "backup root is a file" << QString() << 0;
+        // A file that cannot be read stops Save before it writes anything.
         for (int i = 0; i < kGameFiles.size(); ++i)
             QTest::newRow(qPrintable("folder in place of " + kGameFiles[i]))
-                << "folder in place" << kGameFiles[i] << i;
+                << "folder in place" << kGameFiles[i] << 0;
         QTest::newRow("game folder removed") << "game folder removed" << QString() << 0;
         QTest::newRow("config folder is a file") << "config folder is a file" << QString() << 5;
         QTest::newRow("disk full at autoexec.cfg") << "file size limit"

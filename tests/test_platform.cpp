@@ -194,15 +194,18 @@ class PlatformTest : public QObject {
         const QString made = dir.filePath("made.conf");
         {
             QSettings qt(made, QSettings::IniFormat);
+            // Another spelling of the name gives way to the one written.
             for (const QString& k : original.allKeys())
-                qt.setValue(k, original.value(k));
+                if (k.compare("settings/players", Qt::CaseInsensitive) != 0)
+                    qt.setValue(k, original.value(k));
             qt.setValue("settings/players", "12");
         }
         QCOMPARE(testutil::readFile(prefs.filePath("vantrim")), testutil::readFile(made));
         QVERIFY(QFile::copy(prefs.filePath("vantrim"), dir.filePath("copy.conf")));
         const QSettings back(dir.filePath("copy.conf"), QSettings::IniFormat);
         for (const QString& k : original.allKeys())
-            QCOMPARE(back.value(k), original.value(k));
+            if (k.compare("settings/players", Qt::CaseInsensitive) != 0)
+                QCOMPARE(back.value(k), original.value(k));
         QCOMPARE(back.value("settings/players"), QVariant(QString("12")));
     }
 
@@ -218,6 +221,35 @@ class PlatformTest : public QObject {
         QVERIFY(prefs.write("vantrim", "settings", "Map", "a,b"));
         QCOMPARE(Preferences(dir.path()).read("vantrim", "settings", "map"), QString("a,b"));
         QVERIFY(QFileInfo::exists(dir.filePath("vantrim/vantrim.conf")));
+    }
+
+    void preferencesWrittenInOtherCase_data() {
+        QTest::addColumn<QByteArray>("store");
+        QTest::newRow("section in other case")
+            << QByteArray("[Settings]\nLan=True\nPlayers=12\n[INIT]\nCSPATH=/g\n");
+        QTest::newRow("keys in other case")
+            << QByteArray("[settings]\nLAN=True\nplayers=12\n[init]\nCsPath=/g\n");
+        QTest::newRow("as written") << QByteArray("[settings]\nlan=True\nplayers=12\n[init]\ncspath=/g\n");
+    }
+    void preferencesWrittenInOtherCase() {
+        // Read whatever the spelling; written back as one entry per name.
+        QFETCH(QByteArray, store);
+        QTemporaryDir dir;
+        QVERIFY(testutil::writeFile(dir.filePath("vantrim/vantrim.conf"), store));
+        Preferences prefs(dir.path());
+        QCOMPARE(prefs.read("vantrim", "settings", "Lan"), QString("True"));
+        QCOMPARE(prefs.read("vantrim", "settings", "players"), QString("12"));
+        QCOMPARE(prefs.read("Vantrim", "init", "cspath"), QString("/g"));
+        prefs.set("vantrim", "settings", "Lan", "False");
+        prefs.set("vantrim", "init", "cspath", "/h");
+        QVERIFY(prefs.commit());
+        const QByteArray written = testutil::readFile(dir.filePath("vantrim/vantrim.conf"));
+        QCOMPARE(written.toLower().count("lan="), 1);
+        QCOMPARE(written.toLower().count("cspath="), 1);
+        Preferences again(dir.path());
+        QCOMPARE(again.read("vantrim", "settings", "lan"), QString("False"));
+        QCOMPARE(again.read("vantrim", "init", "CSPATH"), QString("/h"));
+        QCOMPARE(again.read("vantrim", "settings", "players"), QString("12"));
     }
 
     void preferenceWriteFailureIsReported() {

@@ -2,6 +2,7 @@
 // files say, and what Save writes reads back to the same window.
 #include "files/config_writer.h"
 #include "files/mapcycle_motd.h"
+#include "files/own_lines.h"
 #include "window_fixture.h"
 
 #include <QTest>
@@ -67,7 +68,9 @@ class RoundTripTest : public QObject {
         fx.box.answer(box::Yes);
         f.action("mnusave")->trigger();
         QCOMPARE(fx.box.shown().back().prompt, QString("Settings saved!"));
-        QCOMPARE(testutil::readFile(fx.file("autoexec.cfg")), autoexecCfg(f));
+        // The comment is the user's own line: it stays, under the program's heading.
+        QCOMPARE(testutil::readFile(fx.file("autoexec.cfg")),
+                 ownlines::withUsersLines(autoexecCfg(f), "// my own settings\r\n"));
         QCOMPARE(testutil::readFile(fx.file("server.cfg")), serverCfg(f));
         QCOMPARE(testutil::readFile(fx.file("listenserver.cfg")), serverCfg(f));
         QCOMPARE(testutil::readFile(fx.file("mapcycle.txt")),

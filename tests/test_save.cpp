@@ -6,6 +6,9 @@
 #include "testutil.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -106,8 +109,10 @@ class TestSave : public QObject {
         QCOMPARE(f.box.shown()[1].prompt, QString("Settings saved!"));
         QCOMPARE(f.box.shown()[1].style, 64);
         QCOMPARE(f.box.shown()[1].title, QString("Success"));
-        // Nothing was there before, so there was nothing to back up.
-        QVERIFY(setsIn(f.backupRoot).isEmpty());
+        // Nothing was there before: the set only records that.
+        const QStringList sets = setsIn(f.backupRoot);
+        QCOMPARE(sets.size(), 1);
+        QCOMPARE(QDir(sys::join(f.backupRoot, sets[0])).entryList(QDir::Files), QStringList{"manifest.json"});
     }
 
     void failures_data() {
@@ -123,8 +128,7 @@ class TestSave : public QObject {
             << "vanished" << int(box::Yes) << QStringList{} << "Error saving file"
             << "GAMEPATH";
         QTest::newRow("folder in place of server.cfg")
-            << "server.cfg is a folder" << int(box::Yes)
-            << QStringList{"mapcycle.txt", "motd.txt", "autoexec.cfg"} << "Error saving file"
+            << "server.cfg is a folder" << int(box::Yes) << QStringList{} << "Error saving file"
             << "GAMEPATH";
         QTest::newRow("backup cannot be made")
             << "backup root is a file" << int(box::Yes) << QStringList{} << "Error saving file"
@@ -180,15 +184,8 @@ class TestSave : public QObject {
             QCOMPARE(f.box.shown().size(), std::size_t(1));
             QVERIFY(last.prompt.endsWith(promptPart));
         }
-        // The backup made before the failure holds what the folder held.
-        if (trouble == "server.cfg is a folder") {
-            const QStringList sets = setsIn(f.backupRoot);
-            QCOMPARE(sets.size(), 1);
-            const QString set = sys::join(f.backupRoot, sets[0]);
-            QCOMPARE(QDir(set).entryList(QDir::Files, QDir::Name),
-                     (QStringList{"autoexec.cfg", "listenserver.cfg", "mapcycle.txt", "motd.txt"}));
-            QCOMPARE(readFile(sys::join(set, "mapcycle.txt")), oldContent("mapcycle.txt"));
-        }
+        // A file that cannot be read stops Save before anything is written, the backup included.
+        if (trouble == "server.cfg is a folder") QVERIFY(setsIn(f.backupRoot).isEmpty());
     }
 
     void backupHoldsThePreviousFiles() {
@@ -199,9 +196,20 @@ class TestSave : public QObject {
         const QStringList sets = setsIn(f.backupRoot);
         QCOMPARE(sets.size(), 1);
         const QString set = sys::join(f.backupRoot, sets[0]);
-        QCOMPARE(QDir(set).entryList(QDir::Files, QDir::Name), (QStringList{"autoexec.cfg", "mapcycle.txt"}));
+        QCOMPARE(QDir(set).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"autoexec.cfg", "manifest.json", "mapcycle.txt"}));
         QCOMPARE(readFile(sys::join(set, "autoexec.cfg")), oldContent("autoexec.cfg"));
         QCOMPARE(readFile(sys::join(set, "mapcycle.txt")), oldContent("mapcycle.txt"));
+        // The manifest says where the set comes from, when, what was there and what was not.
+        const QJsonObject manifest =
+            QJsonDocument::fromJson(readFile(sys::join(set, "manifest.json"))).object();
+        QCOMPARE(manifest["folder"].toString(), f.state.gamepath);
+        QVERIFY(QDateTime::fromString(manifest["time"].toString(), Qt::ISODateWithMs).isValid());
+        QCOMPARE(
+            manifest["files"].toArray(),
+            (QJsonArray{QJsonObject{{"name", "mapcycle.txt"}, {"size", oldContent("mapcycle.txt").size()}},
+                        QJsonObject{{"name", "autoexec.cfg"}, {"size", oldContent("autoexec.cfg").size()}}}));
+        QCOMPARE(manifest["missing"].toArray(), (QJsonArray{"motd.txt", "server.cfg", "listenserver.cfg"}));
 
         // A second Save backs up what the first one wrote, in a set of its own.
         f.save(box::Yes);
@@ -239,13 +247,20 @@ class TestSave : public QObject {
     }
 
     void nothingToBackUp() {
+        // A set records the files that were missing too, so that a restore can take them away again;
+        // a folder in the place of a file cannot be kept, and no set is left.
         QTemporaryDir tmp;
         const QString root = tmp.filePath("backups");
-        QVERIFY(QDir().mkpath(tmp.filePath("game/server.cfg"))); // a folder is not a file to keep
+        QVERIFY(QDir().mkpath(tmp.filePath("game")));
         Backups backups(root);
         QVERIFY(backups.backUp(tmp.filePath("game"), kGameFiles));
-        QVERIFY(backups.lastSet().isEmpty());
-        QVERIFY(!QFileInfo::exists(root));
+        QCOMPARE(QDir(backups.lastSet()).entryList(QDir::Files), QStringList{"manifest.json"});
+        const QJsonObject manifest =
+            QJsonDocument::fromJson(readFile(sys::join(backups.lastSet(), "manifest.json"))).object();
+        QCOMPARE(manifest["missing"].toArray().size(), kGameFiles.size());
+        QVERIFY(QDir().mkpath(tmp.filePath("game/server.cfg")));
+        QVERIFY(!backups.backUp(tmp.filePath("game"), kGameFiles));
+        QCOMPARE(setsIn(root).size(), 1);
     }
 
     void defaultRootIsUnderTheDataFolder() {

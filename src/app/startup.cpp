@@ -3,14 +3,17 @@
 #include "files/defaults.h"
 #include "files/mapcycle_motd.h"
 #include "files/preferences.h"
+#include "files/save.h"
 #include "platform/messagebox.h"
 #include "platform/preferences.h"
 #include "platform/system.h"
+#include "platform/textfile.h"
 #include "ui/help_line.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +27,9 @@ const QString kInit = QStringLiteral("init");
 void Form1::Form_Load() {
     for (int g = 0; g < kGroupCount; ++g)
         std::fill(chk_[g].begin(), chk_[g].end(), false);
+    // What a Save that was killed half way left beside the preferences.
+    textfile::removeLeftovers(QFileInfo(services_.prefs.filePath(kApp)).path(),
+                              {QFileInfo(services_.prefs.filePath(kApp)).fileName()});
     state.gamepath = services_.prefs.read(kApp, kInit, QStringLiteral("cspath"));
     setText("txtpath", state.gamepath);
     InitPath(sys::join(state.gamepath, QStringLiteral("cl_dlls")));
@@ -68,6 +74,8 @@ void Form1::InitPath(const QString& testpath) {
     }
     state.gamepath = text("txtpath");
     services_.prefs.write(QStringLiteral("Vantrim"), kInit, QStringLiteral("cspath"), state.gamepath);
+    // What a Save that was killed half way left in the game folder.
+    textfile::removeLeftovers(state.gamepath, saveFileNames());
     SetupWindow();
     CenterWindow();
     LayoutPages();

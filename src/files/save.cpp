@@ -2,6 +2,7 @@
 
 #include "files/config_writer.h"
 #include "files/mapcycle_motd.h"
+#include "files/own_lines.h"
 #include "files/preferences.h"
 #include "platform/system.h"
 #include "platform/textfile.h"
@@ -11,11 +12,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimeZone>
 #include <algorithm>
 #include <functional>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -50,13 +54,25 @@ QString Backups::defaultRoot() {
 
 bool Backups::backUp(const QString& folder, const QStringList& names) {
     lastSet_.clear();
-    QStringList present;
-    for (const QString& name : names)
-        if (QFileInfo(sys::join(folder, name)).isFile()) present << name;
-    if (present.isEmpty()) return true;
+    // Every file is read before the set is made: one that cannot be read cannot be kept.
+    struct Old {
+        QString name;
+        QByteArray bytes;
+        bool exists;
+    };
+    std::vector<Old> old;
+    for (const QString& name : names) {
+        QByteArray bytes;
+        const auto status = textfile::load(sys::join(folder, name), bytes);
+        if (status == textfile::ReadStatus::Unreadable) {
+            lastSet_ = root_;
+            return false;
+        }
+        old.push_back({name, std::move(bytes), status == textfile::ReadStatus::Ok});
+    }
 
-    const QString base =
-        sys::join(root_, QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz")));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString base = sys::join(root_, now.toString(QStringLiteral("yyyyMMdd-HHmmsszzz")));
     lastSet_ = base;
     if (!QDir().mkpath(root_)) return false;
 
@@ -64,47 +80,133 @@ bool Backups::backUp(const QString& folder, const QStringList& names) {
     bool made = false;
     for (int n = 0; n < 10000 && !made; ++n) {
         const QString candidate = n == 0 ? base : base + QLatin1Char('-') + QString::number(n);
-        if (QFileInfo::exists(candidate)) continue;
+        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink()) continue;
         if (!QDir().mkdir(candidate)) return false;
         lastSet_ = candidate;
         made = true;
     }
     if (!made) return false;
 
-    for (const QString& name : present) {
-        const QString from = sys::join(folder, name);
-        const QString to = sys::join(lastSet_, name);
-        // Save and the panic button never change a game file in place: they put a new file in its
-        // place or delete it. A second name for the old file therefore keeps its bytes as they were,
-        // at no cost; where the backups lie on another file system, the file is copied.
-        const bool linked =
-            ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-        if (!linked && !QFile::copy(from, to)) {
-            // Half a set would look like a good one later: take it away.
-            QDir(lastSet_).removeRecursively();
-            return false;
+    // Copies of the old bytes in files of their own (never a second name for a live file, never a
+    // copy of a link), and a manifest that says what was there and what was not, all on the disk
+    // before any game file is replaced.
+    QJsonArray files;
+    QJsonArray missing;
+    textfile::FolderSync sync;
+    bool ok = true;
+    for (const Old& o : old) {
+        if (!o.exists) {
+            missing.append(o.name);
+            continue;
         }
+        ok = ok && textfile::writeAtomic(sys::join(lastSet_, o.name), o.bytes, &sync);
+        files.append(QJsonObject{{QStringLiteral("name"), o.name}, {QStringLiteral("size"), o.bytes.size()}});
+    }
+    const QJsonObject manifest{{QStringLiteral("folder"), folder},
+                               {QStringLiteral("time"), now.toString(Qt::ISODateWithMs)},
+                               {QStringLiteral("files"), files},
+                               {QStringLiteral("missing"), missing}};
+    ok = ok && textfile::writeAtomic(sys::join(lastSet_, QLatin1String(kManifest)),
+                                     QJsonDocument(manifest).toJson(), &sync);
+    sync.add(QFile::encodeName(root_));
+    ok = ok && sync.syncAll();
+    if (!ok) {
+        // Half a set would look like a good one later: take it away.
+        QDir(lastSet_).removeRecursively();
+        return false;
     }
     prune();
     return true;
 }
 
+QDateTime Backups::setTime(const QString& setFolder) {
+    QByteArray bytes;
+    if (textfile::read(sys::join(setFolder, QLatin1String(kManifest)), bytes)) {
+        const QDateTime t = QDateTime::fromString(
+            QJsonDocument::fromJson(bytes).object().value(QStringLiteral("time")).toString(),
+            Qt::ISODateWithMs);
+        if (t.isValid()) return t;
+    }
+    // A set without a readable manifest is dated by its name.
+    const auto m = setName().match(QFileInfo(setFolder).fileName());
+    QDateTime t = QDateTime::fromString(m.captured(1), QStringLiteral("yyyyMMdd-HHmmsszzz"));
+    t.setTimeZone(QTimeZone::utc());
+    return t;
+}
+
 void Backups::prune() const {
-    // Listed unsorted: most of the time there is nothing to remove, and only then is the order needed.
-    std::vector<QString> sets;
-    QDirIterator it(root_, QDir::Dirs | QDir::NoDotAndDotDot);
+    // Only real folders named like a set, straight inside the backups folder: a link there (to
+    // anywhere) is never followed or removed.
+    struct Set {
+        QString name;
+        QDateTime time;
+    };
+    std::vector<Set> sets;
+    QDirIterator it(root_, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     while (it.hasNext()) {
         it.next();
         const QString name = it.fileName();
-        if (setName().match(name).hasMatch()) sets.push_back(name);
+        if (setName().match(name).hasMatch()) sets.push_back({name, QDateTime()});
     }
     if (static_cast<int>(sets.size()) <= kKeep) return;
-    std::sort(sets.begin(), sets.end(),
-              [](const QString& a, const QString& b) { return sortKey(a) < sortKey(b); });
+    for (Set& set : sets)
+        set.time = setTime(sys::join(root_, set.name));
+    // Newest first, by the time each set records; the set just made is never removed.
+    std::sort(sets.begin(), sets.end(), [](const Set& a, const Set& b) {
+        return a.time != b.time ? a.time > b.time : sortKey(a.name) > sortKey(b.name);
+    });
     const QString made = QFileInfo(lastSet_).fileName();
-    const auto surplus = sets.size() - kKeep;
-    for (std::size_t i = 0; i < surplus; ++i)
-        if (sets[i] != made) QDir(sys::join(root_, sets[i])).removeRecursively();
+    for (std::size_t i = kKeep; i < sets.size(); ++i) {
+        if (sets[i].name == made) continue;
+        const QString path = sys::join(root_, sets[i].name);
+        if (!QFileInfo(path).isSymLink()) QDir(path).removeRecursively();
+    }
+}
+
+const QStringList& saveFileNames() {
+    static const QStringList names{QStringLiteral("mapcycle.txt"), QStringLiteral("motd.txt"),
+                                   QStringLiteral("autoexec.cfg"), QStringLiteral("server.cfg"),
+                                   QStringLiteral("listenserver.cfg")};
+    return names;
+}
+
+std::optional<std::vector<QByteArray>> plannedFiles(const Settings& settings, const QString& gamepath) {
+    const QByteArray server = serverCfg(settings);
+    std::vector<QByteArray> out{mapcycleBytes(settings), motdBytes(settings), autoexecCfg(settings), server,
+                                server};
+    // The console scripts keep the user's own lines: what is in them now decides what is kept. A file
+    // that is there but cannot be read (a folder, a FIFO in its place) stops Save before it writes.
+    for (int i = 0; i < 5; ++i) {
+        QByteArray current;
+        const auto status = textfile::load(sys::join(gamepath, saveFileNames()[i]), current);
+        if (status == textfile::ReadStatus::Unreadable) return std::nullopt;
+        if (status == textfile::ReadStatus::Ok && i >= 2)
+            out[i] = ownlines::withUsersLines(out[i], ownlines::usersLines(current, out[i]));
+    }
+    return out;
+}
+
+SaveOutcome saveFiles(const Settings& settings, const QString& gamepath, Preferences& prefs,
+                      Backups& backups) {
+    const SaveOutcome failed{false,
+                             QStringLiteral("Vantrim was for some reason unable to save your settings.") +
+                                 QLatin1Char('\r') +
+                                 QStringLiteral("Most likely one or more of the files in ") + gamepath +
+                                 QStringLiteral(" are writeprotected"),
+                             kSaveError};
+    const auto contents = plannedFiles(settings, gamepath);
+    if (!contents) return failed;
+    if (!backups.backUp(gamepath, saveFileNames()))
+        return {false, backupFailed(backups.lastSet(), "Nothing was saved."), kSaveError};
+
+    textfile::FolderSync sync;
+    for (int i = 0; i < saveFileNames().size(); ++i)
+        if (!textfile::writeAtomic(sys::join(gamepath, saveFileNames()[i]), (*contents)[i], &sync)) {
+            sync.syncAll();
+            return failed;
+        }
+    if (!sync.syncAll() || !SavePreferences(settings, prefs)) return failed;
+    return {true, QStringLiteral("Settings saved!"), QStringLiteral("Success")};
 }
 
 void SaveCommand(const Settings& settings, const AppState& state, Preferences& prefs, MessageBox& box,
@@ -120,31 +222,8 @@ void SaveCommand(const Settings& settings, const AppState& state, Preferences& p
                     QStringLiteral("Continue?")}
             .join(QStringLiteral("\r\n"));
     if (box.show(prompt, box::YesNo, QStringLiteral("Confirm")) != box::Yes) return;
-
-    const QStringList names{QStringLiteral("mapcycle.txt"), QStringLiteral("motd.txt"),
-                            QStringLiteral("autoexec.cfg"), QStringLiteral("server.cfg"),
-                            QStringLiteral("listenserver.cfg")};
-    if (!backups.backUp(state.gamepath, names)) {
-        box.show(backupFailed(backups.lastSet(), "Nothing was saved."), box::Exclamation, kSaveError);
-        return;
-    }
-
-    const QByteArray server = serverCfg(settings);
-    const QByteArray contents[] = {mapcycleBytes(settings), motdBytes(settings), autoexecCfg(settings),
-                                   server, server};
-    bool ok = true;
-    for (int i = 0; i < names.size() && ok; ++i)
-        ok = textfile::writeAtomic(sys::join(state.gamepath, names[i]), contents[i]);
-    if (ok) ok = SavePreferences(settings, prefs);
-
-    if (!ok) {
-        box.show(QStringLiteral("Vantrim was for some reason unable to save your settings.") +
-                     QLatin1Char('\r') + QStringLiteral("Most likely one or more of the files in ") +
-                     state.gamepath + QStringLiteral(" are writeprotected"),
-                 box::Exclamation, kSaveError);
-        return;
-    }
-    box.show(QStringLiteral("Settings saved!"), box::Information, QStringLiteral("Success"));
+    const SaveOutcome outcome = saveFiles(settings, state.gamepath, prefs, backups);
+    box.show(outcome.message, outcome.ok ? box::Information : box::Exclamation, outcome.title);
 }
 
 void PanicCommand(const AppState& state, MessageBox& box, Backups& backups) {

@@ -28,10 +28,37 @@ QString Preferences::filePath(const QString& app) const {
 QSettings& Preferences::settings(const QString& app) const {
     const QString a = app.toLower();
     if (!settings_ || openApp_ != a) {
-        settings_ = std::make_unique<QSettings>(filePath(a), QSettings::IniFormat);
+        // QSettings opens its file as it is: a FIFO there would stop the program, a huge file would
+        // fill its memory. Such a store reads as empty (an empty folder's file stands in for it), and
+        // a commit to it fails.
+        QByteArray probe;
+        const QString path = filePath(a);
+        unreadable_ = textfile::load(path, probe) == textfile::ReadStatus::Unreadable;
+        if (unreadable_) {
+            standIn_ = std::make_unique<QTemporaryDir>();
+            settings_ = std::make_unique<QSettings>(standIn_->filePath(QStringLiteral("empty.conf")),
+                                                    QSettings::IniFormat);
+        } else {
+            settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        }
         openApp_ = a;
     }
     return *settings_;
+}
+
+std::optional<QString> Preferences::stored(QSettings& s, const QString& keyPath) {
+    // Names compare without regard to case, whatever spelling the file has.
+    QVariant v = s.value(keyPath);
+    if (!v.isValid())
+        for (const QString& k : s.allKeys())
+            if (k.compare(keyPath, Qt::CaseInsensitive) == 0) {
+                v = s.value(k);
+                break;
+            }
+    if (!v.isValid()) return std::nullopt;
+    // An unquoted value with commas comes back as a list; the program stores plain strings.
+    if (v.userType() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
 }
 
 namespace {
@@ -383,11 +410,7 @@ std::optional<QString> Preferences::value(const QString& app, const QString& sec
     const QString k = keyPath(section, key);
     const auto p = pending_.constFind(app.toLower());
     if (p != pending_.cend() && p->contains(k)) return p->value(k);
-    const QVariant v = settings(app).value(k);
-    if (!v.isValid()) return std::nullopt;
-    // An unquoted value with commas comes back as a list; the program stores plain strings.
-    if (v.userType() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
-    return v.toString();
+    return stored(settings(app), k);
 }
 
 QString Preferences::read(const QString& app, const QString& section, const QString& key,
@@ -404,6 +427,7 @@ bool Preferences::commit() {
     const auto pending = std::exchange(pending_, {});
     for (auto app = pending.cbegin(); app != pending.cend(); ++app) {
         QSettings& s = settings(app.key());
+        if (unreadable_) return false;
         const QString dir = QFileInfo(s.fileName()).absolutePath();
         if (!QDir().mkpath(dir)) return false;
         // `s` holds no change of its own, so this reads the file again.
@@ -413,6 +437,14 @@ bool Preferences::commit() {
             want[k] = s.value(k);
         bool changed = false;
         for (auto it = app->cbegin(); it != app->cend(); ++it) {
+            // One entry per name: another spelling of the same name gives way to this one.
+            for (auto w = want.begin(); w != want.end();)
+                if (w.key() != it.key() && w.key().compare(it.key(), Qt::CaseInsensitive) == 0) {
+                    w = want.erase(w);
+                    changed = true;
+                } else {
+                    ++w;
+                }
             changed = changed || want.value(it.key()) != QVariant(it.value());
             want[it.key()] = it.value();
         }

@@ -5,6 +5,7 @@
 #include <optional>
 
 class QSettings;
+class QTemporaryDir;
 
 // Per-user preferences: one INI file per application, every application, section and key name
 // kept in lower case so that names compare without regard to case.
@@ -30,9 +31,14 @@ class Preferences {
 
   private:
     QSettings& settings(const QString& app) const;
+    static std::optional<QString> stored(QSettings& s, const QString& keyPath);
     QString folder_;
     mutable QString openApp_;
     mutable std::unique_ptr<QSettings> settings_;
+    // The store's file cannot be read (not a regular file, too large): it reads as empty, from a file
+    // in this empty folder, and is never written.
+    mutable bool unreadable_ = false;
+    mutable std::unique_ptr<QTemporaryDir> standIn_;
     // Values set and not yet committed, by application and key path. They are kept here rather than
     // in QSettings, which would write them on its own later, also after a commit that failed.
     QMap<QString, QMap<QString, QString>> pending_;

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -12,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 // 0x80..0x9F of Windows-1252; the undefined five map to themselves.
@@ -120,130 +120,204 @@ bool ItemReader::next(QByteArray& item) {
 }
 
 namespace textfile {
-bool read(const QString& path, QByteArray& out) {
-    out.clear();
-    if (path.isEmpty()) return false;
-    QFileInfo info(path);
-    if (!info.exists() || info.isDir()) return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    out = f.readAll();
-    return f.error() == QFileDevice::NoError;
-}
-
 namespace {
-// Where a write to `path` lands: a symbolic link is followed to the file it names (made if it does not
-// exist), as QSaveFile does, so that the link stays a link. Nothing for a link this cannot follow (a
-// loop, a target too long): QSaveFile then deals with it.
-std::optional<QByteArray> landingPath(QByteArray path) {
-    for (int hops = 0; hops <= 40; ++hops) {
-        struct stat st {};
-        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-        QByteArray link(PATH_MAX, Qt::Uninitialized);
-        const ssize_t n = ::readlink(path.constData(), link.data(), size_t(link.size()));
-        if (n <= 0 || n >= link.size()) return std::nullopt;
-        link.truncate(n);
-        const qsizetype slash = path.lastIndexOf('/');
-        path = link.startsWith('/') || slash < 0 ? link : path.left(slash + 1) + link;
-    }
-    return std::nullopt;
-}
-
 class Descriptor {
   public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { reset(); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
+    void reset(int fd = -1) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
 
   private:
     int fd_;
 };
 
-enum class Outcome { Written, Failed, NotHere };
-
-// A file without a name in the target's folder (a write that fails leaves nothing behind), written
-// whole, flushed to the disk and then given the target's name in one step: the work QSaveFile does,
-// with half its system calls. NotHere when the file system or the system cannot make or name such a
-// file (no O_TMPFILE, no /proc); nothing has been touched then.
-Outcome writeNameless(const QByteArray& target, const struct stat* old, const QByteArray& bytes) {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
-    // A new file gets the permissions any new file gets; a replaced one keeps its own.
-    const Descriptor fd(::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-    if (fd.get() < 0) return Outcome::NotHere;
-    if (old && ::fchmod(fd.get(), old->st_mode & 0777) != 0) return Outcome::NotHere;
-
+bool writeAll(int fd, const QByteArray& bytes) {
     const char* p = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd.get(), p, size_t(left));
+        const ssize_t n = ::write(fd, p, size_t(left));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return Outcome::Failed;
+        if (n <= 0) return false;
         p += n;
         left -= n;
     }
-    if (::fdatasync(fd.get()) != 0) return Outcome::Failed;
+    return true;
+}
 
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd.get());
-    const auto name = [&](const QByteArray& as) {
-        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, as.constData(), AT_SYMLINK_FOLLOW) == 0;
-    };
-    // Where there was no file, naming the new one is the whole step.
-    if (!old) {
-        if (name(target)) return Outcome::Written;
-        if (errno != EEXIST) return Outcome::NotHere;
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// Where a write or a deletion of `path` lands: a symbolic link is followed to the file it names only
+// when the link belongs to the user running the program, so that a link planted in a shared folder
+// cannot send a write outside it. Nothing when a link is refused or cannot be followed.
+std::optional<QByteArray> landingPath(QByteArray path, bool& isLink) {
+    isLink = false;
+    for (int hops = 0; hops <= 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        if (st.st_uid != ::geteuid()) return std::nullopt;
+        isLink = true;
+        QByteArray link(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlink(path.constData(), link.data(), size_t(link.size()));
+        if (n <= 0 || n >= link.size()) return std::nullopt;
+        link.truncate(n);
+        path = link.startsWith('/') ? link : folderOf(path) + '/' + link;
     }
-    // Otherwise it gets a passing name beside the old file and is then renamed over it.
-    QByteArray passing;
-    for (int attempt = 0;; ++attempt) {
-        passing = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        if (name(passing)) break;
-        if (errno != EEXIST || attempt == 100) return Outcome::NotHere;
-    }
-    if (::rename(passing.constData(), target.constData()) != 0) {
-        ::unlink(passing.constData());
-        return Outcome::Failed;
-    }
-    return Outcome::Written;
+    return std::nullopt;
+}
+
+// A file whose owner has no write permission is write-protected for everyone: root too, who could
+// write it all the same.
+bool writeProtected(const struct stat& st) {
+    return (st.st_mode & S_IWUSR) == 0;
 }
 } // namespace
 
-bool writeAtomic(const QString& path, const QByteArray& bytes) {
-    if (const auto target = landingPath(QFile::encodeName(path))) {
-        struct stat old {};
-        const bool exists = ::stat(target->constData(), &old) == 0;
-        if (exists && (S_ISDIR(old.st_mode) || ::access(target->constData(), W_OK) != 0)) return false;
-        switch (writeNameless(*target, exists ? &old : nullptr, bytes)) {
-        case Outcome::Written:
-            return true;
-        case Outcome::Failed:
-            return false;
-        case Outcome::NotHere:
-            break;
+ReadStatus load(const QString& path, QByteArray& out) {
+    out.clear();
+    if (path.isEmpty()) return ReadStatus::Missing;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
+    // A FIFO, a device, a socket or a folder is no file to read: opening some of them waits forever.
+    if (!S_ISREG(st.st_mode) || st.st_size > kLargest) return ReadStatus::Unreadable;
+    // Not waiting on open also covers a FIFO put in the file's place after the look above.
+    const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) return ReadStatus::Unreadable;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargest)
+        return ReadStatus::Unreadable;
+    out.resize(qsizetype(st.st_size));
+    qsizetype got = 0;
+    for (;;) {
+        if (got == out.size()) {
+            // The file may have grown since fstat; read on up to the limit.
+            if (out.size() >= kLargest) break;
+            out.resize(std::min<qsizetype>(kLargest, out.size() + 4096));
         }
-    } else {
-        QFileInfo info(path);
-        if (info.exists() && (info.isDir() || !info.isWritable())) return false;
+        const ssize_t n = ::read(fd.get(), out.data() + got, size_t(out.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            out.clear();
+            return ReadStatus::Unreadable;
+        }
+        if (n == 0) break;
+        got += n;
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    // Small files stay in QSaveFile's buffer until commit, and a write that fails there (a full
-    // disk) is not reported by commit, which would then put a file cut short in place of the old one.
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        f.cancelWriting();
+    out.truncate(got);
+    return ReadStatus::Ok;
+}
+
+bool read(const QString& path, QByteArray& out) {
+    return load(path, out) == ReadStatus::Ok;
+}
+
+QString passingName(const QString& path) {
+    return path + QLatin1String(kPassingSuffix);
+}
+
+bool writeAtomic(const QString& path, const QByteArray& bytes, FolderSync* sync) {
+    bool isLink = false;
+    const auto target = landingPath(QFile::encodeName(path), isLink);
+    if (!target) return false;
+    struct stat old {};
+    const bool exists = ::stat(target->constData(), &old) == 0;
+    if (!exists && errno != ENOENT) return false;
+    if (exists && (!S_ISREG(old.st_mode) || writeProtected(old) || ::access(target->constData(), W_OK) != 0))
+        return false;
+
+    // The new content goes into a file beside the old one under a name of its own, which a later start
+    // clears away if this Save is killed half way, and then takes the old file's place in one step.
+    const QByteArray passing = *target + kPassingSuffix;
+    bool inPlace = false;
+    Descriptor fd;
+    if (::unlink(passing.constData()) != 0 && errno != ENOENT) inPlace = true;
+    if (!inPlace) {
+        fd.reset(::open(passing.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        // A folder where the user may write the files but not make new ones.
+        if (fd.get() < 0) inPlace = true;
+    }
+    if (!inPlace && exists) {
+        // The new file keeps the old one's mode, owner and group; where it cannot (another account's
+        // file that this user may write), the old file is written in place, which the backup protects.
+        const bool owned = old.st_uid == ::geteuid() && old.st_gid == ::getegid();
+        if (::fchmod(fd.get(), old.st_mode & 07777) != 0 ||
+            (!owned && ::fchown(fd.get(), old.st_uid, old.st_gid) != 0)) {
+            fd.reset();
+            ::unlink(passing.constData());
+            inPlace = true;
+        }
+    }
+    if (inPlace) {
+        if (!exists) return false;
+        fd.reset(::open(target->constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        struct stat now {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &now) != 0 || now.st_ino != old.st_ino ||
+            now.st_dev != old.st_dev)
+            return false;
+        return writeAll(fd.get(), bytes) && ::ftruncate(fd.get(), bytes.size()) == 0 &&
+               ::fsync(fd.get()) == 0;
+    }
+    if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 ||
+        ::rename(passing.constData(), target->constData()) != 0) {
+        fd.reset();
+        ::unlink(passing.constData());
         return false;
     }
-    return f.commit();
+    const QByteArray folder = folderOf(*target);
+    if (sync)
+        sync->add(folder);
+    else
+        FolderSync::syncNow(folder);
+    return true;
 }
 
 bool remove(const QString& path) {
-    QFileInfo info(path);
-    // A write-protected file is kept, as the game's home platform does.
-    if (!info.exists() || info.isDir() || !info.isWritable()) return false;
-    return QFile::remove(path);
+    bool isLink = false;
+    const auto target = landingPath(QFile::encodeName(path), isLink);
+    if (!target) return false;
+    struct stat st {};
+    if (::stat(target->constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || writeProtected(st) || ::access(target->constData(), W_OK) != 0)
+            return false;
+    } else if (!isLink) {
+        return false;
+    }
+    // An own link goes, not the file it names: that may be the user's copy kept elsewhere.
+    return ::unlink(QFile::encodeName(path).constData()) == 0;
+}
+
+void removeLeftovers(const QString& folder, const QStringList& names) {
+    for (const QString& name : names) {
+        const QByteArray passing = QFile::encodeName(passingName(folder + QLatin1Char('/') + name));
+        struct stat st {};
+        if (::lstat(passing.constData(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) &&
+            st.st_uid == ::geteuid())
+            ::unlink(passing.constData());
+    }
+}
+
+void FolderSync::add(const QByteArray& folder) {
+    if (!folders_.contains(folder)) folders_.push_back(folder);
+}
+
+bool FolderSync::syncAll() {
+    bool ok = true;
+    for (const QByteArray& folder : std::exchange(folders_, {}))
+        ok = syncNow(folder) && ok;
+    return ok;
+}
+
+bool FolderSync::syncNow(const QByteArray& folder) {
+    const Descriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.get() >= 0 && ::fsync(fd.get()) == 0;
 }
 } // namespace textfile

@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // 8-bit text as the game's files hold it: Windows-1252, where the five bytes that code page leaves
 // undefined (81, 8D, 8F, 90, 9D) stand for the C1 control of the same value, so that every byte
@@ -34,13 +36,43 @@ class ItemReader {
 };
 
 namespace textfile {
-// Reads a whole file; false when it is missing, a folder or unreadable.
+// The largest file the program reads; anything larger is reported as a file that cannot be read.
+inline constexpr qint64 kLargest = 256 * 1024 * 1024;
+
+enum class ReadStatus { Ok, Missing, Unreadable };
+// Reads a whole file. Only a regular file of at most kLargest bytes is read, and nothing blocks: a
+// FIFO, a device, a socket or a folder in its place is Unreadable.
+ReadStatus load(const QString& path, QByteArray& out);
+// The same, true only for a file read whole.
 bool read(const QString& path, QByteArray& out);
-// Replaces the file at `path` with `bytes` in one step: the old file stays whole when anything
-// fails, and an existing file that is write-protected is refused.
-bool writeAtomic(const QString& path, const QByteArray& bytes);
-// Deletes a file; false when it is missing or cannot be deleted.
+
+// Folders whose entries changed, synced in one go once every file is in place, so that a power loss
+// after the success message keeps the new files.
+class FolderSync {
+  public:
+    void add(const QByteArray& folder);
+    bool syncAll();
+    static bool syncNow(const QByteArray& folder);
+
+  private:
+    QList<QByteArray> folders_;
+};
+
+// Replaces the file at `path` with `bytes`: written whole and flushed under a passing name beside it,
+// then renamed over it, keeping its mode, owner and group (or, where a new file cannot carry them or
+// the folder takes no new file, written in place). A symbolic link is written through only when it
+// belongs to the user; a write-protected file (no write bit for its owner) or one that is not a
+// regular file is refused. The folder is synced at once, or added to `sync`.
+bool writeAtomic(const QString& path, const QByteArray& bytes, FolderSync* sync = nullptr);
+// Deletes a file under the same rules (an own symbolic link is deleted itself); false when it is
+// missing or cannot or may not be deleted.
 bool remove(const QString& path);
+
+// The passing name of a file being replaced, and its removal for each of `names` in `folder` (what a
+// Save that was killed half way left behind).
+inline constexpr char kPassingSuffix[] = ".vantrim-new";
+QString passingName(const QString& path);
+void removeLeftovers(const QString& folder, const QStringList& names);
 } // namespace textfile
 
 // Collects the lines of one file and writes them in one step.

@@ -103,8 +103,13 @@ chmod 700 "$work/runtime"
 # accent (Windows-1252 byte E9) in the greeting. tests/e2e/expected/ holds what Save must write for
 # this folder after the two changes below: "mp_friendlyfire 0" (it was on) and "mp_c4timer 47" (it
 # was 45); every other value is the one read from these files and the preferences, or the default.
+# The player's binds and aliases, the server's passwords and exec lines and the comments are the
+# user's own lines: Save keeps them at the end of their file.
 printf '%s\r\n' \
     '// My settings' \
+    'bind "F1" "buy ak47"' \
+    'alias +jt "+jump;+duck"' \
+    'bind space +jt' \
     'cl_showfps 1' \
     'net_graphpos 2' \
     'rate 5000' \
@@ -117,7 +122,8 @@ printf '%s\r\n' \
     'mp_c4timer 45' \
     'mp_friendlyfire 1' \
     'sv_cheats 1' >"$game/autoexec.cfg"
-printf '%s\r\n' '// An older server script' 'mp_friendlyfire 1' >"$game/server.cfg"
+printf '%s\r\n' '// An older server script' 'rcon_password "s3cret pass"' 'sv_password ""' \
+    'mp_friendlyfire 1' 'exec banned.cfg' 'log on' >"$game/server.cfg"
 printf '%s\r\n' de_dust my_custom_map cs_italy >"$game/mapcycle.txt"
 printf 'Welcome to the e2e server\r\nCaf\351 au lait for everyone' >"$game/motd.txt"
 cp -p "$game"/*.cfg "$game"/*.txt "$before/"
@@ -262,7 +268,7 @@ if ((${#sets[@]} != 1)); then
     bad=1
 else
     set_dir=${sets[0]%/}
-    if [[ $(listing "$set_dir") != "$(listing "$before")" ]]; then
+    if [[ $(listing "$set_dir" | sed "s/manifest.json //") != "$(listing "$before")" ]]; then
         echo "BACKUP: the set holds [$(listing "$set_dir")], not the files that were there before" \
             "[$(listing "$before")]" >&2
         bad=1
