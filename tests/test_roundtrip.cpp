@@ -1,11 +1,14 @@
 // A hand-edited game folder read into the window, saved, and read back: the window shows what the
-// files say, and what Save writes reads back to the same window.
+// files say, and what Save writes reads back to the same window. Saving again without a change writes
+// the same bytes, over many generated folders.
 #include "files/config_writer.h"
+#include "files/game_folder.h"
 #include "files/mapcycle_motd.h"
 #include "files/own_lines.h"
 #include "window_fixture.h"
 
 #include <QTest>
+#include <random>
 
 namespace {
 const QByteArray kAutoexec = "// my own settings\r\n"
@@ -23,6 +26,100 @@ const QByteArray kAutoexec = "// my own settings\r\n"
                              "sv_cheats 1\r\n"
                              "fps_max 99.5\r\n"
                              "con_color 255,0,0\r\n";
+
+// A game folder as people leave them: the program's keys among binds, aliases, comments and secrets,
+// values in and out of range, names with commas, semicolons, quotes and 8-bit letters, every kind of
+// line end, files missing.
+struct FolderMaker {
+    std::mt19937 gen;
+    explicit FolderMaker(unsigned seed) : gen(seed) {}
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen); }
+    template <class T> const T& oneOf(std::initializer_list<T> items) {
+        return items.begin()[pick(int(items.size()))];
+    }
+    QByteArray end() { return oneOf<QByteArray>({"\r\n", "\r\n", "\n", "\r"}); }
+
+    QByteArray name() {
+        QByteArray n;
+        const int len = pick(12);
+        for (int i = 0; i < len; ++i)
+            n += oneOf<QByteArray>({"a", "B", " ", ",", ";", "\"", "\xe9", "\x80", "7", "_"});
+        return n;
+    }
+    QByteArray configLine() {
+        switch (pick(12)) {
+        case 0: {
+            const CheckRow& r = catalogue::checks()[pick(int(catalogue::checks().size()))];
+            if (!r.key || r.group == Group::Launch || r.group == Group::Map) return "bind x y";
+            return QByteArray(r.key) + " " + oneOf<QByteArray>({"0", "1", "0.4", "1.0", "on", "2", ""});
+        }
+        case 1: {
+            const SliderRow& r = catalogue::sliders()[pick(int(catalogue::sliders().size()))];
+            if (!r.key) return "con_color 1,2,3";
+            return QByteArray(r.key) + " " + QByteArray::number(r.min - 5 + pick(r.max - r.min + 10));
+        }
+        case 2:
+            return oneOf<QByteArray>({"hostname ", "HostName ", "\"hostname "}) + name();
+        case 3:
+            return oneOf<QByteArray>({"drawradar", "hideradar", "gl_texturemode gl_linear_mipmap_linear",
+                                      "gl_texturemode gl_nearest", "gl_polyoffset 20", "gl_polyoffset 4",
+                                      "setinfo ghosts 1", "setinfo ghosts 0", "net_graphpos 2",
+                                      "net_graphpos 3"});
+        case 4:
+            return "bind \"F" + QByteArray::number(pick(12)) + "\" \"buy ak47\"";
+        case 5:
+            return "alias +jt \"+jump;+duck\"";
+        case 6:
+            return "// " + name();
+        case 7:
+            return oneOf<QByteArray>(
+                {"rcon_password \"s3cret\"", "sv_password \"\"", "exec banned.cfg", "log on"});
+        case 8:
+            return "";
+        case 9:
+            return oneOf<QByteArray>({"  FPS_MAX 99", "\"mp_timelimit\" \"45\"", "echo hello"});
+        default:
+            return "unknown_key_" + QByteArray::number(pick(5)) + " " + name();
+        }
+    }
+    QByteArray configFile() {
+        QByteArray f;
+        const int lines = pick(25);
+        for (int i = 0; i < lines; ++i)
+            f += configLine() + end();
+        return f;
+    }
+    QByteArray mapcycleFile() {
+        QByteArray f;
+        const int lines = pick(10);
+        for (int i = 0; i < lines; ++i)
+            f += oneOf<QByteArray>({"de_dust", "cs_italy", "fy_pool_day", "De_Nuke", "", "aim_\xe9"}) + end();
+        return f;
+    }
+    QByteArray motdFile() {
+        QByteArray f;
+        const int lines = pick(4);
+        for (int i = 0; i < lines; ++i)
+            f += name() + end();
+        return f;
+    }
+    QByteArray prefsFile() {
+        return "[init]\nshowconnection=" + oneOf<QByteArray>({"True", "False"}) +
+               "\n[settings]\nscrollred=" + QByteArray::number(pick(300)) +
+               "\nLan=" + oneOf<QByteArray>({"True", "False"}) + "\nplayers=" + QByteArray::number(pick(40)) +
+               "\nmap=" + oneOf<QByteArray>({"de_dust", "\"a, b\""}) + "\n";
+    }
+};
+
+// What a Save leaves behind: the five files (absent ones empty) and the preferences.
+QList<QByteArray> folderBytes(const QString& game, const QString& prefsFile) {
+    QList<QByteArray> out;
+    for (const QString& name : saveFileNames())
+        out << testutil::readFile(sys::join(game, name));
+    out << testutil::readFile(prefsFile);
+    return out;
+}
 } // namespace
 
 class RoundTripTest : public QObject {
@@ -86,6 +183,43 @@ class RoundTripTest : public QObject {
         g.Form_Load();
         QVERIFY(other.box.shown().empty());
         QCOMPARE(snapshot(g), snapshot(f));
+    }
+
+    void saveIsAFixedPoint() {
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            QTemporaryDir root;
+            const QString game = root.filePath("cstrike");
+            FolderMaker make(seed);
+            QVERIFY(QDir().mkpath(sys::join(game, "cl_dlls")));
+            for (const QString& name : saveFileNames()) {
+                if (make.pick(5) == 0) continue; // missing
+                const QByteArray bytes = name == "mapcycle.txt" ? make.mapcycleFile()
+                                         : name == "motd.txt"   ? make.motdFile()
+                                                                : make.configFile();
+                QVERIFY(testutil::writeFile(sys::join(game, name), bytes));
+            }
+            Preferences prefs(root.filePath("config"));
+            QVERIFY(testutil::writeFile(prefs.filePath("vantrim"), make.prefsFile()));
+            Backups backups(root.filePath("backups"));
+
+            // Read, save; read what was saved, save again.
+            PlainSettings first;
+            AppState state{game};
+            loadGameFolder(first, state, prefs);
+            const SaveOutcome saved = saveFiles(first, game, prefs, backups);
+            QVERIFY2(saved.ok, qPrintable(saved.message));
+            const QList<QByteArray> once = folderBytes(game, prefs.filePath("vantrim"));
+
+            PlainSettings second;
+            AppState again{game};
+            Preferences reread(root.filePath("config"));
+            loadGameFolder(second, again, reread);
+            QCOMPARE(snapshot(second), snapshot(first));
+            QVERIFY(saveFiles(second, game, reread, backups).ok);
+            const QList<QByteArray> twice = folderBytes(game, prefs.filePath("vantrim"));
+            for (int i = 0; i < once.size(); ++i)
+                QVERIFY2(once[i] == twice[i], qPrintable(QString("seed %1, file %2").arg(seed).arg(i)));
+        }
     }
 };
 

@@ -63,7 +63,10 @@ bool Backups::backUp(const QString& folder, const QStringList& names) {
     std::vector<Old> old;
     for (const QString& name : names) {
         QByteArray bytes;
-        const auto status = textfile::load(sys::join(folder, name), bytes);
+        const QString path = sys::join(folder, name);
+        // What another account's link names is none of this user's files: it is not copied.
+        const auto status =
+            textfile::isForeignLink(path) ? textfile::ReadStatus::Unreadable : textfile::load(path, bytes);
         if (status == textfile::ReadStatus::Unreadable) {
             lastSet_ = root_;
             return false;
@@ -175,10 +178,14 @@ std::optional<std::vector<QByteArray>> plannedFiles(const Settings& settings, co
     std::vector<QByteArray> out{mapcycleBytes(settings), motdBytes(settings), autoexecCfg(settings), server,
                                 server};
     // The console scripts keep the user's own lines: what is in them now decides what is kept. A file
-    // that is there but cannot be read (a folder, a FIFO in its place) stops Save before it writes.
+    // that is there but cannot be read (a folder, a FIFO in its place), or another account's link,
+    // stops Save before it writes.
     for (int i = 0; i < 5; ++i) {
         QByteArray current;
-        const auto status = textfile::load(sys::join(gamepath, saveFileNames()[i]), current);
+        const QString path = sys::join(gamepath, saveFileNames()[i]);
+        // Another account's link is refused before anything is read through it or written.
+        if (textfile::isForeignLink(path)) return std::nullopt;
+        const auto status = textfile::load(path, current);
         if (status == textfile::ReadStatus::Unreadable) return std::nullopt;
         if (status == textfile::ReadStatus::Ok && i >= 2)
             out[i] = ownlines::withUsersLines(out[i], ownlines::usersLines(current, out[i]));

@@ -295,6 +295,11 @@ bool remove(const QString& path) {
     return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
+bool isForeignLink(const QString& path) {
+    bool isLink = false;
+    return !landingPath(QFile::encodeName(path), isLink);
+}
+
 void removeLeftovers(const QString& folder, const QStringList& names) {
     for (const QString& name : names) {
         const QByteArray passing = QFile::encodeName(passingName(folder + QLatin1Char('/') + name));

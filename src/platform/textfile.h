@@ -68,6 +68,10 @@ bool writeAtomic(const QString& path, const QByteArray& bytes, FolderSync* sync 
 // missing or cannot or may not be deleted.
 bool remove(const QString& path);
 
+// True when `path` is a symbolic link (or leads through one) that belongs to another account: the
+// program neither writes through it nor copies what it names.
+bool isForeignLink(const QString& path);
+
 // The passing name of a file being replaced, and its removal for each of `names` in `folder` (what a
 // Save that was killed half way left behind).
 inline constexpr char kPassingSuffix[] = ".vantrim-new";

@@ -1,0 +1,273 @@
+// Writes that stay inside the game folder and keep the file's identity, readers that cannot be
+// stalled, and backups that are real copies: on real temporary folders, with links, owners, modes,
+// FIFOs and devices made for the purpose.
+#include "files/defaults.h"
+#include "files/game_folder.h"
+#include "files/save.h"
+#include "platform/messagebox.h"
+#include "platform/preferences.h"
+#include "platform/system.h"
+#include "platform/textfile.h"
+#include "testutil.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using testutil::readFile;
+using testutil::writeFile;
+
+namespace {
+// An account that is not the one running the tests.
+constexpr uid_t kOther = 65534;
+
+struct Folder {
+    QTemporaryDir root;
+    QString game = root.filePath("cstrike");
+    QString outside = root.filePath("outside");
+    Preferences prefs{root.filePath("config")};
+    Backups backups{root.filePath("backups")};
+    PlainSettings settings;
+
+    Folder() {
+        QDir().mkpath(sys::join(game, "cl_dlls"));
+        QDir().mkpath(outside);
+        LoadDefaults(settings);
+    }
+    QString file(const QString& name) const { return sys::join(game, name); }
+    SaveOutcome save() { return saveFiles(settings, game, prefs, backups); }
+    QString onlySet() const {
+        const QStringList sets = QDir(backups.root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return sets.size() == 1 ? sys::join(backups.root(), sets[0]) : QString();
+    }
+};
+
+bool isRoot() {
+    return ::geteuid() == 0;
+}
+
+struct stat statOf(const QString& path) {
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+} // namespace
+
+class TestSafeFiles : public QObject {
+    Q_OBJECT
+  private slots:
+    void links_data() {
+        QTest::addColumn<bool>("foreign");
+        QTest::newRow("own link") << false;
+        QTest::newRow("another account's link") << true;
+    }
+    void links() {
+        // autoexec.cfg kept in a dotfiles folder outside the game folder, linked in.
+        QFETCH(bool, foreign);
+        if (foreign && !isRoot()) QSKIP("making a link of another account needs root");
+        Folder f;
+        const QString target = sys::join(f.outside, "autoexec.cfg");
+        const QByteArray old = "bind x y\r\nfps_max 72\r\n";
+        QVERIFY(writeFile(target, old));
+        QVERIFY(QFile::link(target, f.file("autoexec.cfg")));
+        if (foreign)
+            QCOMPARE(::lchown(QFile::encodeName(f.file("autoexec.cfg")).constData(), kOther, kOther), 0);
+
+        const SaveOutcome outcome = f.save();
+        QVERIFY(QFileInfo(f.file("autoexec.cfg")).isSymLink());
+        if (foreign) {
+            // Refused before anything is read through it or written: nothing outside the folder
+            // changes, nothing of it is copied.
+            QVERIFY(!outcome.ok);
+            QCOMPARE(outcome.title, QString("Error saving file"));
+            QCOMPARE(readFile(target), old);
+            QVERIFY(!QFileInfo::exists(f.file("server.cfg")));
+            QVERIFY(!QFileInfo::exists(f.backups.root()));
+            QVERIFY(!textfile::remove(f.file("autoexec.cfg")));
+            QVERIFY(QFileInfo(f.file("autoexec.cfg")).isSymLink());
+            return;
+        }
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        // Written through the link, the user's bind kept; the backup holds the old bytes in a file of
+        // its own, not a link.
+        QVERIFY(readFile(target).contains("\r\nbind x y\r\necho "));
+        const QString copy = sys::join(f.onlySet(), "autoexec.cfg");
+        QVERIFY(!QFileInfo(copy).isSymLink());
+        QCOMPARE(readFile(copy), old);
+        QVERIFY(statOf(copy).st_ino != statOf(target).st_ino);
+        // Deleting an own link takes the link away and leaves the user's file.
+        QVERIFY(textfile::remove(f.file("autoexec.cfg")));
+        QVERIFY(!QFileInfo(f.file("autoexec.cfg")).isSymLink());
+        QVERIFY(QFileInfo::exists(target));
+    }
+
+    void identityKept_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("replaced, mode kept") << "mode";
+        QTest::newRow("replaced, owner and group kept") << "owner";
+        QTest::newRow("written in place") << "in place";
+    }
+    void identityKept() {
+        QFETCH(QString, how);
+        if (how == "owner" && !isRoot()) QSKIP("giving a file to another account needs root");
+        Folder f;
+        const QString path = f.file("server.cfg");
+        QVERIFY(writeFile(path, "rcon_password \"s3cret\"\r\n"));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        if (how == "owner") QCOMPARE(::chown(QFile::encodeName(path).constData(), kOther, kOther), 0);
+        // A folder in the place of the passing name stops the replacement, as a folder that takes no
+        // new files does: the file is written in place.
+        if (how == "in place") QVERIFY(QDir().mkdir(textfile::passingName(path)));
+        const struct stat before = statOf(path);
+
+        const SaveOutcome outcome = f.save();
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        const struct stat after = statOf(path);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(after.st_ino == before.st_ino, how == "in place");
+        const QByteArray written = readFile(path);
+        QVERIFY(written.startsWith("//****"));
+        QVERIFY(written.contains("\r\nrcon_password \"s3cret\"\r\necho "));
+        if (how == "in place") QVERIFY(QDir().rmdir(textfile::passingName(path)));
+        QCOMPARE(QDir(f.game).entryList(QDir::Files | QDir::Hidden).filter(".vantrim-new"), QStringList());
+    }
+
+    void writeProtectedForEveryone() {
+        // No write bit for its owner: Save, the panic button and "Delete Custom.hpk" leave it, root too.
+        Folder f;
+        for (const char* name : {"listenserver.cfg", "custom.hpk"}) {
+            QVERIFY(writeFile(f.file(name), "mine\r\n"));
+            QCOMPARE(::chmod(QFile::encodeName(f.file(name)).constData(), 0444), 0);
+        }
+        QVERIFY(!f.save().ok);
+        QCOMPARE(readFile(f.file("listenserver.cfg")), QByteArray("mine\r\n"));
+        QVERIFY(!textfile::remove(f.file("listenserver.cfg")));
+        QVERIFY(!textfile::remove(f.file("custom.hpk")));
+        ScriptedMessageBox box;
+        AppState state{f.game};
+        box.answer(box::Yes);
+        PanicCommand(state, box, f.backups);
+        DeleteCustomCommand(state, box);
+        QVERIFY(QFileInfo::exists(f.file("listenserver.cfg")));
+        QVERIFY(QFileInfo::exists(f.file("custom.hpk")));
+        QCOMPARE(box.shown().back().title, QString("Error"));
+    }
+
+    void readersCannotBeStalled_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const char* name : {"autoexec.cfg", "mapcycle.txt", "motd.txt", "maps/as_forest.txt", "PREFS"})
+            for (const char* kind : {"fifo", "folder", "socket"})
+                QTest::newRow(qPrintable(QString("%1 as a %2").arg(name, kind))) << name << kind;
+        QTest::newRow("autoexec.cfg as a device") << "autoexec.cfg"
+                                                  << "device";
+        QTest::newRow("motd.txt larger than 256 MB") << "motd.txt"
+                                                     << "huge";
+        QTest::newRow("PREFS as a device") << "PREFS"
+                                           << "device";
+    }
+    void readersCannotBeStalled() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        Folder f;
+        const QString path = name == "PREFS" ? f.prefs.filePath("vantrim") : f.file(name);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const QByteArray raw = QFile::encodeName(path);
+        if (kind == "fifo") QCOMPARE(::mkfifo(raw.constData(), 0600), 0);
+        if (kind == "folder") QVERIFY(QDir().mkdir(path));
+        if (kind == "device") QVERIFY(QFile::link("/dev/zero", path));
+        if (kind == "huge") {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(textfile::kLargest + 1)); // sparse: no disk space taken
+        }
+        int sock = -1;
+        if (kind == "socket") {
+            sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            if (raw.size() >= qsizetype(sizeof addr.sun_path)) QSKIP("temporary path too long for a socket");
+            std::memcpy(addr.sun_path, raw.constData(), size_t(raw.size()));
+            QCOMPARE(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        }
+
+        // Reported as a file that cannot be read; nothing waits on it.
+        QByteArray bytes;
+        QCOMPARE(textfile::load(path, bytes), textfile::ReadStatus::Unreadable);
+        AppState state{f.game};
+        PlainSettings loaded;
+        loadGameFolder(loaded, state, f.prefs);
+        if (name == "autoexec.cfg") QVERIFY(state.loaderrors.contains("Cannot open Autoexec.cfg"));
+        if (name == "mapcycle.txt") QVERIFY(state.loaderrors.contains("Cannot open mapcycle.txt"));
+        if (name == "motd.txt") QVERIFY(state.loaderrors.contains("Cannot find motd.txt"));
+        // Save neither reads nor replaces it.
+        const SaveOutcome outcome = saveFiles(loaded, f.game, f.prefs, f.backups);
+        if (name != "maps/as_forest.txt") QVERIFY(!outcome.ok);
+        if (sock >= 0) ::close(sock);
+    }
+
+    void pruning() {
+        // Twenty-two sets: two from the future, one a link named like a set (to a folder outside
+        // that must survive), one without a manifest, dated by its name.
+        Folder f;
+        const QString root = f.backups.root();
+        const auto makeSet = [&](const QString& name, const QString& time) {
+            QVERIFY(QDir().mkpath(sys::join(root, name)));
+            QVERIFY(writeFile(sys::join(sys::join(root, name), "autoexec.cfg"), "old\r\n"));
+            if (!time.isEmpty())
+                QVERIFY(writeFile(sys::join(sys::join(root, name), "manifest.json"),
+                                  QJsonDocument(QJsonObject{{"folder", f.game}, {"time", time}}).toJson()));
+        };
+        for (int i = 0; i < 19; ++i)
+            makeSet("20240101-0000" + QString::number(i).rightJustified(2, '0') + "000",
+                    QString("2024-01-01T00:00:%1.000Z").arg(i, 2, 10, QChar('0')));
+        makeSet("20990101-000000000", "2099-01-01T00:00:00.000Z");
+        // Its name says 2000, its manifest 2098.
+        makeSet("20000101-000000000", "2098-01-01T00:00:00.000Z");
+        makeSet("20100101-000000000", QString()); // no manifest: 2010, the oldest
+        const QString elsewhere = f.root.filePath("elsewhere");
+        QVERIFY(writeFile(sys::join(elsewhere, "precious.txt"), "keep me"));
+        QVERIFY(QFile::link(elsewhere, sys::join(root, "20000102-000000000")));
+
+        QVERIFY(writeFile(f.file("autoexec.cfg"), "fps_max 72\r\n"));
+        QVERIFY(f.backups.backUp(f.game, saveFileNames()));
+        const QString made = QFileInfo(f.backups.lastSet()).fileName();
+
+        QStringList sets = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+        QCOMPARE(sets.size(), Backups::kKeep);
+        // The newest 20 by their recorded time: the two future sets and the one just made among them;
+        // the three oldest (no manifest, then 2024 seconds 00 and 01) gone.
+        QVERIFY(sets.contains(made));
+        QVERIFY(sets.contains("20990101-000000000"));
+        QVERIFY(sets.contains("20000101-000000000"));
+        QVERIFY(!sets.contains("20100101-000000000"));
+        QVERIFY(!sets.contains("20240101-000000000"));
+        QVERIFY(!sets.contains("20240101-000001000"));
+        QVERIFY(sets.contains("20240101-000002000"));
+        QVERIFY(QFileInfo(sys::join(root, "20000102-000000000")).isSymLink());
+        QCOMPARE(readFile(sys::join(elsewhere, "precious.txt")), QByteArray("keep me"));
+    }
+
+    void leftoversOfAKilledSave() {
+        // The passing names a killed Save leaves behind are cleared away; anything else is not.
+        Folder f;
+        QVERIFY(writeFile(textfile::passingName(f.file("autoexec.cfg")), "half"));
+        QVERIFY(writeFile(f.file("autoexec.cfg.mine"), "mine"));
+        textfile::removeLeftovers(f.game, saveFileNames());
+        QVERIFY(!QFileInfo::exists(textfile::passingName(f.file("autoexec.cfg"))));
+        QVERIFY(QFileInfo::exists(f.file("autoexec.cfg.mine")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSafeFiles)
+#include "test_safe_files.moc"
