@@ -7,7 +7,8 @@
 // 1. Start-up: <build folder>/vantrim with VANTRIM_EXIT_AFTER_FIRST_PAINT=1 against
 //    bench_floor_window (one QWidget of the same size), wall time from spawn to exit and peak memory
 //    from wait4.
-// 2. Save: bench_save, which times File > Save and the write-fsync-rename floor in one process.
+// 2. Save: bench_save, which times File > Save and a floor that does the same safety work (backup
+//    copies, write-fsync-rename, folders synced) in one process.
 // 3. Loading scale: bench_load in a process per measurement, for large mapcycle.txt, motd.txt and
 //    autoexec.cfg files.
 // 4. Idle: the program's processor time over 3 s once start-up has settled.
@@ -619,10 +620,11 @@ int main(int argc, char** argv) {
         row(format("2 Save over old files, backup included (median of %d)", rounds),
             format("%.2f ms", median(a)), format("%.2f ms", median(b)), format("%.2fx", withBackup),
             "<= 1.50x", withBackup <= 1.5);
-        row("  Save with no old files (nothing to back up)", format("%.2f ms", median(c)),
+        row("  Save with no old files (nothing to copy)", format("%.2f ms", median(c)),
             format("%.2f ms", median(d)), format("%.2fx", without), "<= 1.50x", without <= 1.5);
-        notes.push_back("Save: the floor writes the same bytes to the same six files (five game files, the "
-                        "preferences) with write, fsync and rename.");
+        notes.push_back("Save: the floor does the same safety work on the same bytes: a copy of each old game "
+                        "file with fsync in a synced folder, then write, fsync and rename of each of the six "
+                        "new files (five game files, the preferences), then the folders synced.");
     }
     others = std::max(others, otherWork());
 

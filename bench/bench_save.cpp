@@ -1,5 +1,6 @@
 // Save against its floor, side by side in one process: File > Save (mnusave_Click with the boxes
-// answered) and plain C++ that writes the same bytes to the same files with write, fsync and rename.
+// answered) and plain C++ that does the same safety work on the same bytes: backup copies with fsync,
+// write, fsync and rename of each new file, the folders synced.
 // Each write changes one stored preference, so that both write all six files every time.
 //
 //   bench_save <sample game folder> <work folder> <rounds>
@@ -24,10 +25,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -57,32 +60,62 @@ QByteArray slurp(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The floor: each file written whole to a temporary name, flushed to the disk and renamed over the
-// old one, the way any careful program replaces a file.
+// The floor: the same safety work a careful program does to replace files it must not lose, on the
+// same bytes: a copy of each old game file, flushed to the disk, in a folder of its own that is then
+// synced; each new file written whole to a temporary name, flushed and renamed over the old one; the
+// folders synced at the end.
 struct Target {
     std::string path;
     std::string temp;
     QByteArray bytes;
+    bool backedUp; // a game file, whose old content is copied first
 };
 
-bool writeFloor(const std::vector<Target>& targets) {
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n <= 0) return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+bool syncFolder(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/'));
+}
+
+bool writeFloor(const std::vector<Target>& targets, const std::string& backupFolder) {
+    if (::mkdir(backupFolder.c_str(), 0755) != 0) return false;
+    for (const Target& t : targets) {
+        if (!t.backedUp) continue;
+        const QByteArray old = slurp(QString::fromStdString(t.path));
+        const std::string copy = backupFolder + t.path.substr(t.path.rfind('/'));
+        const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 || !writeAll(fd, old) || ::fsync(fd) != 0 || ::close(fd) != 0) return false;
+    }
+    if (!syncFolder(backupFolder) || !syncFolder(folderOf(backupFolder))) return false;
+    std::vector<std::string> folders;
     for (const Target& t : targets) {
         const int fd = ::open(t.temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0) return false;
-        const char* p = t.bytes.constData();
-        qsizetype left = t.bytes.size();
-        while (left > 0) {
-            const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-            if (n <= 0) {
-                ::close(fd);
-                return false;
-            }
-            p += n;
-            left -= n;
-        }
-        if (::fsync(fd) != 0 || ::close(fd) != 0) return false;
+        if (!writeAll(fd, t.bytes) || ::fsync(fd) != 0 || ::close(fd) != 0) return false;
         if (::rename(t.temp.c_str(), t.path.c_str()) != 0) return false;
+        if (std::find(folders.begin(), folders.end(), folderOf(t.path)) == folders.end())
+            folders.push_back(folderOf(t.path));
     }
+    for (const std::string& folder : folders)
+        if (!syncFolder(folder)) return false;
     return true;
 }
 } // namespace
@@ -142,8 +175,8 @@ int main(int argc, char** argv) {
     const QString prefsFile = prefs.filePath(QStringLiteral("vantrim"));
     std::vector<Target> targets;
     for (const QString& n : names)
-        targets.push_back({sys::join(game, n).toStdString(), {}, {}});
-    targets.push_back({prefsFile.toStdString(), {}, {}});
+        targets.push_back({sys::join(game, n).toStdString(), {}, {}, true});
+    targets.push_back({prefsFile.toStdString(), {}, {}, false});
     std::array<QByteArray, 2> prefsBytes;
     bool state = false;
     const auto saveState = [&](bool on) {
@@ -151,6 +184,7 @@ int main(int argc, char** argv) {
         state = on;
         return save();
     };
+    QDir().mkpath(work + QStringLiteral("/floor-backups"));
     for (bool on : {true, false}) {
         saveState(on);
         prefsBytes[on] = slurp(prefsFile);
@@ -167,7 +201,9 @@ int main(int argc, char** argv) {
         state = !state;
         targets.back().bytes = prefsBytes[state];
         const auto t0 = Clock::now();
-        const bool ok = writeFloor(targets);
+        static int sets = 0;
+        const bool ok = writeFloor(targets, (work + QStringLiteral("/floor-backups/")).toStdString() +
+                                                std::to_string(++sets));
         const auto t1 = Clock::now();
         if (!ok) {
             std::perror("floor");
