@@ -185,6 +185,9 @@ int main(int argc, char** argv) {
         return save();
     };
     QDir().mkpath(work + QStringLiteral("/floor-backups"));
+    // The sample's own lines would be kept after the program's settings, and missing again once the
+    // files are removed for the rounds without old files: start from the program's own files.
+    removeFiles();
     for (bool on : {true, false}) {
         saveState(on);
         prefsBytes[on] = slurp(prefsFile);
