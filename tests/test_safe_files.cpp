@@ -103,6 +103,7 @@ class TestSafeFiles : public QObject {
         QVERIFY(!QFileInfo(copy).isSymLink());
         QCOMPARE(readFile(copy), old);
         QVERIFY(statOf(copy).st_ino != statOf(target).st_ino);
+        QCOMPARE(statOf(f.onlySet()).st_mode & 0777, mode_t(0700)); // the copies are the user's alone
         // Deleting an own link takes the link away and leaves the user's file.
         QVERIFY(textfile::remove(f.file("autoexec.cfg")));
         QVERIFY(!QFileInfo(f.file("autoexec.cfg")).isSymLink());

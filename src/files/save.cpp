@@ -19,7 +19,9 @@
 #include <QStandardPaths>
 #include <QTimeZone>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -79,12 +81,15 @@ bool Backups::backUp(const QString& folder, const QStringList& names) {
     lastSet_ = base;
     if (!QDir().mkpath(root_)) return false;
 
-    // mkdir refuses a folder that exists, so a set is never shared with an earlier one.
+    // mkdir refuses a folder that exists, so a set is never shared with an earlier one. Only the user
+    // may look into a set: the copies hold what the game files held, passwords included.
     bool made = false;
     for (int n = 0; n < 10000 && !made; ++n) {
         const QString candidate = n == 0 ? base : base + QLatin1Char('-') + QString::number(n);
-        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink()) continue;
-        if (!QDir().mkdir(candidate)) return false;
+        if (::mkdir(QFile::encodeName(candidate).constData(), 0700) != 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
         lastSet_ = candidate;
         made = true;
     }
