@@ -2,7 +2,8 @@
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
-DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2 xvfb xauth xdotool
+DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2 xvfb xauth xdotool \
+  libdtl-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test package clean
@@ -41,13 +42,14 @@ package: deps
 	cd $(BUILD) && cpack -G DEB
 	@ls $(BUILD)/vantrim_*.deb
 
-# libFuzzer runs of the readers of the game's files, each target for FUZZ_SECONDS, in a clang build
-# of its own with AddressSanitizer and UndefinedBehaviorSanitizer. The seeds are fuzz/corpus/<name>;
-# inputs that reach new code collect in $(FUZZ_BUILD)/corpus/<name>, and an input that fails is
-# written into fuzz/corpus/<name>/, so that `make test` replays it from then on.
+# libFuzzer runs of the readers of the game's files and of Steam's library list, each target for
+# FUZZ_SECONDS, in a clang build of its own with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The seeds are fuzz/corpus/<name>; inputs that reach new code collect in $(FUZZ_BUILD)/corpus/<name>,
+# and an input that fails is written into fuzz/corpus/<name>/, so that `make test` replays it from
+# then on.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= items autoexec mapcycle
+FUZZ_TARGETS ?= items autoexec mapcycle vdf
 .PHONY: fuzz test-sanitize
 fuzz: DEBS += clang libclang-rt-14-dev
 fuzz: deps

@@ -1,4 +1,5 @@
-# Fuzz targets for the readers of the game's files: items, autoexec and mapcycle.
+# Fuzz targets for the readers of the game's files (items, autoexec and mapcycle) and of Steam's
+# list of its libraries (vdf).
 #
 # The ordinary build makes a replayer of each target (the target's source with a small main that
 # runs every file of a folder through it) and a test that replays the seed corpus fuzz/corpus/<name>.
@@ -10,7 +11,7 @@
 #   build-fuzz/fuzz_<name> -merge=1 -use_counters=0 <fresh folder> build-fuzz/corpus/<name>
 option(VANTRIM_FUZZ "Build the libFuzzer targets (clang)" OFF)
 
-set(VANTRIM_FUZZ_TARGETS items autoexec mapcycle)
+set(VANTRIM_FUZZ_TARGETS items autoexec mapcycle vdf)
 set(FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 if(VANTRIM_FUZZ)
