@@ -1,0 +1,130 @@
+#include "files/unified_diff.h"
+
+#include "platform/textfile.h"
+
+#include <dtl/dtl.hpp>
+#include <string_view>
+#include <vector>
+
+namespace {
+constexpr long long kContext = 3;
+
+using Lines = std::vector<std::string_view>;
+
+// The lines of `bytes`, each with its line end; a line ends after LF, so CR LF stays whole.
+Lines splitLines(const QByteArray& bytes) {
+    Lines lines;
+    const std::string_view all(bytes.constData(), static_cast<size_t>(bytes.size()));
+    size_t start = 0;
+    while (start < all.size()) {
+        const size_t lf = all.find('\n', start);
+        const size_t end = lf == std::string_view::npos ? all.size() : lf + 1;
+        lines.push_back(all.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+struct Edit {
+    dtl::edit_t type;
+    std::string_view line;
+};
+
+// "l,n" of a hunk's range as diff writes it: ",1" left out, and an empty range named by the line
+// before it.
+QString range(long long first, long long count) {
+    if (count == 1) return QString::number(first);
+    return QStringLiteral("%1,%2").arg(count == 0 ? first - 1 : first).arg(count);
+}
+
+void appendLine(QString& out, char mark, std::string_view line) {
+    out += QLatin1Char(mark);
+    out += ansi::decode(QByteArray(line.data(), static_cast<qsizetype>(line.size())));
+    if (!line.ends_with('\n')) out += QLatin1String("\n\\ No newline at end of file\n");
+}
+} // namespace
+
+QString unifiedDiff(const QString& fileName, const std::optional<QByteArray>& before,
+                    const std::optional<QByteArray>& after) {
+    if (before == after) return {};
+    QString out = (before ? QStringLiteral("--- a/") + fileName : QStringLiteral("--- /dev/null")) + u'\n';
+    out += (after ? QStringLiteral("+++ b/") + fileName : QStringLiteral("+++ /dev/null")) + u'\n';
+
+    const Lines a = splitLines(before.value_or(QByteArray()));
+    const Lines b = splitLines(after.value_or(QByteArray()));
+    // Lines the two share at the start and the end are left out of the comparison: a Save changes a
+    // few lines of a file, and the diff's work grows with the product of the lengths it compares.
+    size_t head = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+
+    std::vector<Edit> edits;
+    edits.reserve(a.size() + b.size() - head - tail);
+    for (size_t i = 0; i < head; ++i)
+        edits.push_back({dtl::SES_COMMON, a[i]});
+    const Lines midA(a.begin() + static_cast<long>(head), a.end() - static_cast<long>(tail));
+    const Lines midB(b.begin() + static_cast<long>(head), b.end() - static_cast<long>(tail));
+    // dtl finds the shortest edit script; its own hunks are not used, since it cuts changes four to
+    // six lines apart into separate hunks with uneven context, where diff -U3 makes one.
+    dtl::Diff<std::string_view, Lines> diff(midA, midB, true);
+    diff.compose();
+    for (const auto& [line, info] : diff.getSes().getSequence())
+        edits.push_back({info.type, line});
+    for (size_t i = a.size() - tail; i < a.size(); ++i)
+        edits.push_back({dtl::SES_COMMON, a[i]});
+
+    // Hunks as diff -U3 groups them: each change with up to three lines around it, and changes
+    // whose contexts would meet or overlap in one hunk.
+    const auto n = static_cast<long long>(edits.size());
+    long long i = 0;
+    long long oldLine = 1; // the line numbers at edits[i]
+    long long newLine = 1;
+    while (i < n) {
+        long long first = i;
+        while (first < n && edits[first].type == dtl::SES_COMMON)
+            ++first;
+        if (first == n) break;
+        long long start = std::max(i, first - kContext);
+        // The end of the hunk: past the last change that lies within 2 * kContext common lines of the
+        // one before it, plus its trailing context.
+        long long end = first;
+        long long j = first;
+        while (j < n) {
+            if (edits[j].type != dtl::SES_COMMON) {
+                end = j + 1;
+                ++j;
+                continue;
+            }
+            long long run = j;
+            while (run < n && edits[run].type == dtl::SES_COMMON)
+                ++run;
+            if (run == n || run - j > 2 * kContext) break;
+            j = run;
+        }
+        end = std::min(n, end + kContext);
+
+        for (long long k = i; k < start; ++k) {
+            ++oldLine;
+            ++newLine;
+        }
+        long long oldCount = 0;
+        long long newCount = 0;
+        for (long long k = start; k < end; ++k) {
+            if (edits[k].type != dtl::SES_ADD) ++oldCount;
+            if (edits[k].type != dtl::SES_DELETE) ++newCount;
+        }
+        out += QStringLiteral("@@ -%1 +%2 @@\n").arg(range(oldLine, oldCount), range(newLine, newCount));
+        for (long long k = start; k < end; ++k) {
+            const Edit& e = edits[k];
+            appendLine(out, e.type == dtl::SES_ADD ? '+' : e.type == dtl::SES_DELETE ? '-' : ' ', e.line);
+        }
+        oldLine += oldCount;
+        newLine += newCount;
+        i = end;
+    }
+    return out;
+}
