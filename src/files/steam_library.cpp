@@ -1,6 +1,7 @@
 #include "files/steam_library.h"
 
 #include <QString>
+#include <QStringDecoder>
 #include <vector>
 
 namespace {
@@ -115,6 +116,15 @@ bool isNumber(const QByteArray& key) {
     return true;
 }
 
+// UTF-8, as Steam writes it. QString::fromUtf8 would drop a byte order mark at the start of each
+// value, so that a value of one mark alone would turn empty and one of two would not read back
+// the same once written.
+QString decode(const QByteArray& value) {
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return utf8(value);
+}
+
 bool named(const QByteArray& key, const char* name) {
     // Valve's keys ignore letter case: older files say "LibraryFolders".
     return key.compare(name, Qt::CaseInsensitive) == 0;
@@ -153,7 +163,8 @@ QStringList libraryPaths(const QByteArray& vdf) {
             if (sections.empty() || !named(sections[0], "libraryfolders")) break;
             const bool listed =
                 (sections.size() == 1 && isNumber(key)) || (sections.size() == 2 && named(key, "path"));
-            if (listed && !tokens.text().isEmpty()) paths << QString::fromUtf8(tokens.text());
+            if (!listed) break;
+            if (!tokens.text().isEmpty()) paths << decode(tokens.text());
             break;
         }
     }
