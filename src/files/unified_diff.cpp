@@ -4,6 +4,7 @@
 
 #include <dtl/dtl.hpp>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -30,6 +31,73 @@ struct Edit {
     std::string_view line;
 };
 
+// The shortest edit script from `a` to `b`, the removed lines of each change before the added ones.
+std::vector<Edit> editScript(const Lines& a, const Lines& b) {
+    // Lines the two share at the start and the end are left out of the comparison, and so are the
+    // lines that the other file does not hold at all: they can only be removed or added. The
+    // comparison's work grows with the product of the lines it is given and the lines that differ,
+    // and a file whose every line end Save turns from LF to CR LF leaves it none.
+    size_t head = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    const std::unordered_set<std::string_view> inA(a.begin() + static_cast<std::ptrdiff_t>(head),
+                                                   a.end() - static_cast<std::ptrdiff_t>(tail));
+    const std::unordered_set<std::string_view> inB(b.begin() + static_cast<std::ptrdiff_t>(head),
+                                                   b.end() - static_cast<std::ptrdiff_t>(tail));
+    std::vector<size_t> keptA, keptB; // indices into a and b of the lines compared
+    Lines midA, midB;
+    for (size_t i = head; i < a.size() - tail; ++i)
+        if (inB.contains(a[i])) {
+            keptA.push_back(i);
+            midA.push_back(a[i]);
+        }
+    for (size_t j = head; j < b.size() - tail; ++j)
+        if (inA.contains(b[j])) {
+            keptB.push_back(j);
+            midB.push_back(b[j]);
+        }
+
+    // dtl finds the lines in common; its own hunks are not used, since it cuts changes four to six
+    // lines apart into separate hunks with uneven context, where diff -U3 makes one.
+    dtl::Diff<std::string_view, Lines> diff(midA, midB);
+    diff.compose();
+
+    std::vector<Edit> edits;
+    edits.reserve(a.size() + b.size());
+    size_t i = 0; // the next line of a and of b not yet in the script
+    size_t j = 0;
+    const auto common = [&](size_t toA, size_t toB) {
+        for (; i < toA; ++i)
+            edits.push_back({dtl::SES_DELETE, a[i]});
+        for (; j < toB; ++j)
+            edits.push_back({dtl::SES_ADD, b[j]});
+        edits.push_back({dtl::SES_COMMON, a[i]});
+        ++i;
+        ++j;
+    };
+    for (size_t k = 0; k < head; ++k)
+        common(k, k);
+    size_t x = 0; // positions in midA and midB
+    size_t y = 0;
+    for (const auto& step : diff.getSes().getSequence()) {
+        if (step.second.type == dtl::SES_COMMON) common(keptA[x], keptB[y]);
+        if (step.second.type != dtl::SES_ADD) ++x;
+        if (step.second.type != dtl::SES_DELETE) ++y;
+    }
+    for (size_t k = tail; k > 0; --k)
+        common(a.size() - k, b.size() - k);
+    // What is left after the last line in common.
+    for (; i < a.size(); ++i)
+        edits.push_back({dtl::SES_DELETE, a[i]});
+    for (; j < b.size(); ++j)
+        edits.push_back({dtl::SES_ADD, b[j]});
+    return edits;
+}
+
 // "l,n" of a hunk's range as diff writes it: ",1" left out, and an empty range named by the line
 // before it.
 QString range(long long first, long long count) {
@@ -50,32 +118,8 @@ QString unifiedDiff(const QString& fileName, const std::optional<QByteArray>& be
     QString out = (before ? QStringLiteral("--- a/") + fileName : QStringLiteral("--- /dev/null")) + u'\n';
     out += (after ? QStringLiteral("+++ b/") + fileName : QStringLiteral("+++ /dev/null")) + u'\n';
 
-    const Lines a = splitLines(before.value_or(QByteArray()));
-    const Lines b = splitLines(after.value_or(QByteArray()));
-    // Lines the two share at the start and the end are left out of the comparison: a Save changes a
-    // few lines of a file, and the diff's work grows with the product of the lengths it compares.
-    size_t head = 0;
-    while (head < a.size() && head < b.size() && a[head] == b[head])
-        ++head;
-    size_t tail = 0;
-    while (tail < a.size() - head && tail < b.size() - head &&
-           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
-        ++tail;
-
-    std::vector<Edit> edits;
-    edits.reserve(a.size() + b.size() - head - tail);
-    for (size_t i = 0; i < head; ++i)
-        edits.push_back({dtl::SES_COMMON, a[i]});
-    const Lines midA(a.begin() + static_cast<long>(head), a.end() - static_cast<long>(tail));
-    const Lines midB(b.begin() + static_cast<long>(head), b.end() - static_cast<long>(tail));
-    // dtl finds the shortest edit script; its own hunks are not used, since it cuts changes four to
-    // six lines apart into separate hunks with uneven context, where diff -U3 makes one.
-    dtl::Diff<std::string_view, Lines> diff(midA, midB, true);
-    diff.compose();
-    for (const auto& [line, info] : diff.getSes().getSequence())
-        edits.push_back({info.type, line});
-    for (size_t i = a.size() - tail; i < a.size(); ++i)
-        edits.push_back({dtl::SES_COMMON, a[i]});
+    const std::vector<Edit> edits =
+        editScript(splitLines(before.value_or(QByteArray())), splitLines(after.value_or(QByteArray())));
 
     // Hunks as diff -U3 groups them: each change with up to three lines around it, and changes
     // whose contexts would meet or overlap in one hunk.
@@ -88,7 +132,7 @@ QString unifiedDiff(const QString& fileName, const std::optional<QByteArray>& be
         while (first < n && edits[first].type == dtl::SES_COMMON)
             ++first;
         if (first == n) break;
-        long long start = std::max(i, first - kContext);
+        const long long start = std::max(i, first - kContext);
         // The end of the hunk: past the last change that lies within 2 * kContext common lines of the
         // one before it, plus its trailing context.
         long long end = first;
@@ -107,10 +151,8 @@ QString unifiedDiff(const QString& fileName, const std::optional<QByteArray>& be
         }
         end = std::min(n, end + kContext);
 
-        for (long long k = i; k < start; ++k) {
-            ++oldLine;
-            ++newLine;
-        }
+        oldLine += start - i;
+        newLine += start - i;
         long long oldCount = 0;
         long long newCount = 0;
         for (long long k = start; k < end; ++k) {
