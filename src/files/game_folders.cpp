@@ -1,48 +1,20 @@
 #include "files/game_folders.h"
 
 #include "files/steam_library.h"
+#include "platform/textfile.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 constexpr qint64 kMaxVdfBytes = 1 << 20;
 
-// Reads a regular file of at most kMaxVdfBytes. The file is opened without blocking, so a FIFO or a
-// device put in its place cannot hang the look-up, and checked again once open, so a file swapped in
-// between the two checks is not read either.
-bool readSmallFile(const QString& path, QByteArray& out) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxVdfBytes) return false;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxVdfBytes;
-    if (ok) {
-        // One byte more than allowed tells a file that grew since fstat from one that did not.
-        out.resize(kMaxVdfBytes + 1);
-        qsizetype got = 0;
-        while (got < out.size()) {
-            const ssize_t n = ::read(fd, out.data() + got, static_cast<size_t>(out.size() - got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                ok = n == 0;
-                break;
-            }
-            got += n;
-        }
-        ok = ok && got <= kMaxVdfBytes;
-        out.resize(ok ? got : 0);
-    }
-    ::close(fd);
-    return ok;
+// Steam's list of its libraries is a few kilobytes: a larger file in its place is not read. The size
+// is looked at first, so that no large file is read in vain, and again after, for one that grew.
+bool readLibraryList(const QString& path, QByteArray& out) {
+    return QFileInfo(path).size() <= kMaxVdfBytes && textfile::read(path, out) && out.size() <= kMaxVdfBytes;
 }
 
 QString under(const QString& folder, const QString& relative) {
@@ -69,7 +41,7 @@ QStringList findGameFolders(const QString& home) {
         const QString steam = under(home, QLatin1String(root));
         candidates << under(steam, game);
         QByteArray vdf;
-        if (!readSmallFile(under(steam, QStringLiteral("steamapps/libraryfolders.vdf")), vdf)) continue;
+        if (!readLibraryList(under(steam, QStringLiteral("steamapps/libraryfolders.vdf")), vdf)) continue;
         for (const QString& library : steam::libraryPaths(vdf))
             // A relative path would depend on the folder the program was started from.
             if (QDir::isAbsolutePath(library)) candidates << under(library, game);
