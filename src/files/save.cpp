@@ -127,6 +127,10 @@ bool Backups::backUp(const QString& folder, const QStringList& names) {
     return true;
 }
 
+bool Backups::isSetName(const QString& name) {
+    return setName().match(name).hasMatch();
+}
+
 QDateTime Backups::setTime(const QString& setFolder) {
     QByteArray bytes;
     if (textfile::read(sys::join(setFolder, QLatin1String(kManifest)), bytes)) {
@@ -154,7 +158,7 @@ void Backups::prune() const {
     while (it.hasNext()) {
         it.next();
         const QString name = it.fileName();
-        if (setName().match(name).hasMatch()) sets.push_back({name, QDateTime()});
+        if (isSetName(name)) sets.push_back({name, QDateTime()});
     }
     if (static_cast<int>(sets.size()) <= kKeep) return;
     for (Set& set : sets)

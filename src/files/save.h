@@ -27,6 +27,8 @@ class Backups {
     static constexpr int kKeep = 20;
     // The file in each set that says which folder it came from, when, and which files it holds.
     static constexpr char kManifest[] = "manifest.json";
+    // Whether a folder's name is that of a set.
+    static bool isSetName(const QString& name);
     // When a set was made: the time its manifest records, else the one in its name.
     static QDateTime setTime(const QString& setFolder);
 
