@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "files/save.h"
 #include "platform/folderchooser.h"
 #include "platform/messagebox.h"
@@ -27,6 +28,14 @@ struct ExitAfterFirstPaint final : QObject {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before anything that needs the display, so that --help and --version answer without one.
+    const CommandLine commandLine = parseCommandLine(argumentList(argc, argv));
+    if (commandLine.exitStatus) {
+        std::fputs(commandLine.out.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.err.toLocal8Bit().constData(), stderr);
+        return *commandLine.exitStatus;
+    }
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrim.Vantrim"));
     FontWarmUp fonts;
     QApplication app(argc, argv);
     fonts.applicationReady();
@@ -47,7 +56,7 @@ int main(int argc, char** argv) {
     ExitAfterFirstPaint exitAfterFirstPaint;
     if (qEnvironmentVariableIntValue("VANTRIM_EXIT_AFTER_FIRST_PAINT") == 1)
         form.installEventFilter(&exitAfterFirstPaint);
-    form.Form_Load();
+    form.Form_Load(commandLine.folder);
     form.show();
     return app.exec();
 }

@@ -234,6 +234,55 @@ class StartupTest : public QObject {
         QVERIFY(f.control("cmbnetgraphpos")->isEnabled());
     }
 
+    // A folder given on the command line is opened for the run; the stored one stays until the user
+    // accepts the new one with OK or saves into it.
+    void commandLineFolderStoredOnlyOnOkOrSave_data() {
+        QTest::addColumn<bool>("valid");   // the given folder is a game folder
+        QTest::addColumn<QString>("then"); // what the user does next: "", "ok" or "save"
+        QTest::addColumn<bool>("stored");  // the given folder ends up stored
+        QTest::newRow("opened, nothing more") << true << "" << false;
+        QTest::newRow("opened, saved") << true << "save" << true;
+        QTest::newRow("opened, OK on the folder page") << true << "ok" << true;
+        QTest::newRow("not a game folder") << false << "" << false;
+        QTest::newRow("not a game folder, fixed and OK") << false << "ok" << true;
+    }
+    void commandLineFolderStoredOnlyOnOkOrSave() {
+        QFETCH(bool, valid);
+        QFETCH(QString, then);
+        QFETCH(bool, stored);
+        WindowFixture fx;
+        fx.makeGame();
+        const QString before = fx.root.filePath("stored-cstrike");
+        QDir().mkpath(before + "/cl_dlls");
+        fx.storeGame(before);
+        const QString given = valid ? fx.game() : fx.root.filePath("nothing-here");
+        testutil::writeFile(fx.file("autoexec.cfg"), "fps_max 72\r\n");
+
+        Form1& f = fx.create();
+        f.Form_Load(given);
+        QCOMPARE(f.state.gamepath, given);
+        QCOMPARE(mainShape(f), valid);
+        if (valid) QCOMPARE(f.slider("scrollmaxfps"), 72);
+        if (!valid) {
+            QCOMPARE(fx.box.shown().size(), size_t(1)); // "Invalid path..."
+            QCOMPARE(f.text("txtpath"), given);
+        }
+        QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), before);
+
+        if (then == "ok") {
+            if (valid) f.mnuchangePath_Click();
+            f.setText("txtpath", fx.game());
+            QTest::mouseClick(f.control<QPushButton>("cmdsearch"), Qt::LeftButton);
+            QVERIFY(mainShape(f));
+        } else if (then == "save") {
+            fx.box.answer(box::Yes);
+            fx.box.answer(box::Ok);
+            f.mnusave_Click();
+            QCOMPARE(fx.box.shown().back().prompt, QString("Settings saved!"));
+        }
+        QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), stored ? fx.game() : before);
+    }
+
     void changePathThenAbortOrCloseKeepsEverything() {
         WindowFixture fx;
         fx.makeGame();

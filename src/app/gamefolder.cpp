@@ -34,6 +34,8 @@ void Form1::cmdsearch_Click() {
             QStringLiteral("You must enter a valid Counter -Strike installation path. Example: "
                            "'c:\\games\\half-life\\cstrike'"),
             box::Exclamation, QStringLiteral("Enter CS path"));
+    // OK is the user's word for the folder, also for one given on the command line.
+    state.folderStored = true;
     InitPath(sys::join(text("txtpath"), QStringLiteral("cl_dlls")));
 }
 

@@ -51,5 +51,6 @@ struct AppState {
     QString gamepath;              // the game folder
     QString loaderrors;            // loading problems, one line each, shown once at the end of start-up
     bool changingpath = false;     // the folder page was opened from the Settings menu
+    bool folderStored = true;      // false while a folder given on the command line awaits OK or Save
     bool mapcycleReported = false; // the map cycle problem is in loaderrors already
 };

@@ -24,13 +24,14 @@ const QString kApp = QStringLiteral("vantrim");
 const QString kInit = QStringLiteral("init");
 } // namespace
 
-void Form1::Form_Load() {
+void Form1::Form_Load(const QString& folder) {
     for (int g = 0; g < kGroupCount; ++g)
         std::fill(chk_[g].begin(), chk_[g].end(), false);
     // What a Save that was killed half way left beside the preferences.
     textfile::removeLeftovers(QFileInfo(services_.prefs.filePath(kApp)).path(),
                               {QFileInfo(services_.prefs.filePath(kApp)).fileName()});
-    state.gamepath = services_.prefs.read(kApp, kInit, QStringLiteral("cspath"));
+    state.folderStored = folder.isEmpty();
+    state.gamepath = folder.isEmpty() ? services_.prefs.read(kApp, kInit, QStringLiteral("cspath")) : folder;
     setText("txtpath", state.gamepath);
     InitPath(sys::join(state.gamepath, QStringLiteral("cl_dlls")));
     whenBuilt("cmbnetgraphpos", [](QWidget* w) {
@@ -73,7 +74,8 @@ void Form1::InitPath(const QString& testpath) {
         return;
     }
     state.gamepath = text("txtpath");
-    services_.prefs.write(QStringLiteral("Vantrim"), kInit, QStringLiteral("cspath"), state.gamepath);
+    if (state.folderStored)
+        services_.prefs.write(QStringLiteral("Vantrim"), kInit, QStringLiteral("cspath"), state.gamepath);
     // What a Save that was killed half way left in the game folder.
     textfile::removeLeftovers(state.gamepath, saveFileNames());
     SetupWindow();

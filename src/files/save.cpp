@@ -239,6 +239,10 @@ void SaveCommand(const Settings& settings, const AppState& state, Preferences& p
             .join(QStringLiteral("\r\n"));
     if (box.show(prompt, box::YesNo, QStringLiteral("Confirm")) != box::Yes) return;
     const SaveOutcome outcome = saveFiles(settings, state.gamepath, prefs, backups);
+    // A folder given on the command line becomes the stored one once it is saved into.
+    if (outcome.ok && !state.folderStored)
+        prefs.write(QStringLiteral("vantrim"), QStringLiteral("init"), QStringLiteral("cspath"),
+                    state.gamepath);
     box.show(outcome.message, outcome.ok ? box::Information : box::Exclamation, outcome.title);
 }
 

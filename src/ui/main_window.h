@@ -59,7 +59,8 @@ class Form1 final : public QMainWindow, public Settings {
     AppState state;
 
     // Start-up and shutdown
-    void Form_Load();
+    // `folder`, when given, is opened instead of the stored one and stored only on OK or Save.
+    void Form_Load(const QString& folder = {});
     void InitPath(const QString& testpath);
     void SetupWindow();
     void CenterWindow();

@@ -1,0 +1,116 @@
+// The command line. Every option is declared in the one table below; parseCommandLine reads what
+// each asks for.
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+#ifndef VANTRIM_VERSION
+#define VANTRIM_VERSION "unknown"
+#endif
+
+namespace {
+struct OptionRow {
+    QStringList names;
+    const char* description; // empty: a toolkit option, accepted and left to the toolkit
+    const char* valueName;   // empty: the option takes no value
+};
+
+// The toolkit's own options (QGuiApplication and QApplication take them out of the arguments
+// themselves) are accepted so that `vantrim -platform xcb` or `-style fusion` work as in any Qt
+// program; they stay out of the help.
+const OptionRow kOptions[] = {
+    {{QStringLiteral("h"), QStringLiteral("help")}, "Show this help and exit.", ""},
+    {{QStringLiteral("v"), QStringLiteral("version")}, "Show the program's version and exit.", ""},
+    {{QStringLiteral("folder")},
+     "Open the game folder DIR (the cstrike folder) for this run instead of the one in the "
+     "preferences. It is stored only when you accept it with OK on the game folder page or save.",
+     "DIR"},
+    {{QStringLiteral("platform")}, "", "name"},
+    {{QStringLiteral("platformpluginpath")}, "", "path"},
+    {{QStringLiteral("platformtheme")}, "", "name"},
+    {{QStringLiteral("plugin")}, "", "name"},
+    {{QStringLiteral("display")}, "", "name"},
+    {{QStringLiteral("qwindowgeometry")}, "", "geometry"},
+    {{QStringLiteral("qwindowicon")}, "", "icon"},
+    {{QStringLiteral("qwindowtitle")}, "", "title"},
+    {{QStringLiteral("session")}, "", "id"},
+    {{QStringLiteral("style")}, "", "style"},
+    {{QStringLiteral("stylesheet")}, "", "file"},
+    {{QStringLiteral("reverse")}, "", ""},
+    {{QStringLiteral("widgetcount")}, "", ""},
+    {{QStringLiteral("nograb")}, "", ""},
+    {{QStringLiteral("dograb")}, "", ""},
+};
+
+const QString kName = QStringLiteral("vantrim");
+
+QString helpText(const QCommandLineParser& parser) {
+    // Without an application object Qt names the program by a placeholder.
+    QString text = parser.helpText();
+    text.replace(QLatin1String("<executable_name>"), kName);
+    return text;
+}
+
+CommandLine usageError(const QCommandLineParser& parser, const QString& message) {
+    CommandLine result;
+    result.exitStatus = exitcode::Usage;
+    result.err = kName + QStringLiteral(": ") + message + QLatin1Char('\n') + helpText(parser);
+    return result;
+}
+} // namespace
+
+QString programVersion() {
+    return QStringLiteral(VANTRIM_VERSION);
+}
+
+QStringList argumentList(int argc, char** argv) {
+    QStringList list;
+    list.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        list << QFile::decodeName(argv[i]);
+    return list;
+}
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    CommandLine result;
+    // The usual case, a start from the menu, costs nothing.
+    if (arguments.size() <= 1) return result;
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Edit the settings, map rotation and message of the day of Counter-Strike\n"
+                       "in the game's cstrike folder."));
+    // -platform and the other toolkit options are single-dash words.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionRow& row : kOptions) {
+        QCommandLineOption option(row.names, QString::fromUtf8(row.description),
+                                  QString::fromUtf8(row.valueName));
+        if (!*row.description) option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    if (!parser.parse(arguments)) return usageError(parser, parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(
+            parser,
+            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(QStringLiteral("help"))) {
+        result.exitStatus = exitcode::Ok;
+        result.out = helpText(parser);
+        return result;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        result.exitStatus = exitcode::Ok;
+        result.out = kName + QLatin1Char(' ') + programVersion() + QLatin1Char('\n');
+        return result;
+    }
+    if (parser.isSet(QStringLiteral("folder"))) {
+        const QString folder = parser.value(QStringLiteral("folder"));
+        if (folder.isEmpty()) return usageError(parser, QStringLiteral("--folder needs a folder."));
+        // Stored as given on OK or Save, so made absolute here: a relative name means nothing later.
+        result.folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    }
+    return result;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The program's command line: what one run is asked to do.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Exit statuses of the program.
+namespace exitcode {
+constexpr int Ok = 0;
+constexpr int Usage = 2; // the command line could not be understood
+} // namespace exitcode
+
+struct CommandLine {
+    // Set when the run ends here, with this status, after `out` goes to standard output and `err` to
+    // standard error; unset when the window opens.
+    std::optional<int> exitStatus;
+    QString out;
+    QString err;
+    // The game folder for this run instead of the stored one (absolute); empty for the stored one.
+    QString folder;
+};
+
+// Reads the arguments (the first is the program's own name). Needs neither an application object nor
+// a display, so that --help and --version answer anywhere.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// argv decoded the way the system decodes file names.
+QStringList argumentList(int argc, char** argv);
+
+// The program's version, as --version prints it.
+QString programVersion();
