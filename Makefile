@@ -28,18 +28,26 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# A Debian package in $(BUILD)/: a Release build, its staged install checked by the desktop-entry and
-# AppStream validators, then CPack.
-package: DEBS += desktop-file-utils appstream
+# A Debian package in $(BUILD)/: a Release build of its own in $(PACKAGE_BUILD)/ with Debian's
+# hardening flags (dpkg-buildflags), its staged install checked by the desktop-entry and AppStream
+# validators, CPack, then lintian, which fails the target on any error or warning. The pedantic and
+# informational tags it still shows are explained in packaging/README.md.
+PACKAGE_BUILD ?= build-package
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: DEBS += desktop-file-utils appstream dpkg-dev file gzip lintian
 package: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build $(BUILD) --target vantrim -j $(JOBS)
-	rm -rf $(BUILD)/stage
-	cmake --install $(BUILD) --prefix $(BUILD)/stage >/dev/null
-	desktop-file-validate $(BUILD)/stage/share/applications/vantrim.desktop
-	appstreamcli validate --no-net $(BUILD)/stage/share/metainfo/*.metainfo.xml
-	rm -f $(BUILD)/vantrim_*.deb
-	cd $(BUILD) && cpack -G DEB
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" >/dev/null
+	cmake --build $(PACKAGE_BUILD) --target vantrim vantrim_docs -j $(JOBS)
+	rm -rf $(PACKAGE_BUILD)/stage
+	cmake --install $(PACKAGE_BUILD) --prefix $(PACKAGE_BUILD)/stage >/dev/null
+	desktop-file-validate $(PACKAGE_BUILD)/stage/share/applications/org.vantrim.Vantrim.desktop
+	appstreamcli validate --no-net $(PACKAGE_BUILD)/stage/share/metainfo/*.metainfo.xml
+	rm -f $(PACKAGE_BUILD)/vantrim_*.deb $(BUILD)/vantrim_*.deb
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+	mkdir -p $(BUILD) && cp $(PACKAGE_BUILD)/vantrim_*.deb $(BUILD)/
+	lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 $(BUILD)/vantrim_*.deb
 	@ls $(BUILD)/vantrim_*.deb
 
 # libFuzzer runs of the readers of the game's files and of Steam's library list, each target for
@@ -89,4 +97,4 @@ bench: deps
 	$(BENCH_BUILD)/bench_run $(BENCH_BUILD) .
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD)

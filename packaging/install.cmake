@@ -2,7 +2,8 @@
 #
 #   cmake --install build --prefix P   puts the program in P/bin, its map pictures in P/share/vantrim/img
 #                                      (where the program looks for them, from <exe>/../share/vantrim),
-#                                      the icon, the desktop entry and the AppStream metainfo in the
+#                                      the icon, the desktop entry, the AppStream metainfo, the manual
+#                                      page and the documents (copyright, changelog, README) in the
 #                                      usual places under P/share.
 #   cpack --config build/CPackConfig.cmake   (run in build/) makes build/vantrim_<version>_<arch>.deb.
 
@@ -13,12 +14,21 @@ include(GNUInstallDirs)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(VANTRIM_APP_ID org.vantrim.Vantrim)
+# The project's own address; no person's.
+set(VANTRIM_MAINTAINER "Vantrim developers <developers@vantrim.org>")
+set(VANTRIM_HOMEPAGE "https://vantrim.org/")
 set(VANTRIM_MAPS
     as_forest as_oilrig as_tundra cs_747 cs_assault cs_backalley cs_docks cs_estate cs_italy cs_militia
     cs_siege de_aztec de_cbble de_dust de_nuke de_prodigy de_railroad de_train es_trinity)
 set(VANTRIM_ICON_SIZES 16 32 48 64 128 256)
 
 install(TARGETS vantrim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops the compiler's version notes, as Debian's dh_strip does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vantrim\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 
 # The pictures are drawn at build time (target vantrim_assets); listing each one makes a missing
 # picture an install error instead of a quietly incomplete package.
@@ -33,34 +43,68 @@ foreach(size IN LISTS VANTRIM_ICON_SIZES)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/vantrim.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VANTRIM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VANTRIM_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# Debian package. The dependencies are Debian 12's Qt 6 runtime packages: libqt6gui6 also carries
-# the JPEG plug-in that loads the map pictures, qt6-qpa-plugins the X11 and Wayland platform plug-ins
-# without which a Qt program does not start, and fonts-liberation2 the face the window and the
-# pictures are drawn with.
+# The manual page, the Debian changelog made from CHANGELOG.md and the README, compressed the way
+# Debian wants them: gzip -9 without the name and time stamp, so that the bytes depend on the text
+# alone.
+set(_vantrim_docs ${CMAKE_BINARY_DIR}/doc)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog
+  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DOUT=${CMAKE_BINARY_DIR}/changelog
+          -DPACKAGE=vantrim "-DMAINTAINER=${VANTRIM_MAINTAINER}" -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
+  COMMENT "Making the package's changelog from CHANGELOG.md"
+  VERBATIM)
+set(_vantrim_gz "")
+foreach(doc IN ITEMS ${CMAKE_CURRENT_LIST_DIR}/vantrim.1 ${CMAKE_BINARY_DIR}/changelog
+                     ${PROJECT_SOURCE_DIR}/README.md)
+  get_filename_component(_name ${doc} NAME)
+  add_custom_command(OUTPUT ${_vantrim_docs}/${_name}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_vantrim_docs}
+    COMMAND ${CMAKE_COMMAND} -E copy ${doc} ${_vantrim_docs}/${_name}
+    COMMAND gzip -9nf ${_vantrim_docs}/${_name}
+    DEPENDS ${doc}
+    VERBATIM)
+  list(APPEND _vantrim_gz ${_vantrim_docs}/${_name}.gz)
+endforeach()
+add_custom_target(vantrim_docs ALL DEPENDS ${_vantrim_gz})
+install(FILES ${_vantrim_docs}/vantrim.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${_vantrim_docs}/changelog.gz ${_vantrim_docs}/README.md.gz
+              ${CMAKE_CURRENT_LIST_DIR}/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Debian package. dpkg-shlibdeps works out the libraries the program links; what it loads by name
+# is added by hand: qt6-qpa-plugins holds the X11 and Wayland platform plug-ins without which a Qt
+# program does not start, and fonts-liberation2 the face the window and the pictures are drawn with.
+# The JPEG plug-in that loads the map pictures comes with libqt6gui6, which the program links.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantrim)
 set(CPACK_PACKAGE_VENDOR "Vantrim developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration editor for Counter-Strike")
+# Lines of at most 80 characters, as lintian wants them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Vantrim edits the configuration files of Counter-Strike, the Half-Life modification.
-Name the game's cstrike folder once, and every setting of autoexec.cfg, the map
-rotation mapcycle.txt and the server greeting motd.txt appear on one window.
-One Save writes autoexec.cfg, server.cfg, listenserver.cfg, mapcycle.txt and
-motd.txt; each file is replaced whole in one step and the previous versions are
-backed up first.")
+    "Vantrim edits the configuration files of Counter-Strike, the Half-Life
+modification. Name the game's cstrike folder once, and every setting of
+autoexec.cfg, the map rotation mapcycle.txt and the server greeting motd.txt
+appear on one window. One Save writes autoexec.cfg, server.cfg,
+listenserver.cfg, mapcycle.txt and motd.txt; each file is replaced whole in
+one step and the previous versions are backed up first.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY vantrim)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vantrim developers")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VANTRIM_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VANTRIM_HOMEPAGE}")
+# A tool for a game rather than a game.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 12), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins (>= 6.4), fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4), fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
 include(CPack)
