@@ -1,9 +1,8 @@
 // Putting a backup set back: the folder's bytes as they were, files that did not exist gone again,
 // the current files backed up first; sets of other folders and damaged sets shown but refused.
-#include "files/defaults.h"
 #include "files/restore.h"
+#include "game_fixture.h"
 #include "platform/system.h"
-#include "testutil.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -12,27 +11,7 @@
 using testutil::readFile;
 using testutil::writeFile;
 
-namespace {
-struct Folder {
-    QTemporaryDir root;
-    QString game = root.filePath("cstrike");
-    Preferences prefs{root.filePath("config")};
-    Backups backups{root.filePath("backups")};
-    PlainSettings settings;
-    Folder() {
-        QDir().mkpath(sys::join(game, "cl_dlls"));
-        LoadDefaults(settings);
-    }
-    QString file(const QString& name) const { return sys::join(game, name); }
-    // Every game file's bytes, "-" for one that does not exist.
-    QStringList state() const {
-        QStringList out;
-        for (const QString& n : saveFileNames())
-            out << (QFileInfo::exists(file(n)) ? QString::fromLatin1(readFile(file(n)).toHex()) : "-");
-        return out;
-    }
-};
-} // namespace
+using Folder = GameFixture;
 
 class TestRestore : public QObject {
     Q_OBJECT

@@ -4,11 +4,11 @@
 #include "files/defaults.h"
 #include "files/game_folder.h"
 #include "files/save.h"
+#include "game_fixture.h"
 #include "platform/messagebox.h"
 #include "platform/preferences.h"
 #include "platform/system.h"
 #include "platform/textfile.h"
-#include "testutil.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -29,21 +29,10 @@ namespace {
 // An account that is not the one running the tests.
 constexpr uid_t kOther = 65534;
 
-struct Folder {
-    QTemporaryDir root;
-    QString game = root.filePath("cstrike");
+// The game folder, and a folder outside it where links may point.
+struct Folder : GameFixture {
     QString outside = root.filePath("outside");
-    Preferences prefs{root.filePath("config")};
-    Backups backups{root.filePath("backups")};
-    PlainSettings settings;
-
-    Folder() {
-        QDir().mkpath(sys::join(game, "cl_dlls"));
-        QDir().mkpath(outside);
-        LoadDefaults(settings);
-    }
-    QString file(const QString& name) const { return sys::join(game, name); }
-    SaveOutcome save() { return saveFiles(settings, game, prefs, backups); }
+    Folder() { QDir().mkpath(outside); }
     QString onlySet() const {
         const QStringList sets = QDir(backups.root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         return sets.size() == 1 ? sys::join(backups.root(), sets[0]) : QString();
