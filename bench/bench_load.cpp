@@ -118,8 +118,8 @@ int main(int argc, char** argv) {
     Preferences prefs(config);
     RecordingEnding ending;
     Backups backups(config + QStringLiteral("/backups"));
-    Form1 form({box, chooser, prefs, ending, backups});
-    form.Form_Load();
+    MainWindow form({box, chooser, prefs, ending, backups});
+    form.load();
     QCoreApplication::processEvents();
     if (!box.shown().empty()) {
         std::fprintf(stderr, "start-up reported: %s\n", qPrintable(box.shown().front().prompt));
@@ -138,11 +138,11 @@ int main(int argc, char** argv) {
 
     const Measure m;
     if (kind == QLatin1String("mapcycle"))
-        LoadMapcycle(form, form.state, file);
+        LoadMapcycle(form.model(), form.state, file);
     else if (kind == QLatin1String("motd"))
-        LoadMotd(form, form.state, file);
+        LoadMotd(form.model(), form.state, file);
     else if (kind == QLatin1String("autoexec"))
-        LoadAutoexec(form, form.state, file);
+        LoadAutoexec(form.model(), form.state, file);
     else
         return 2;
     // Whatever the widgets put off until the event loop belongs to the load too.

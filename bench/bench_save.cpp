@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
     prefs.write(QStringLiteral("vantrim"), QStringLiteral("init"), QStringLiteral("cspath"), game);
     RecordingEnding ending;
     Backups backups(work + QStringLiteral("/backups"));
-    Form1 form({box, chooser, prefs, ending, backups});
-    form.Form_Load();
+    MainWindow form({box, chooser, prefs, ending, backups});
+    form.load();
     if (!box.shown().empty()) {
         std::fprintf(stderr, "start-up reported: %s\n", qPrintable(box.shown().front().prompt));
         return 1;
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
         box.clear();
         box.answer(box::Yes);
         const auto t0 = Clock::now();
-        form.mnusave_Click();
+        form.save();
         const auto t1 = Clock::now();
         if (box.shown().size() != 2 || box.shown().back().title != QLatin1String("Success")) {
             std::fprintf(stderr, "Save failed: %s\n", qPrintable(box.shown().back().prompt));
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     std::array<QByteArray, 2> prefsBytes;
     bool state = false;
     const auto saveState = [&](bool on) {
-        form.setCheck(Group::Launch, 0, on);
+        form.model().setCheck(Group::Launch, 0, on);
         state = on;
         return save();
     };

@@ -50,13 +50,13 @@ int main(int argc, char** argv) {
     Preferences prefs;
     QtEnding ending;
     Backups backups;
-    Form1 form({box, chooser, prefs, ending, backups});
+    MainWindow form({box, chooser, prefs, ending, backups});
     box.setParent(&form);
     chooser.setParent(&form);
     ExitAfterFirstPaint exitAfterFirstPaint;
     if (qEnvironmentVariableIntValue("VANTRIM_EXIT_AFTER_FIRST_PAINT") == 1)
         form.installEventFilter(&exitAfterFirstPaint);
-    form.Form_Load(commandLine.folder);
+    form.load(commandLine.folder);
     form.show();
     return app.exec();
 }

@@ -1,7 +1,7 @@
 // Hostile game folders and preferences at start-up, through the real window: the program starts,
 // reports what it should, and the next Save loses nothing (a second window reads the same settings).
-#include "platform/textbox.h"
 #include "window_fixture.h"
+#include <QPlainTextEdit>
 
 #include <QCryptographicHash>
 #include <QLineEdit>
@@ -142,13 +142,13 @@ class TestBadInput : public QObject {
             QVERIFY(writeFile(fx.prefs.filePath("vantrim"),
                               "[init]\ncspath=" + QFile::encodeName(game) + "\n" + prefs));
 
-        Form1& f = fx.load();
+        MainWindow& f = fx.load();
         if (!reachable) {
             QCOMPARE(fx.box.shown().size(), std::size_t(1));
             QCOMPARE(fx.box.shown()[0].title, QString("Error"));
             QCOMPARE(fx.box.shown()[0].prompt, errors);
             QCOMPARE(f.windowTitle(), QString("Enter CS installation path"));
-            QCOMPARE(f.text("txtpath"), game);
+            QCOMPARE(f.model().text("txtpath"), game);
             QCOMPARE(::rmdir(rawGame.constData()), 0); // nothing was made in it
             return;
         }
@@ -166,22 +166,22 @@ class TestBadInput : public QObject {
             QVERIFY2(first.contains(s), qPrintable(s));
         // No box lays out a line of megabytes; one that shows its text cut takes no typing meanwhile.
         for (const char* name : {"txtservername", "txtmotd", "txtextramaps"}) {
-            const bool huge = f.text(name).size() > 1000000;
+            const bool huge = f.model().text(name).size() > 1000000;
             if (auto* e = f.control<QLineEdit>(name)) {
                 QVERIFY(e->text().size() < 1000000);
                 QCOMPARE(e->isReadOnly(), huge);
             } else {
-                auto* p = f.control<TextBox>(name);
+                auto* p = f.control<QPlainTextEdit>(name);
                 QCOMPARE(p->isReadOnly(), huge);
             }
         }
         // The help line types itself out and stops.
         fx.finishTyping();
-        QVERIFY(!f.timerEnabled());
+        QVERIFY(!f.helpLine().typing());
 
         fx.box.clear();
         fx.box.answer(box::Yes);
-        f.mnusave_Click();
+        f.save();
         if (!blocker.isEmpty()) {
             // Save replaces no folder and no link it cannot follow: it says so, and leaves them as they were.
             QCOMPARE(fx.box.shown().back().title, QString("Error saving file"));
@@ -191,7 +191,7 @@ class TestBadInput : public QObject {
                                         : QDir().rmdir(blocked.filePath()));
             fx.box.clear();
             fx.box.answer(box::Yes);
-            f.mnusave_Click();
+            f.save();
         }
         QCOMPARE(fx.box.shown().back().prompt, QString("Settings saved!"));
         QCOMPARE(snapshot(f), first);
@@ -199,8 +199,8 @@ class TestBadInput : public QObject {
         // A second window on the folder reads back what the first one showed.
         WindowFixture other;
         Preferences stored(fx.root.filePath("config"));
-        Form1 g(Services{other.box, other.chooser, stored, other.ending, other.backups});
-        g.Form_Load();
+        MainWindow g(Services{other.box, other.chooser, stored, other.ending, other.backups});
+        g.load();
         QVERIFY(other.box.shown().empty());
         QCOMPARE(snapshot(g), snapshot(f));
     }

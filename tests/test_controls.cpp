@@ -1,10 +1,11 @@
 // Check images, sliders with their captions, the colour sample and Default settings, on the real
 // window, driven with mouse and keyboard events.
-#include "platform/textbox.h"
 #include "platform/widgets.h"
+#include "ui/check_picture.h"
 #include "ui/pictures.h"
 #include "ui/sliders.h"
 #include "window_fixture.h"
+#include <QPlainTextEdit>
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,8 +13,9 @@
 #include <QTest>
 
 namespace {
-qint64 pictureOf(const Form1& f, const QString& image) {
-    return f.control<QLabel>(image.toStdString())->pixmap().cacheKey();
+// Whether the check picture shows the checked picture.
+bool pictureOf(const MainWindow& f, const QString& image) {
+    return f.control<CheckPicture>(image.toStdString())->isChecked();
 }
 
 // A double click as the window system delivers it: press, release, then the second press arrives
@@ -25,7 +27,7 @@ void doubleClick(QWidget* w) {
 
 struct Loaded {
     WindowFixture fx;
-    Form1* f;
+    MainWindow* f;
     explicit Loaded(bool connection = false) {
         fx.makeGame();
         fx.storeGame(fx.game());
@@ -59,76 +61,76 @@ class ControlsTest : public QObject {
         const Group g = Group(group);
         const CheckRow& row = *catalogue::check(g, index);
         Loaded l(/*connection=*/true);
-        Form1& f = *l.f;
+        MainWindow& f = *l.f;
         const QString image = QString("%1_%2").arg(catalogue::imagePrefix(g)).arg(index);
-        auto* img = f.control<ClickImage>(image.toStdString());
+        auto* img = f.control<CheckPicture>(image.toStdString());
         QVERIFY(img);
         if (!img->isEnabled()) return; // inside a frame that takes no input
 
-        const bool before = f.check(g, index);
+        const bool before = f.model().check(g, index);
         QTest::mouseClick(img, Qt::LeftButton);
-        QCOMPARE(f.check(g, index), !before);
-        QCOMPARE(pictureOf(f, image), (!before ? checkedPicture() : uncheckedPicture()).cacheKey());
+        QCOMPARE(f.model().check(g, index), !before);
+        QCOMPARE(pictureOf(f, image), !before);
         l.fx.finishTyping();
-        QCOMPARE(f.helpLineShown(), QString(row.help));
+        QCOMPARE(f.helpLine().shown(), QString(row.help));
 
         doubleClick(img);
-        QCOMPARE(f.check(g, index), !before);
+        QCOMPARE(f.model().check(g, index), !before);
         // Away from the double click's spot, so it is a click of its own.
         QTest::mouseClick(img, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(f.check(g, index), before);
+        QCOMPARE(f.model().check(g, index), before);
 
-        f.ShowHelp("x");
+        f.helpLine().show("x");
         l.fx.finishTyping();
         QTest::mouseClick(f.control<QLabel>(label.toStdString()), Qt::LeftButton);
-        QCOMPARE(f.check(g, index), before);
+        QCOMPARE(f.model().check(g, index), before);
         l.fx.finishTyping();
-        QCOMPARE(f.helpLineShown(), QString(row.labelHelp ? row.labelHelp : "x"));
+        QCOMPARE(f.helpLine().shown(), QString(row.labelHelp ? row.labelHelp : "x"));
     }
 
     void doubleClickShowsHelpTwice() {
         Loaded l;
-        Form1& f = *l.f;
-        f.ShowHelp(" Show weapon in front of you.");
-        QCOMPARE(f.helppos, 1);
-        f.helptext = QString(); // stop typing, keep the position
-        doubleClick(f.control<ClickImage>("img_video_0"));
+        MainWindow& f = *l.f;
+        f.helpLine().show(" Show weapon in front of you.");
+        QCOMPARE(f.helpLine().position(), 1);
+        f.helpLine().setPending(QString()); // stop typing, keep the position
+        doubleClick(f.control<CheckPicture>("img_video_0"));
         // Two ShowHelp calls: two ticks at once.
-        QCOMPARE(f.helppos, 3);
+        QCOMPARE(f.helpLine().position(), 3);
     }
 
     void sideEffects() {
         Loaded l;
-        Form1& f = *l.f;
+        MainWindow& f = *l.f;
         auto* pos = f.control<QComboBox>("cmbnetgraphpos");
         QVERIFY(!pos->isEnabled());
-        QTest::mouseClick(f.control<ClickImage>("img_client_1"), Qt::LeftButton);
+        QTest::mouseClick(f.control<CheckPicture>("img_client_1"), Qt::LeftButton);
         QVERIFY(pos->isEnabled());
         pos->setEditText("Center");
-        QTest::mouseClick(f.control<ClickImage>("img_client_1"), Qt::LeftButton);
+        QTest::mouseClick(f.control<CheckPicture>("img_client_1"), Qt::LeftButton);
         QVERIFY(!pos->isEnabled());
         QCOMPARE(pos->currentText(), QString("Center"));
 
         // Connection settings: the frame follows, and the preference is stored at once.
         QVERIFY(!f.control("Frame1")->isEnabled());
-        QTest::mouseClick(f.control<ClickImage>("img_client_2"), Qt::LeftButton);
+        QTest::mouseClick(f.control<CheckPicture>("img_client_2"), Qt::LeftButton);
         QVERIFY(f.control("Frame1")->isEnabled());
         QCOMPARE(Preferences(l.fx.root.filePath("config")).read("vantrim", "init", "showconnection"),
                  QString("True"));
-        QTest::mouseClick(f.control<ClickImage>("img_client_2"), Qt::LeftButton);
+        QTest::mouseClick(f.control<CheckPicture>("img_client_2"), Qt::LeftButton);
         QVERIFY(!f.control("Frame1")->isEnabled());
         QCOMPARE(Preferences(l.fx.root.filePath("config")).read("vantrim", "init", "showconnection"),
                  QString("False"));
         // A disabled frame takes no input and keeps its values.
-        const int rate = f.slider("scrollrate");
-        QTest::mouseClick(f.control<ClickImage>("img_client_3"), Qt::LeftButton);
+        const int rate = f.model().slider("scrollrate");
+        QTest::mouseClick(f.control<CheckPicture>("img_client_3"), Qt::LeftButton);
         QTest::keyClick(f.control("scrollrate"), Qt::Key_Right);
-        QCOMPARE(f.slider("scrollrate"), rate);
-        QVERIFY(f.check(Group::Client, 3));
+        QCOMPARE(f.model().slider("scrollrate"), rate);
+        QVERIFY(f.model().check(Group::Client, 3));
 
         // Launch options rebuild the shortcut line at once.
-        QTest::mouseClick(f.control<ClickImage>("img_launch_6"), Qt::LeftButton);
-        QCOMPARE(f.text("txtshortcut"), QString("-game cstrike -console -players 8"));
+        QTest::mouseClick(f.control<CheckPicture>("img_launch_6"), Qt::LeftButton);
+        QCOMPARE(f.model().text("txtshortcut"), QString("-game cstrike -console -players 8"));
     }
 
     void captions_data() {
@@ -165,10 +167,10 @@ class ControlsTest : public QObject {
 
     void valueLabelsAfterLoading() {
         Loaded l;
-        Form1& f = *l.f;
+        MainWindow& f = *l.f;
         for (const SliderRow& r : catalogue::sliders())
             QCOMPARE(f.control<QLabel>(r.valueLabel)->text(),
-                     sliderCaption(r.rule, r.unit, f.slider(r.control)));
+                     sliderCaption(r.rule, r.unit, f.model().slider(r.control)));
         QCOMPARE(f.control<QLabel>("lblresetinterval")->text(), QString("Off"));
         QCOMPARE(f.control<QLabel>("lblcalculatepackets")->text(), QString("1 packets"));
     }
@@ -191,14 +193,14 @@ class ControlsTest : public QObject {
         QFETCH(bool, onFocus);
         const SliderRow& row = *catalogue::slider(slider.toStdString());
         Loaded l;
-        Form1& f = *l.f;
+        MainWindow& f = *l.f;
         auto* bar = f.control<ScrollBar>(row.control);
         auto shows = [&](auto&& action) {
-            f.ShowHelp("-");
+            f.helpLine().show("-");
             l.fx.finishTyping();
             action();
             l.fx.finishTyping();
-            return f.helpLineShown() == QString(row.help);
+            return f.helpLine().shown() == QString(row.help);
         };
         const int step = bar->value() == bar->maximum() ? -1 : 1;
         QCOMPARE(shows([&] {
@@ -224,43 +226,43 @@ class ControlsTest : public QObject {
 
     void arrowKeysMoveAlongTheRange() {
         Loaded l;
-        Form1& f = *l.f;
+        MainWindow& f = *l.f;
         QWidget* bar = f.control("scrollbombtimer");
         QTest::keyClick(bar, Qt::Key_Right);
         QTest::keyClick(bar, Qt::Key_Right);
-        QCOMPARE(f.slider("scrollbombtimer"), 47);
+        QCOMPARE(f.model().slider("scrollbombtimer"), 47);
         QTest::keyClick(bar, Qt::Key_Left);
-        QCOMPARE(f.slider("scrollbombtimer"), 46);
+        QCOMPARE(f.model().slider("scrollbombtimer"), 46);
         QCOMPARE(f.control<QLabel>("lblbombtimer")->text(), QString("46 sec"));
     }
 
     void outOfRangeAssignmentFails() {
         Loaded l;
-        Form1& f = *l.f;
-        QVERIFY(f.setSlider("scrollrate", 1500));
-        QVERIFY(!f.setSlider("scrollrate", 1499));
-        QVERIFY(!f.setSlider("scrollrate", 20001));
-        QCOMPARE(f.slider("scrollrate"), 1500);
-        QVERIFY(f.setSlider("scrollrate", 20000));
+        MainWindow& f = *l.f;
+        QVERIFY(f.model().setSlider("scrollrate", 1500));
+        QVERIFY(!f.model().setSlider("scrollrate", 1499));
+        QVERIFY(!f.model().setSlider("scrollrate", 20001));
+        QCOMPARE(f.model().slider("scrollrate"), 1500);
+        QVERIFY(f.model().setSlider("scrollrate", 20000));
     }
 
     // Typing stops at the box's limit; a longer name read from a file is kept whole.
     void textLimits() {
         Loaded l;
-        Form1& f = *l.f;
+        MainWindow& f = *l.f;
         auto* name = f.control<QLineEdit>("txtservername");
         name->clear();
         QTest::keyClicks(name, QString(35, 'a'));
-        QCOMPARE(f.text("txtservername"), QString(30, 'a'));
+        QCOMPARE(f.model().text("txtservername"), QString(30, 'a'));
         const QString longName(40, 'b');
-        f.setText("txtservername", longName);
-        QCOMPARE(f.text("txtservername"), longName);
+        f.model().setText("txtservername", longName);
+        QCOMPARE(f.model().text("txtservername"), longName);
         name->end(false);
         QTest::keyClick(name, Qt::Key_C);
-        QCOMPARE(f.text("txtservername"), longName);
+        QCOMPARE(f.model().text("txtservername"), longName);
         QTest::keyClick(name, Qt::Key_Backspace);
         QTest::keyClick(name, Qt::Key_C);
-        QCOMPARE(f.text("txtservername").size(), 39);
+        QCOMPARE(f.model().text("txtservername").size(), 39);
     }
 
     // A multi-line box shows a line for each CR LF, lone CR or LF.
@@ -283,34 +285,34 @@ class ControlsTest : public QObject {
         QFETCH(int, lines);
         QFETCH(QString, enter);
         Loaded l;
-        Form1& f = *l.f;
-        auto* box = f.control<TextBox>("txtmotd");
-        f.setText("txtmotd", raw);
-        QCOMPARE(box->lineCount(), qsizetype(lines));
-        QCOMPARE(f.text("txtmotd"), raw);
-        box->setCursorPosition(raw.size());
+        MainWindow& f = *l.f;
+        auto* box = f.control<QPlainTextEdit>("txtmotd");
+        f.model().setText("txtmotd", raw);
+        QCOMPARE(box->blockCount(), lines);
+        QCOMPARE(f.model().text("txtmotd"), raw);
+        box->moveCursor(QTextCursor::End);
         QTest::keyClicks(box, "x");
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClicks(box, "y");
-        QCOMPARE(f.text("txtmotd"), raw + "x" + enter + "y");
-        f.setText("txtmotd", raw);
-        QCOMPARE(f.text("txtmotd"), raw);
+        QCOMPARE(f.model().text("txtmotd"), raw + "x" + enter + "y");
+        f.model().setText("txtmotd", raw);
+        QCOMPARE(f.model().text("txtmotd"), raw);
     }
 
     void colourSample() {
         Loaded l;
-        Form1& f = *l.f;
+        MainWindow& f = *l.f;
         auto colour = [&] {
             return f.control<QLabel>("lblcolorexample")->palette().color(QPalette::WindowText);
         };
         QCOMPARE(colour(), QColor(255, 255, 255));
-        f.setSlider("scrollred", 255);
-        f.setSlider("scrollgreen", 160);
-        f.setSlider("scrollblue", 0);
+        f.model().setSlider("scrollred", 255);
+        f.model().setSlider("scrollgreen", 160);
+        f.model().setSlider("scrollblue", 0);
         QCOMPARE(colour().red() + 256 * colour().green() + 65536 * colour().blue(), 41215);
         QCOMPARE(f.control<QLabel>("lblgreen")->text(), QString("160"));
-        f.setSlider("scrollred", 0);
-        f.setSlider("scrollgreen", 0);
+        f.model().setSlider("scrollred", 0);
+        f.model().setSlider("scrollgreen", 0);
         QCOMPARE(colour(), QColor(0, 0, 0));
         QCOMPARE(f.control<QLabel>("lblcolorexample")->palette().color(QPalette::Window),
                  QColor(224, 224, 224));
@@ -318,37 +320,37 @@ class ControlsTest : public QObject {
 
     void defaultSettingsAnsweredNoChangesNothing() {
         Loaded l;
-        Form1& f = *l.f;
-        f.setSlider("scrollmaxfps", 99);
-        f.setCheck(Group::Video, 1, true);
+        MainWindow& f = *l.f;
+        f.model().setSlider("scrollmaxfps", 99);
+        f.model().setCheck(Group::Video, 1, true);
         l.fx.box.answer(box::No);
         f.action("mnudefault")->trigger();
         QCOMPARE(l.fx.box.shown().back().prompt,
                  QString("Are you sure you want to load the default settings"));
         QCOMPARE(l.fx.box.shown().back().style, 4);
-        QCOMPARE(f.slider("scrollmaxfps"), 99);
-        QVERIFY(f.check(Group::Video, 1));
+        QCOMPARE(f.model().slider("scrollmaxfps"), 99);
+        QVERIFY(f.model().check(Group::Video, 1));
         l.fx.box.answer(box::Yes);
         f.action("mnudefault")->trigger();
-        QCOMPARE(f.slider("scrollmaxfps"), 72);
-        QVERIFY(!f.check(Group::Video, 1));
-        QCOMPARE(pictureOf(f, "img_video_1"), uncheckedPicture().cacheKey());
+        QCOMPARE(f.model().slider("scrollmaxfps"), 72);
+        QVERIFY(!f.model().check(Group::Video, 1));
+        QCOMPARE(pictureOf(f, "img_video_1"), false);
     }
 
     void defaultsKeepNetgraphBoxEnabledAndConnectionOn() {
         Loaded l(/*connection=*/true);
-        Form1& f = *l.f;
-        f.setText("txtservername", "My server");
-        QTest::mouseClick(f.control<ClickImage>("img_client_1"), Qt::LeftButton);
-        f.setSlider("scrollrate", 9000);
+        MainWindow& f = *l.f;
+        f.model().setText("txtservername", "My server");
+        QTest::mouseClick(f.control<CheckPicture>("img_client_1"), Qt::LeftButton);
+        f.model().setSlider("scrollrate", 9000);
         l.fx.box.answer(box::Yes);
-        f.mnudefault_Click();
-        QVERIFY(!f.check(Group::Client, 1));
+        f.loadDefaults();
+        QVERIFY(!f.model().check(Group::Client, 1));
         QVERIFY(f.control("cmbnetgraphpos")->isEnabled());
-        QVERIFY(f.check(Group::Client, 2));
+        QVERIFY(f.model().check(Group::Client, 2));
         QVERIFY(f.control("Frame1")->isEnabled());
-        QCOMPARE(f.slider("scrollrate"), 2500);
-        QCOMPARE(f.text("txtservername"), QString("My server"));
+        QCOMPARE(f.model().slider("scrollrate"), 2500);
+        QCOMPARE(f.model().text("txtservername"), QString("My server"));
     }
 };
 

@@ -21,16 +21,16 @@ const QStringList kGameFiles{"mapcycle.txt", "motd.txt", "autoexec.cfg", "server
 const QByteArray kOld[] = {"de_dust\r\nfy_snow\r\n", "Welcome\r\n", "fps_max 72\r\nhostname old one\r\n",
                            "hostname old server\r\n", "mp_timelimit 30\r\n"};
 
-QByteArray newContent(const Form1& f, int i) {
+QByteArray newContent(const MainWindow& f, int i) {
     switch (i) {
     case 0:
-        return mapcycleBytes(f);
+        return mapcycleBytes(f.model());
     case 1:
-        return motdBytes(f);
+        return motdBytes(f.model());
     case 2:
-        return autoexecCfg(f);
+        return autoexecCfg(f.model());
     default:
-        return serverCfg(f);
+        return serverCfg(f.model());
     }
 }
 
@@ -91,16 +91,16 @@ class TestFaults : public QObject {
         QVERIFY(fx.prefs.write("vantrim", "settings", "Players", "12"));
         QVERIFY(fx.prefs.write("vantrim", "settings", "scrollred", "10"));
         QVERIFY(fx.prefs.write("vantrim", "settings", "Lan", "True"));
-        Form1& f = fx.load();
+        MainWindow& f = fx.load();
         QVERIFY(fx.box.shown().empty());
 
         // Changes that every file and the preferences carry.
-        f.setText("txtmaxplayers", "16");
-        QVERIFY(f.setSlider("scrollred", 200));
-        f.setCheck(Group::Map, 5, true);
-        f.setText("txtmotd", "New message");
-        f.setText("txtservername", "New server");
-        if (target == "preferences") f.setText("cmbdeafultmap", QString(8000, 'm'));
+        f.model().setText("txtmaxplayers", "16");
+        QVERIFY(f.model().setSlider("scrollred", 200));
+        f.model().setCheck(Group::Map, 5, true);
+        f.model().setText("txtmotd", "New message");
+        f.model().setText("txtservername", "New server");
+        if (target == "preferences") f.model().setText("cmbdeafultmap", QString(8000, 'm'));
         for (int i = 0; i < kGameFiles.size(); ++i)
             QVERIFY(newContent(f, i) != kOld[i]);
 
@@ -128,14 +128,15 @@ class TestFaults : public QObject {
         std::optional<FileSizeLimit> limit;
         if (fault == "file size limit") {
             // Below the failing file, above everything written before it.
-            const qsizetype failing = target == "preferences" ? qsizetype(4096) : autoexecCfg(f).size() - 1;
+            const qsizetype failing =
+                target == "preferences" ? qsizetype(4096) : autoexecCfg(f.model()).size() - 1;
             for (int i = 0; i < written; ++i)
                 QVERIFY(newContent(f, i).size() < failing);
             QVERIFY(prefsBefore.size() < failing);
             limit.emplace(failing);
             QVERIFY(limit->ok());
         }
-        f.mnusave_Click();
+        f.save();
         limit.reset();
 
         if (!blocked.isEmpty()) {
@@ -183,7 +184,7 @@ class TestFaults : public QObject {
         // With the fault gone, Save goes through and writes everything anew.
         fx.box.clear();
         fx.box.answer(box::Yes);
-        f.mnusave_Click();
+        f.save();
         QCOMPARE(fx.box.shown().size(), std::size_t(2));
         QCOMPARE(fx.box.shown()[1].prompt, QString("Settings saved!"));
         for (int i = 0; i < kGameFiles.size(); ++i)
@@ -191,7 +192,7 @@ class TestFaults : public QObject {
         Preferences stored(fx.root.filePath("config"));
         QCOMPARE(stored.read("vantrim", "settings", "players"), QString("16"));
         QCOMPARE(stored.read("vantrim", "settings", "scrollred"), QString("200"));
-        QCOMPARE(stored.read("vantrim", "settings", "map"), f.text("cmbdeafultmap"));
+        QCOMPARE(stored.read("vantrim", "settings", "map"), f.model().text("cmbdeafultmap"));
         QCOMPARE(snapshot(f), before);
     }
 };

@@ -1,9 +1,10 @@
 // The Maps page (selection, description, screenshot) and the Commandline page (shortcut line, default-map
 // list), driven through the real widgets.
-#include "platform/textbox.h"
 #include "platform/widgets.h"
+#include "ui/check_picture.h"
 #include "ui/pictures.h"
 #include "window_fixture.h"
+#include <QPlainTextEdit>
 
 #include <QClipboard>
 #include <QComboBox>
@@ -33,7 +34,7 @@ bool writeShot(const QString& folder, const QString& map, const QColor& colour) 
 }
 
 // The colour in the middle of the screenshot box; invalid when it shows nothing.
-QColor shownShot(const Form1& f) {
+QColor shownShot(const MainWindow& f) {
     const QPixmap p = f.control<QLabel>("imgmapshot")->pixmap();
     if (p.isNull()) return {};
     return p.toImage().pixelColor(p.width() / 2, p.height() / 2);
@@ -44,9 +45,8 @@ bool sameColour(const QColor& a, const QColor& b) {
            std::abs(a.green() - b.green()) <= 16 && std::abs(a.blue() - b.blue()) <= 16;
 }
 
-bool showsChecked(const Form1& f, int map) {
-    return f.control<QLabel>("img_map_" + std::to_string(map))->pixmap().cacheKey() ==
-           checkedPicture().cacheKey();
+bool showsChecked(const MainWindow& f, int map) {
+    return f.control<CheckPicture>("img_map_" + std::to_string(map))->isChecked();
 }
 
 // A double click as the window system delivers it: press, release, then the second press arrives as a
@@ -62,7 +62,7 @@ void doubleClick(QWidget* w) {
 struct Loaded {
     WindowFixture fx;
     QTemporaryDir program;
-    Form1* f = nullptr;
+    MainWindow* f = nullptr;
 
     // `beforeLoad` prepares the game folder or the preferences further.
     explicit Loaded(const std::function<void(WindowFixture&)>& beforeLoad = {}) {
@@ -89,7 +89,7 @@ struct Loaded {
     ~Loaded() { sys::setProgramFolder(QString()); }
 
     void click(const char* name) { QTest::mouseClick(f->control(name), Qt::LeftButton); }
-    QString line() const { return f->text("txtshortcut"); }
+    QString line() const { return f->model().text("txtshortcut"); }
     QComboBox* mapBox() const { return f->control<QComboBox>("cmbdeafultmap"); }
     QStringList mapList() const {
         QStringList items;
@@ -138,10 +138,10 @@ class MapsLaunchTest : public QObject {
         QFETCH(QString, map);
         QFETCH(QString, line);
         Loaded l;
-        Form1& f = *l.f;
+        MainWindow& f = *l.f;
         l.click("cmdlaunch");
         for (const char* field : {"txtmaxplayers", "txtipaddress", "txtport", "cmbdeafultmap"})
-            f.setText(field, "");
+            f.model().setText(field, "");
         for (QChar c : options)
             l.click(("img_launch_" + QString(c)).toLatin1().constData());
         QTest::keyClicks(f.control("txtmaxplayers"), players);
@@ -155,11 +155,11 @@ class MapsLaunchTest : public QObject {
     // holds a map that begins with it.
     void typingTheMapRebuildsAtEachKeystroke() {
         Loaded l;
-        Form1& f = *l.f;
-        f.setCheck(Group::Map, 18, true);
+        MainWindow& f = *l.f;
+        f.model().setCheck(Group::Map, 18, true);
         l.click("cmdlaunch");
         QCOMPARE(l.mapList(), QStringList({"de_dust", "es_trinity"}));
-        f.setText("txtmaxplayers", "");
+        f.model().setText("txtmaxplayers", "");
         QWidget* edit = l.mapBox()->lineEdit();
         f.activateWindow();
         QApplication::setActiveWindow(&f);
@@ -196,10 +196,10 @@ class MapsLaunchTest : public QObject {
         QFETCH(QString, help);
         QFETCH(bool, rebuilds);
         Loaded l;
-        Form1& f = *l.f;
+        MainWindow& f = *l.f;
         l.click("cmdlaunch");
-        f.setText("txtmaxplayers", "8");
-        f.setText("txtshortcut", "edited by the user");
+        f.model().setText("txtmaxplayers", "8");
+        f.model().setText("txtshortcut", "edited by the user");
         f.activateWindow();
         QApplication::setActiveWindow(&f);
         f.control("cmdvideo")->setFocus();
@@ -208,21 +208,21 @@ class MapsLaunchTest : public QObject {
         if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
         QTest::mouseClick(w, Qt::LeftButton);
         l.fx.finishTyping();
-        QCOMPARE(f.helpLineShown(), help);
+        QCOMPARE(f.helpLine().shown(), help);
         QCOMPARE(l.line(), rebuilds ? QString("-game cstrike -players 8") : QString("edited by the user"));
     }
 
     // The user copies the line; typing into it changes nothing.
     void shortcutLineIsReadOnlyButCopyable() {
         Loaded l;
-        Form1& f = *l.f;
+        MainWindow& f = *l.f;
         l.click("cmdlaunch");
         l.click("img_launch_6");
-        auto* box = f.control<TextBox>("txtshortcut");
+        auto* box = f.control<QPlainTextEdit>("txtshortcut");
         QVERIFY(box->isReadOnly());
         const QString line = l.line();
         QTest::keyClicks(box, "xyz");
-        QCOMPARE(box->text(), line);
+        QCOMPARE(box->toPlainText(), line);
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
@@ -242,18 +242,18 @@ class MapsLaunchTest : public QObject {
         QFETCH(QList<int>, selected);
         QFETCH(QStringList, list);
         Loaded l;
-        Form1& f = *l.f;
+        MainWindow& f = *l.f;
         for (int i = 0; i < 19; ++i)
-            f.setCheck(Group::Map, i, selected.contains(i));
+            f.model().setCheck(Group::Map, i, selected.contains(i));
         QTest::keyClicks(f.control("cmbdeafultmap"), "my_map");
         for (int pass = 0; pass < 2; ++pass) {
-            f.setText("txtshortcut", "left alone");
+            f.model().setText("txtshortcut", "left alone");
             l.click("cmdlaunch");
             QCOMPARE(l.mapList(), list);
-            QCOMPARE(f.text("cmbdeafultmap"), QString("my_map"));
+            QCOMPARE(f.model().text("cmbdeafultmap"), QString("my_map"));
             QCOMPARE(l.line(), QString("left alone"));
             l.fx.finishTyping();
-            QCOMPARE(f.helpLineShown(), QString(" Set command-line options."));
+            QCOMPARE(f.helpLine().shown(), QString(" Set command-line options."));
         }
         l.click("cmdshortcut");
         QVERIFY(l.line().endsWith(" -map my_map"));
@@ -290,11 +290,11 @@ class MapsLaunchTest : public QObject {
         QFETCH(QString, info);
         QFETCH(QColor, shot);
         Loaded l;
-        Form1& f = *l.f;
+        MainWindow& f = *l.f;
         l.click("cmdmaps");
-        f.setCheck(Group::Map, 0, false);
+        f.model().setCheck(Group::Map, 0, false);
         if (first >= 0) l.click(("lbl_map_" + std::to_string(first)).c_str());
-        f.ShowHelp("-");
+        f.helpLine().show("-");
         l.fx.finishTyping();
 
         const std::string n = std::to_string(map);
@@ -304,21 +304,21 @@ class MapsLaunchTest : public QObject {
         if (action == "all") l.click("cmdallmaps");
         l.fx.finishTyping();
 
-        QCOMPARE(f.check(Group::Map, map), selected);
+        QCOMPARE(f.model().check(Group::Map, map), selected);
         QCOMPARE(showsChecked(f, map), selected);
-        QCOMPARE(f.text("txtmapinfo"), info);
+        QCOMPARE(f.model().text("txtmapinfo"), info);
         QVERIFY2(sameColour(shownShot(f), shot), qPrintable(shownShot(f).name()));
-        QCOMPARE(f.helpLineShown(), action == "all" ? QString("-") : kMapHelp);
+        QCOMPARE(f.helpLine().shown(), action == "all" ? QString("-") : kMapHelp);
         if (action == "all")
             for (int i = 0; i < 19; ++i)
-                QVERIFY(f.check(Group::Map, i) && showsChecked(f, i));
+                QVERIFY(f.model().check(Group::Map, i) && showsChecked(f, i));
     }
 
     // The screenshots come from the program's img folder whatever the current folder is; one that lies
     // only under the current folder is not found.
     void screenshotsFromAnotherCurrentFolder() {
         Loaded l;
-        Form1& f = *l.f;
+        MainWindow& f = *l.f;
         QTemporaryDir elsewhere;
         writeShot(elsewhere.path(), "de_dust", kElsewhere);
         writeShot(elsewhere.path(), "cs_siege", kElsewhere);
@@ -341,9 +341,9 @@ class MapsLaunchTest : public QObject {
             fx.prefs.write("vantrim", "settings", "Console", "True");
             fx.prefs.write("vantrim", "settings", "Map", "de_aztec");
         });
-        Form1& f = *l.f;
+        MainWindow& f = *l.f;
         QCOMPARE(l.line(), QString("-game cstrike -console -players 8 -map de_aztec"));
-        QCOMPARE(f.text("txtmapinfo"), QString("Escort the VIP\r\nthrough the forest.\r\n"));
+        QCOMPARE(f.model().text("txtmapinfo"), QString("Escort the VIP\r\nthrough the forest.\r\n"));
         // The picture is read when the Maps page first shows.
         QVERIFY(shownShot(f).isValid() == false);
         l.click("cmdmaps");
@@ -360,12 +360,12 @@ class MapsLaunchTest : public QObject {
     // Long description lines wrap at the box's width and scroll down, never sideways.
     void longDescriptionWraps() {
         Loaded l;
-        Form1& f = *l.f;
+        MainWindow& f = *l.f;
         testutil::writeFile(l.fx.file("maps/cs_militia.txt"),
                             QByteArray("Rescue the hostages. ").repeated(60));
         l.click("cmdmaps");
         l.click("lbl_map_9");
-        auto* box = f.control<TextBox>("txtmapinfo");
+        auto* box = f.control<QPlainTextEdit>("txtmapinfo");
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
         QVERIFY(box->verticalScrollBar()->maximum() > 0);

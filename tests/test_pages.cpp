@@ -1,8 +1,9 @@
 // Pages are made when first shown or first reached: a page made late must be exactly the page that
 // would have been made at start-up, whatever was given to it while it waited.
-#include "platform/textbox.h"
+#include "ui/check_picture.h"
 #include "ui/pictures.h"
 #include "window_fixture.h"
+#include <QPlainTextEdit>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,23 +16,19 @@
 
 namespace {
 // Reaching one control on every page makes them all.
-void makeEveryPage(const Form1& f) {
+void makeEveryPage(const MainWindow& f) {
     for (const WidgetRow& r : catalogue::widgets())
         QVERIFY(f.control(r.control));
     for (const CheckRow& r : catalogue::checks())
         QVERIFY(f.control(r.label));
 }
 
-QString picture(const QLabel* img) {
-    if (img->pixmap().isNull()) return "none";
-    const QImage shown = img->pixmap().toImage();
-    if (shown == checkedPicture().toImage()) return "checked";
-    if (shown == uncheckedPicture().toImage()) return "unchecked";
-    return "other";
+QString picture(const CheckPicture* img) {
+    return img->isChecked() ? "checked" : "unchecked";
 }
 
 // Everything a user could see or reach of every control, one "name: state" a line.
-QStringList describe(const Form1& f) {
+QStringList describe(const MainWindow& f) {
     QStringList out;
     const auto common = [](const QWidget* w) {
         return QString("enabled=%1 hidden=%2 geometry=%3,%4,%5x%6")
@@ -46,7 +43,7 @@ QStringList describe(const Form1& f) {
         out << QString("%1: %2").arg(r.name, common(f.control(r.name)));
     for (const CheckRow& r : catalogue::checks()) {
         const QString img = QString("%1_%2").arg(catalogue::imagePrefix(r.group)).arg(r.index);
-        const auto* image = f.control<QLabel>(img.toStdString());
+        const auto* image = f.control<CheckPicture>(img.toStdString());
         const auto* label = f.control<QLabel>(r.label);
         out << QString("%1: %2 %3").arg(img, picture(image), common(image));
         out << QString("%1: '%2' %3").arg(r.label, label->text(), common(label));
@@ -80,13 +77,14 @@ QStringList describe(const Form1& f) {
         } else if (const auto* b = qobject_cast<const QPushButton*>(w)) {
             state = QString("'%1' button=%2").arg(b->text(), b->palette().color(QPalette::Button).name());
         } else {
-            state = QString("text=%1").arg(f.text(r.control).size());
+            state = QString("text=%1").arg(f.model().text(r.control).size());
         }
         out << QString("%1: %2 %3").arg(r.control, state, common(w));
     }
-    out << "text " + f.text("txtmotd") << "text " + f.text("txtextramaps") << "text " + f.text("txtmapinfo")
-        << "text " + f.text("txtshortcut");
-    out << "help " + f.helptext << QString("helppos %1").arg(f.helppos) << "help line " + f.helpLineShown();
+    out << "text " + f.model().text("txtmotd") << "text " + f.model().text("txtextramaps")
+        << "text " + f.model().text("txtmapinfo") << "text " + f.model().text("txtshortcut");
+    out << "help " + f.helpLine().pending() << QString("helppos %1").arg(f.helpLine().position())
+        << "help line " + f.helpLine().shown();
     return out;
 }
 
@@ -95,44 +93,43 @@ QStringList describe(const Form1& f) {
 void writeRichGame(WindowFixture& fx) {
     fx.makeGame();
     fx.storeGame(fx.game());
-    Form1& f = fx.load();
+    MainWindow& f = fx.load();
     for (const CheckRow& r : catalogue::checks())
-        f.setCheck(r.group, r.index, !f.check(r.group, r.index));
+        f.model().setCheck(r.group, r.index, !f.model().check(r.group, r.index));
     for (const SliderRow& r : catalogue::sliders())
-        f.setSlider(r.control, r.min + (r.max - r.min) / 3 + 1);
-    f.setText("txtservername", "Late pages");
-    f.setText("cmbnetgraphpos", "2");
-    f.setText("txtmotd", "Line one\r\nLine two\r\n");
-    f.setText("txtextramaps", "de_late\r\ncs_page");
-    f.setText("txtmaxplayers", "12");
-    f.setText("txtipaddress", "10.0.0.2");
-    f.setText("txtport", "27016");
-    f.setText("cmbdeafultmap", "de_late");
+        f.model().setSlider(r.control, r.min + (r.max - r.min) / 3 + 1);
+    f.model().setText("txtservername", "Late pages");
+    f.model().setText("cmbnetgraphpos", "2");
+    f.model().setText("txtmotd", "Line one\r\nLine two\r\n");
+    f.model().setText("txtextramaps", "de_late\r\ncs_page");
+    f.model().setText("txtmaxplayers", "12");
+    f.model().setText("txtipaddress", "10.0.0.2");
+    f.model().setText("txtport", "27016");
+    f.model().setText("cmbdeafultmap", "de_late");
     fx.box.answer(box::Yes);
-    f.mnusave_Click();
+    f.save();
     fx.box.clear();
     fx.form.reset();
 }
-void runSteps(int steps, WindowFixture& fx, Form1& f) {
+void runSteps(int steps, WindowFixture& fx, MainWindow& f) {
     switch (steps) {
     case 1:
         fx.box.answer(box::Yes);
-        f.mnudefault_Click();
+        f.loadDefaults();
         break;
     case 2:
-        f.mnuchangePath_Click();
-        f.cmdsearch_Click();
+        f.changeFolder();
+        f.control<QPushButton>("cmdsearch")->click();
         break;
     case 3:
-        f.setSlider("scrollred", 7);
-        QVERIFY(!f.setSlider("scrollrate", 99999)); // out of range: refused, nothing changes
-        f.setText("txtport", "1");
-        f.setText("cmbnetgraphpos", "3");
-        f.setText("txtport", "2");
-        f.setCheck(Group::Launch, 0, true);
-        f.cmdshortcut_Click();
-        f.ClearAllChecks();
-        f.setCheck(Group::Map, 3, false);
+        f.model().setSlider("scrollred", 7);
+        QVERIFY(!f.model().setSlider("scrollrate", 99999)); // out of range: refused, nothing changes
+        f.model().setText("txtport", "1");
+        f.model().setText("cmbnetgraphpos", "3");
+        f.model().setText("txtport", "2");
+        f.model().setCheck(Group::Launch, 0, true);
+        f.rebuildShortcut();
+        f.model().setCheck(Group::Map, 3, false);
         break;
     }
 }
@@ -144,7 +141,7 @@ class PagesTest : public QObject {
     void startupMakesOnlyTheShownPage() {
         WindowFixture fx;
         writeRichGame(fx);
-        Form1& f = fx.load();
+        MainWindow& f = fx.load();
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QVERIFY(f.findChild<QWidget*>("img_video_0"));
@@ -162,7 +159,7 @@ class PagesTest : public QObject {
         QVERIFY(f.findChild<QWidget*>("cmbnetgraphpos")->isVisible());
         QVERIFY(f.findChild<QWidget*>("img_client_1")->isVisible()); // in a frame of the page
         QVERIFY(f.findChild<QWidget*>("img_client_2")->isVisible()); // on the page itself
-        QCOMPARE(rate->value(), f.slider("scrollrate"));
+        QCOMPARE(rate->value(), f.model().slider("scrollrate"));
         QVERIFY(rate->value() != catalogue::slider("scrollrate")->initial);
         QVERIFY(!f.findChild<QWidget*>("txtmotd"));
 
@@ -170,7 +167,8 @@ class PagesTest : public QObject {
         QTest::mouseClick(f.findChild<QPushButton*>("cmdmore"), Qt::LeftButton);
         QVERIFY(f.findChild<QWidget*>("txtmotd")->isVisible());
         // (Save ends the text with a line end of its own, which the reading keeps.)
-        QCOMPARE(f.findChild<TextBox*>("txtmotd")->text(), QString("Line one\r\nLine two\r\n"));
+        QCOMPARE(f.model().text("txtmotd"), QString("Line one\r\nLine two\r\n"));
+        QCOMPARE(f.findChild<QPlainTextEdit*>("txtmotd")->toPlainText(), QString("Line one\nLine two\n"));
     }
 
     // The same folder and the same steps, on a window whose pages were all made first and on one
@@ -187,20 +185,20 @@ class PagesTest : public QObject {
         WindowFixture fx;
         writeRichGame(fx);
 
-        Form1& early = fx.create();
+        MainWindow& early = fx.create();
         makeEveryPage(early);
-        early.Form_Load();
+        early.load();
         runSteps(steps, fx, early);
         const QStringList settings = snapshot(early);
         const QStringList expected = describe(early);
         fx.form.reset();
         fx.box.clear();
 
-        Form1& late = fx.load();
+        MainWindow& late = fx.load();
         runSteps(steps, fx, late);
         // What Save would write needs no page made.
         QCOMPARE(snapshot(late), settings);
-        QCOMPARE(late.helptext, expected.filter(QRegularExpression("^help ")).value(0).mid(5));
+        QCOMPARE(late.helpLine().pending(), expected.filter(QRegularExpression("^help ")).value(0).mid(5));
         QVERIFY(!late.findChild<QWidget*>("txtmotd"));
         makeEveryPage(late);
         QCOMPARE(describe(late), expected);

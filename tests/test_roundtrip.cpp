@@ -137,50 +137,50 @@ class RoundTripTest : public QObject {
         fx.prefs.write("vantrim", "settings", "scrollred", "10");
         fx.prefs.write("vantrim", "settings", "NumericPing", "True");
         fx.prefs.write("vantrim", "settings", "Port", "27016");
-        Form1& f = fx.load();
+        MainWindow& f = fx.load();
         QVERIFY(fx.box.shown().empty());
 
         // The window shows what the files say.
-        QVERIFY(f.check(Group::Video, 1));
-        QVERIFY(!f.check(Group::Video, 2)); // hideradar switches the radar off
-        QVERIFY(f.check(Group::Video, 5));
-        QVERIFY(f.check(Group::Client, 1));
+        QVERIFY(f.model().check(Group::Video, 1));
+        QVERIFY(!f.model().check(Group::Video, 2)); // hideradar switches the radar off
+        QVERIFY(f.model().check(Group::Video, 5));
+        QVERIFY(f.model().check(Group::Client, 1));
         QVERIFY(f.control("cmbnetgraphpos")->isEnabled());
-        QCOMPARE(f.text("cmbnetgraphpos"), QString("Left"));
-        QCOMPARE(f.slider("scrollrate"), 9000);
-        QCOMPARE(f.slider("scrollfromserverrate"), 35);
-        QCOMPARE(f.text("txtservername"), QString("Friday night, LAN"));
-        QCOMPARE(f.slider("scrollghostfreq"), 5);
-        QCOMPARE(f.slider("scrollbombtimer"), 35);
-        QVERIFY(!f.check(Group::Server, 2)); // "0" switches off
-        QVERIFY(f.check(Group::MoreServer, 3));
-        QCOMPARE(f.slider("scrollmaxfps"), 100 - 0); // 99.5 rounds to the even 100
-        QCOMPARE(f.slider("scrollred"), 10);         // the colour comes from the preferences
-        QVERIFY(f.check(Group::Launch, 3));
-        QCOMPARE(f.text("txtport"), QString("27016"));
-        QVERIFY(f.check(Group::Map, 13) && f.check(Group::Map, 8) && !f.check(Group::Map, 0));
-        QCOMPARE(f.text("txtextramaps"), QString("fy_iceworld"));
-        QCOMPARE(f.text("txtmotd"), QString::fromUtf8("Be nice.\r\nNo \u201ccamping\u201d."));
+        QCOMPARE(f.model().text("cmbnetgraphpos"), QString("Left"));
+        QCOMPARE(f.model().slider("scrollrate"), 9000);
+        QCOMPARE(f.model().slider("scrollfromserverrate"), 35);
+        QCOMPARE(f.model().text("txtservername"), QString("Friday night, LAN"));
+        QCOMPARE(f.model().slider("scrollghostfreq"), 5);
+        QCOMPARE(f.model().slider("scrollbombtimer"), 35);
+        QVERIFY(!f.model().check(Group::Server, 2)); // "0" switches off
+        QVERIFY(f.model().check(Group::MoreServer, 3));
+        QCOMPARE(f.model().slider("scrollmaxfps"), 100 - 0); // 99.5 rounds to the even 100
+        QCOMPARE(f.model().slider("scrollred"), 10);         // the colour comes from the preferences
+        QVERIFY(f.model().check(Group::Launch, 3));
+        QCOMPARE(f.model().text("txtport"), QString("27016"));
+        QVERIFY(f.model().check(Group::Map, 13) && f.model().check(Group::Map, 8) && !f.model().check(Group::Map, 0));
+        QCOMPARE(f.model().text("txtextramaps"), QString("fy_iceworld"));
+        QCOMPARE(f.model().text("txtmotd"), QString::fromUtf8("Be nice.\r\nNo \u201ccamping\u201d."));
 
         fx.box.answer(box::Yes);
         f.action("mnusave")->trigger();
         QCOMPARE(fx.box.shown().back().prompt, QString("Settings saved!"));
         // The comment is the user's own line: it stays, under the program's heading.
         QCOMPARE(testutil::readFile(fx.file("autoexec.cfg")),
-                 ownlines::withUsersLines(autoexecCfg(f), "// my own settings\r\n"));
-        QCOMPARE(testutil::readFile(fx.file("server.cfg")), serverCfg(f));
-        QCOMPARE(testutil::readFile(fx.file("listenserver.cfg")), serverCfg(f));
+                 ownlines::withUsersLines(autoexecCfg(f.model()), "// my own settings\r\n"));
+        QCOMPARE(testutil::readFile(fx.file("server.cfg")), serverCfg(f.model()));
+        QCOMPARE(testutil::readFile(fx.file("listenserver.cfg")), serverCfg(f.model()));
         QCOMPARE(testutil::readFile(fx.file("mapcycle.txt")),
                  QByteArray("cs_italy\r\nde_dust\r\nfy_iceworld\r\n"));
         QCOMPARE(testutil::readFile(fx.file("motd.txt")), QByteArray("Be nice.\r\nNo \x93"
                                                                      "camping\x94.\r\n"));
-        QVERIFY(autoexecCfg(f).contains("\r\nrate 9000\r\ncl_updaterate 35\r\n"));
-        QVERIFY(autoexecCfg(f).contains("\r\nhostname \"Friday night, LAN\"\r\n"));
+        QVERIFY(autoexecCfg(f.model()).contains("\r\nrate 9000\r\ncl_updaterate 35\r\n"));
+        QVERIFY(autoexecCfg(f.model()).contains("\r\nhostname \"Friday night, LAN\"\r\n"));
 
         // A second window on the same folder reads the same settings back.
         WindowFixture other;
-        Form1 g(Services{other.box, other.chooser, fx.prefs, other.ending, other.backups});
-        g.Form_Load();
+        MainWindow g(Services{other.box, other.chooser, fx.prefs, other.ending, other.backups});
+        g.load();
         QVERIFY(other.box.shown().empty());
         QCOMPARE(snapshot(g), snapshot(f));
     }

@@ -1,4 +1,5 @@
 // Start-up, the game folder page, page switching and the help line, on the real window.
+#include "ui/check_picture.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -9,19 +10,19 @@
 #include <QTest>
 
 namespace {
-bool mainShape(const Form1& f) {
+bool mainShape(const MainWindow& f) {
     return f.width() >= tw(5000) && !f.menuBar()->isHidden();
 }
 
-QStringList visiblePages(const Form1& f) {
+QStringList visiblePages(const MainWindow& f) {
     QStringList out;
     for (const char* p : {"framevideo", "frameclient", "frameserver", "framemore", "framemaps", "framelaunch",
                           "Framesoundcontrols", "framechangepath"})
-        if (!f.control(p)->isHidden()) out << p;
+        if (f.control(p)->isVisibleTo(&f)) out << p;
     return out;
 }
 
-QColor buttonColour(const Form1& f, const char* name) {
+QColor buttonColour(const MainWindow& f, const char* name) {
     return f.control<QPushButton>(name)->palette().color(QPalette::Button);
 }
 } // namespace
@@ -31,12 +32,12 @@ class StartupTest : public QObject {
   private slots:
     void firstRunShowsEmptyFolderPage() {
         WindowFixture fx;
-        Form1& f = fx.load();
+        MainWindow& f = fx.load();
         QVERIFY(fx.box.shown().empty());
         QVERIFY(!mainShape(f));
         QCOMPARE(f.windowTitle(), QString("Enter CS installation path"));
         QCOMPARE(visiblePages(f), QStringList{"framechangepath"});
-        QCOMPARE(f.text("txtpath"), QString());
+        QCOMPARE(f.model().text("txtpath"), QString());
         QVERIFY(f.state.loaderrors.isEmpty());
     }
 
@@ -44,7 +45,7 @@ class StartupTest : public QObject {
         WindowFixture fx;
         QDir().mkpath(fx.game());
         fx.storeGame(fx.game());
-        Form1& f = fx.load();
+        MainWindow& f = fx.load();
         QCOMPARE(fx.box.shown().size(), size_t(1));
         QCOMPARE(
             fx.box.shown()[0].prompt,
@@ -52,7 +53,7 @@ class StartupTest : public QObject {
         QCOMPARE(fx.box.shown()[0].style, 48);
         QCOMPARE(fx.box.shown()[0].title, QString("Error"));
         QVERIFY(!mainShape(f));
-        QCOMPARE(f.text("txtpath"), fx.game());
+        QCOMPARE(f.model().text("txtpath"), fx.game());
     }
 
     void storedPathThatIsAFileOrOdd_data() {
@@ -70,17 +71,17 @@ class StartupTest : public QObject {
             testutil::writeFile(path, "x");
         }
         fx.storeGame(path);
-        Form1& f = fx.load();
+        MainWindow& f = fx.load();
         QVERIFY(!mainShape(f));
         QCOMPARE(fx.box.shown().size(), size_t(1));
-        QCOMPARE(f.text("txtpath"), path);
+        QCOMPARE(f.model().text("txtpath"), path);
     }
 
     void acceptedFolderOpensMainWindowOnVideoPage() {
         WindowFixture fx;
         fx.makeGame();
         fx.storeGame(fx.game());
-        Form1& f = fx.load();
+        MainWindow& f = fx.load();
         QVERIFY(fx.box.shown().empty());
         QVERIFY(mainShape(f));
         QCOMPARE(f.windowTitle(), QString("Vantrim beta 2.0"));
@@ -89,12 +90,12 @@ class StartupTest : public QObject {
         QCOMPARE(buttonColour(f, "cmdvideo"), QColor(245, 245, 245));
         QCOMPARE(buttonColour(f, "cmdclient"), QColor(255, 255, 255));
         QCOMPARE(f.state.gamepath, fx.game());
-        QCOMPARE(f.timerInterval(), 1);
+        QCOMPARE(f.helpLine().interval(), 1);
         // The position box holds its three entries and keeps its text.
         auto* pos = f.control<QComboBox>("cmbnetgraphpos");
         QCOMPARE(pos->count(), 3);
         QCOMPARE(pos->currentText(), QString("Bottom right"));
-        QCOMPARE(f.text("txtmotd"), QString("Welcome"));
+        QCOMPARE(f.model().text("txtmotd"), QString("Welcome"));
     }
 
     void loadingProblemsShownOnceAndLoadedValuesKept() {
@@ -103,7 +104,7 @@ class StartupTest : public QObject {
         testutil::writeFile(fx.file("mapcycle.txt"), "de_dust\r\n");
         fx.storeGame(fx.game());
         fx.prefs.write("vantrim", "settings", "Lan", "True");
-        Form1& f = fx.load();
+        MainWindow& f = fx.load();
         QCOMPARE(fx.box.shown().size(), size_t(1));
         QCOMPARE(fx.box.shown()[0].title, QString("Error loading settings"));
         QCOMPARE(fx.box.shown()[0].style, 64);
@@ -113,9 +114,9 @@ class StartupTest : public QObject {
                     "autoexec.cfg  may not have been created yet. Default settings loaded\rCannot find "
                     "motd.txt\r\n"));
         // What did load stays: the stored launch option and the map rotation.
-        QVERIFY(f.check(Group::Launch, 0));
-        QVERIFY(f.check(Group::Map, 13));
-        QVERIFY(!f.check(Group::Map, 0));
+        QVERIFY(f.model().check(Group::Launch, 0));
+        QVERIFY(f.model().check(Group::Map, 13));
+        QVERIFY(!f.model().check(Group::Map, 0));
     }
 
     void showConnectionPreference_data() {
@@ -133,8 +134,8 @@ class StartupTest : public QObject {
         fx.makeGame();
         fx.storeGame(fx.game());
         if (!stored.isNull()) fx.prefs.write("vantrim", "init", "showconnection", stored);
-        Form1& f = fx.load();
-        QCOMPARE(f.check(Group::Client, 2), on);
+        MainWindow& f = fx.load();
+        QCOMPARE(f.model().check(Group::Client, 2), on);
         QCOMPARE(f.control("Frame1")->isEnabled(), on);
         QCOMPARE(f.control("cmbnetgraphpos")->isEnabled(), false);
     }
@@ -166,36 +167,37 @@ class StartupTest : public QObject {
         WindowFixture fx;
         fx.makeGame();
         fx.storeGame(fx.game());
-        Form1& f = fx.load();
+        MainWindow& f = fx.load();
         f.show();
         QApplication::setActiveWindow(&f);
         fx.finishTyping();
         // Start from the More server page, which every page button leaves; a slider there holds the
         // focus, which must not move on to a slider of the new page and type its help instead.
         f.control("scrollcompensate")->setFocus();
-        f.cmdserver_Click();
-        f.cmdmore_Click();
+        f.showPage(PageId::Server);
+        f.control<QPushButton>("cmdmore")->click();
         fx.finishTyping();
         QTest::mouseClick(f.control<QPushButton>(button.toStdString()), Qt::LeftButton);
         QCOMPARE(visiblePages(f), QStringList{page});
         for (const char* b : {"cmdvideo", "cmdclient", "cmdserver", "cmdmaps", "cmdlaunch"})
             QCOMPARE(buttonColour(f, b), button == b ? QColor(245, 245, 245) : QColor(255, 255, 255));
         fx.finishTyping();
-        QCOMPARE(f.helpLineShown(), help);
-        QCOMPARE(f.timerInterval(), button == "cmdclient" ? 10 : 1);
+        QCOMPARE(f.helpLine().shown(), help);
+        QCOMPARE(f.helpLine().interval(), button == "cmdclient" ? 10 : 1);
     }
 
     void moreAndBackLeaveHighlightAndHelp() {
         WindowFixture fx;
         fx.makeGame();
         fx.storeGame(fx.game());
-        Form1& f = fx.load();
-        f.cmdserver_Click();
+        MainWindow& f = fx.load();
+        f.showPage(PageId::Server);
         fx.finishTyping();
         QTest::mouseClick(f.control<QPushButton>("cmdmore"), Qt::LeftButton);
-        QCOMPARE(visiblePages(f), (QStringList{"frameserver", "framemore"}));
-        QVERIFY(!f.timerEnabled());
-        QCOMPARE(f.helpLineShown(), QString(" Setup your server."));
+        // The Server page goes out of sight under it, so the keyboard never reaches its controls.
+        QCOMPARE(visiblePages(f), QStringList{"framemore"});
+        QVERIFY(!f.helpLine().typing());
+        QCOMPARE(f.helpLine().shown(), QString(" Setup your server."));
         QTest::mouseClick(f.control<QPushButton>("cmdback"), Qt::LeftButton);
         QCOMPARE(visiblePages(f), QStringList{"frameserver"});
         QCOMPARE(buttonColour(f, "cmdserver"), QColor(245, 245, 245));
@@ -204,7 +206,7 @@ class StartupTest : public QObject {
     // The folder page's buttons and close box, after start-up and after Change path.
     void folderPageExits() {
         WindowFixture fx;
-        Form1& f = fx.load();
+        MainWindow& f = fx.load();
         // OK with an empty box: one message, the page again.
         QTest::mouseClick(f.control<QPushButton>("cmdsearch"), Qt::LeftButton);
         QCOMPARE(fx.box.shown().size(), size_t(1));
@@ -222,15 +224,15 @@ class StartupTest : public QObject {
         WindowFixture fx;
         fx.makeGame();
         testutil::writeFile(fx.file("autoexec.cfg"), "fps_max 72\r\nnet_graph 1\r\n");
-        Form1& f = fx.load();
+        MainWindow& f = fx.load();
         QTest::keyClicks(f.control<QLineEdit>("txtpath"), fx.game() + "/");
         QTest::mouseClick(f.control<QPushButton>("cmdsearch"), Qt::LeftButton);
         QVERIFY(fx.box.shown().empty());
         QVERIFY(mainShape(f));
         QCOMPARE(f.state.gamepath, fx.game() + "/");
         QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), fx.game() + "/");
-        QCOMPARE(f.slider("scrollmaxfps"), 72);
-        QVERIFY(f.check(Group::Client, 1));
+        QCOMPARE(f.model().slider("scrollmaxfps"), 72);
+        QVERIFY(f.model().check(Group::Client, 1));
         QVERIFY(f.control("cmbnetgraphpos")->isEnabled());
     }
 
@@ -258,26 +260,26 @@ class StartupTest : public QObject {
         const QString given = valid ? fx.game() : fx.root.filePath("nothing-here");
         testutil::writeFile(fx.file("autoexec.cfg"), "fps_max 72\r\n");
 
-        Form1& f = fx.create();
-        f.Form_Load(given);
+        MainWindow& f = fx.create();
+        f.load(given);
         QCOMPARE(f.state.gamepath, given);
         QCOMPARE(mainShape(f), valid);
-        if (valid) QCOMPARE(f.slider("scrollmaxfps"), 72);
+        if (valid) QCOMPARE(f.model().slider("scrollmaxfps"), 72);
         if (!valid) {
             QCOMPARE(fx.box.shown().size(), size_t(1)); // "Invalid path..."
-            QCOMPARE(f.text("txtpath"), given);
+            QCOMPARE(f.model().text("txtpath"), given);
         }
         QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), before);
 
         if (then == "ok") {
-            if (valid) f.mnuchangePath_Click();
-            f.setText("txtpath", fx.game());
+            if (valid) f.changeFolder();
+            f.model().setText("txtpath", fx.game());
             QTest::mouseClick(f.control<QPushButton>("cmdsearch"), Qt::LeftButton);
             QVERIFY(mainShape(f));
         } else if (then == "save") {
             fx.box.answer(box::Yes);
             fx.box.answer(box::Ok);
-            f.mnusave_Click();
+            f.save();
             QCOMPARE(fx.box.shown().back().prompt, QString("Settings saved!"));
         }
         QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), stored ? fx.game() : before);
@@ -287,41 +289,41 @@ class StartupTest : public QObject {
         WindowFixture fx;
         fx.makeGame();
         fx.storeGame(fx.game());
-        Form1& f = fx.load();
+        MainWindow& f = fx.load();
         f.show();
-        f.setCheck(Group::Video, 1, true); // an unsaved change
-        f.setSlider("scrollrate", 9000);
-        f.cmdclient_Click();
+        f.model().setCheck(Group::Video, 1, true); // an unsaved change
+        f.model().setSlider("scrollrate", 9000);
+        f.showPage(PageId::Client);
 
-        f.mnuchangePath_Click();
+        f.changeFolder();
         QVERIFY(!mainShape(f));
-        QCOMPARE(f.text("txtpath"), fx.game());
-        f.setText("txtpath", "/elsewhere");
+        QCOMPARE(f.model().text("txtpath"), fx.game());
+        f.model().setText("txtpath", "/elsewhere");
         QTest::mouseClick(f.control<QPushButton>("cmdabort"), Qt::LeftButton);
         QVERIFY(mainShape(f));
         QCOMPARE(visiblePages(f), QStringList{"framevideo"});
         QCOMPARE(f.state.gamepath, fx.game());
-        QVERIFY(f.check(Group::Video, 1));
-        QCOMPARE(f.slider("scrollrate"), 9000);
+        QVERIFY(f.model().check(Group::Video, 1));
+        QCOMPARE(f.model().slider("scrollrate"), 9000);
         QCOMPARE(fx.ending.count, 0);
 
         // The close box on the page returns to the main window and keeps the program running.
-        f.mnuchangePath_Click();
+        f.changeFolder();
         const QPoint where = f.pos();
         QVERIFY(!f.close());
         QVERIFY(mainShape(f));
         QCOMPARE(f.windowTitle(), QString("Vantrim beta 2.0"));
         QCOMPARE(f.pos(), where);
-        QVERIFY(!f.control("framemaps")->isHidden());
-        QVERIFY(f.check(Group::Video, 1));
+        QVERIFY(f.control("framemaps")->isVisibleTo(&f));
+        QVERIFY(f.model().check(Group::Video, 1));
 
         // A refused folder after Change path: Abort still returns instead of ending.
-        f.mnuchangePath_Click();
-        f.setText("txtpath", fx.root.filePath("nothing"));
-        f.cmdsearch_Click();
+        f.changeFolder();
+        f.model().setText("txtpath", fx.root.filePath("nothing"));
+        f.control<QPushButton>("cmdsearch")->click();
         QCOMPARE(fx.box.shown().back().title, QString("Error"));
-        QCOMPARE(f.text("txtpath"), fx.game());
-        f.cmdabort_Click();
+        QCOMPARE(f.model().text("txtpath"), fx.game());
+        f.control<QPushButton>("cmdabort")->click();
         QVERIFY(mainShape(f));
         QCOMPARE(fx.ending.count, 0);
         QCOMPARE(f.control<QComboBox>("cmbnetgraphpos")->count(), 3);
@@ -329,7 +331,7 @@ class StartupTest : public QObject {
 
     void closeBoxAtFirstRunCloses() {
         WindowFixture fx;
-        Form1& f = fx.load();
+        MainWindow& f = fx.load();
         f.show();
         QVERIFY(f.close());
     }
@@ -338,18 +340,18 @@ class StartupTest : public QObject {
         WindowFixture fx;
         fx.makeGame();
         fx.storeGame(fx.game());
-        Form1& f = fx.load();
-        f.mnuchangePath_Click();
+        MainWindow& f = fx.load();
+        f.changeFolder();
         f.action("mnuexit")->trigger();
         QCOMPARE(fx.ending.count, 1);
     }
 
     void browseFillsPathBoxOnly() {
         WindowFixture fx;
-        Form1& f = fx.load();
+        MainWindow& f = fx.load();
         fx.chooser.replies.push_back(fx.game());
         QTest::mouseClick(f.control<QPushButton>("cmdbrowse"), Qt::LeftButton);
-        QCOMPARE(f.text("txtpath"), fx.game());
+        QCOMPARE(f.model().text("txtpath"), fx.game());
         QVERIFY(!mainShape(f));
         QCOMPARE(fx.chooser.starts.size(), size_t(1));
     }
@@ -359,51 +361,51 @@ class StartupTest : public QObject {
         fx.makeGame();
         fx.storeGame(fx.game());
         fx.prefs.write("vantrim", "init", "showconnection", "True");
-        Form1& f = fx.load();
-        f.mnuchangePath_Click();
-        f.cmdsearch_Click();
+        MainWindow& f = fx.load();
+        f.changeFolder();
+        f.control<QPushButton>("cmdsearch")->click();
         QVERIFY(mainShape(f));
-        QVERIFY(f.check(Group::Client, 2));
-        QCOMPARE(f.control<QLabel>("img_client_2")->pixmap().cacheKey(),
-                 f.control<QLabel>("img_client_3")->pixmap().cacheKey());
+        QVERIFY(f.model().check(Group::Client, 2));
+        QCOMPARE(f.control<CheckPicture>("img_client_2")->isChecked(),
+                 f.control<CheckPicture>("img_client_3")->isChecked());
     }
 
     // One help text typed out tick by tick, then a second text taking over at the current position.
     void helpLineTyping() {
         WindowFixture fx;
-        Form1& f = fx.create();
-        f.ShowHelp("abc");
-        QStringList seen{f.helpLineShown()};
-        while (f.timerEnabled()) {
-            f.Timer1_Timer();
-            seen << f.helpLineShown();
+        MainWindow& f = fx.create();
+        f.helpLine().show("abc");
+        QStringList seen{f.helpLine().shown()};
+        while (f.helpLine().typing()) {
+            f.helpLine().tick();
+            seen << f.helpLine().shown();
         }
         QCOMPARE(seen, (QStringList{" _", "a _", "ab _", "abc"}));
-        QCOMPARE(f.helppos, 0);
-        QVERIFY(f.helptext.isEmpty());
+        QCOMPARE(f.helpLine().position(), 0);
+        QVERIFY(f.helpLine().pending().isEmpty());
 
-        f.ShowHelp("abcdef");
-        f.Timer1_Timer();
-        f.Timer1_Timer();
-        f.ShowHelp("XYZWVU");
-        QCOMPARE(f.helpLineShown(), QString("XYZ _"));
-        f.ShowHelp("XY"); // shorter than the position: shown whole, typing ends
-        QCOMPARE(f.helpLineShown(), QString("XY"));
-        QVERIFY(!f.timerEnabled());
+        f.helpLine().show("abcdef");
+        f.helpLine().tick();
+        f.helpLine().tick();
+        f.helpLine().show("XYZWVU");
+        QCOMPARE(f.helpLine().shown(), QString("XYZ _"));
+        f.helpLine().show("XY"); // shorter than the position: shown whole, typing ends
+        QCOMPARE(f.helpLine().shown(), QString("XY"));
+        QVERIFY(!f.helpLine().typing());
 
-        f.ShowHelp(QString());
-        QCOMPARE(f.helpLineShown(), QString());
-        QVERIFY(!f.timerEnabled());
+        f.helpLine().show(QString());
+        QCOMPARE(f.helpLine().shown(), QString());
+        QVERIFY(!f.helpLine().typing());
     }
 
     void helpLineTypesOnTheTimer() {
         WindowFixture fx;
         fx.makeGame();
         fx.storeGame(fx.game());
-        Form1& f = fx.load();
-        f.cmdmaps_Click();
-        QTRY_COMPARE(f.helpLineShown(), QString(" Choose your maps."));
-        QVERIFY(!f.timerEnabled());
+        MainWindow& f = fx.load();
+        f.showPage(PageId::Maps);
+        QTRY_COMPARE(f.helpLine().shown(), QString(" Choose your maps."));
+        QVERIFY(!f.helpLine().typing());
     }
 };
 

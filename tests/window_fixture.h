@@ -7,7 +7,11 @@
 #include "platform/preferences.h"
 #include "platform/system.h"
 #include "testutil.h"
+#include "ui/help_line.h"
 #include "ui/main_window.h"
+#include "ui/pages.h"
+
+#include <QPushButton>
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>
@@ -20,7 +24,7 @@ struct WindowFixture {
     RecordingEnding ending;
     Preferences prefs{root.filePath("config")};
     Backups backups{root.filePath("backups")};
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 
     QString game() const { return root.filePath("cstrike"); }
     QString file(const QString& name) const { return sys::join(game(), name); }
@@ -34,19 +38,19 @@ struct WindowFixture {
     }
     void storeGame(const QString& path) { prefs.write("vantrim", "init", "cspath", path); }
 
-    Form1& create() {
-        form = std::make_unique<Form1>(Services{box, chooser, prefs, ending, backups});
+    MainWindow& create() {
+        form = std::make_unique<MainWindow>(Services{box, chooser, prefs, ending, backups});
         return *form;
     }
-    Form1& load() {
+    MainWindow& load() {
         create();
-        form->Form_Load();
+        form->load();
         return *form;
     }
     // Types the help text out without waiting for the timer.
     void finishTyping() {
-        for (int i = 0; i < 10000 && form->timerEnabled(); ++i)
-            form->Timer1_Timer();
+        for (int i = 0; i < 10000 && form->helpLine().typing(); ++i)
+            form->helpLine().tick();
     }
 };
 
@@ -71,4 +75,8 @@ inline QStringList snapshot(const Settings& s) {
         out << QString("%1=%2").arg(t, v);
     }
     return out;
+}
+
+inline QStringList snapshot(const MainWindow& w) {
+    return snapshot(w.model());
 }

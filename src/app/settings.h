@@ -53,4 +53,7 @@ struct AppState {
     bool changingpath = false;     // the folder page was opened from the Settings menu
     bool folderStored = true;      // false while a folder given on the command line awaits OK or Save
     bool mapcycleReported = false; // the map cycle problem is in loaderrors already
+    // The net graph position box takes input: set when loading ends and by a click on "Show netgraph"
+    // only, so the defaults leave it as it was.
+    bool netGraphBoxEnabled = false;
 };

@@ -40,32 +40,6 @@ void ScrollBar::keyPressEvent(QKeyEvent* e) {
     QScrollBar::keyPressEvent(e);
 }
 
-ClickImage::ClickImage(QWidget* parent) : QLabel(parent) {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-// Taking the press makes the release come here too.
-void ClickImage::mousePressEvent(QMouseEvent* e) {
-    afterDouble_ = false;
-    e->accept();
-}
-
-void ClickImage::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
-    // The release that ends a double click is part of it, not a click of its own.
-    if (afterDouble_) {
-        afterDouble_ = false;
-        return;
-    }
-    if (rect().contains(e->position().toPoint())) emit clicked();
-}
-
-void ClickImage::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
-    afterDouble_ = true;
-    emit doubleClicked();
-}
-
 void ClickLabel::fitWhenShown(QPoint at, int rowHeight) {
     fitAt_ = at;
     fitRow_ = rowHeight;

@@ -25,26 +25,6 @@ class ScrollBar final : public QScrollBar {
     int valueAtPress_ = 0;
 };
 
-// A clickable picture: a click delivers `clicked`; a double click delivers `clicked`, then
-// `doubleClicked`.
-class ClickImage final : public QLabel {
-    Q_OBJECT
-  public:
-    explicit ClickImage(QWidget* parent = nullptr);
-
-  signals:
-    void clicked();
-    void doubleClicked();
-
-  protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-
-  private:
-    bool afterDouble_ = false;
-};
-
 // A label that reports clicks.
 class ClickLabel final : public QLabel {
     Q_OBJECT

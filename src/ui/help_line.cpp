@@ -1,66 +1,58 @@
 #include "ui/help_line.h"
 
-#include "ui/main_window.h"
-
-#include <QPainter>
-
-HelpStrip::HelpStrip(QWidget* parent) : QWidget(parent) {
+HelpLine::HelpLine(QWidget* parent) : QLabel(parent) {
+    setAccessibleName(QStringLiteral("Help"));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(240, 240, 240));
     setPalette(p);
     setAutoFillBackground(true);
+    timer_.setObjectName(QStringLiteral("typingTimer"));
+    connect(&timer_, &QTimer::timeout, this, &HelpLine::tick);
 }
 
-void HelpStrip::draw(const QString& text) {
-    if (text == text_) return;
+void HelpLine::show(const QString& text) {
+    setTyping(true);
     text_ = text;
-    update();
+    tick();
 }
 
-void HelpStrip::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text_);
-}
-
-void Form1::ShowHelp(const QString& text) {
-    setTimerEnabled(true);
-    helptext = text;
-    Timer1_Timer();
-}
-
-void Form1::Timer1_Timer() {
-    if (helppos >= helptext.size()) {
+void HelpLine::tick() {
+    if (position_ >= text_.size()) {
         // The whole text is out: show it without the cursor and stop typing.
-        Picture1->draw(helptext);
-        helppos = 0;
-        helptext.clear();
-        setTimerEnabled(false);
+        draw(text_);
+        position_ = 0;
+        text_.clear();
+        setTyping(false);
         return;
     }
-    Picture1->draw(helptext.left(helppos) + QLatin1String(" _"));
-    ++helppos;
+    draw(text_.left(position_) + QLatin1String(" _"));
+    ++position_;
 }
 
-QString Form1::helpLineShown() const {
-    return Picture1->shown();
+void HelpLine::draw(const QString& text) {
+    if (text == shown_) return;
+    shown_ = text;
+    setText(text);
 }
 
-void Form1::setTimerEnabled(bool on) {
-    timerEnabled_ = on;
+void HelpLine::setTyping(bool on) {
+    enabled_ = on;
     applyTimer();
 }
 
-void Form1::setTimerInterval(int ms) {
-    timerInterval_ = ms;
+void HelpLine::setInterval(int ms) {
+    interval_ = ms;
     applyTimer();
 }
 
-void Form1::applyTimer() {
+void HelpLine::applyTimer() {
     // An interval of 0 never fires, so an idle window uses no processor time.
-    if (timerEnabled_ && timerInterval_ > 0) {
-        if (!Timer1.isActive() || Timer1.interval() != timerInterval_) Timer1.start(timerInterval_);
+    if (enabled_ && interval_ > 0) {
+        if (!timer_.isActive() || timer_.interval() != interval_) timer_.start(interval_);
     } else {
-        Timer1.stop();
+        timer_.stop();
     }
 }

@@ -1,7 +1,5 @@
 #include "ui/launch_options.h"
 
-#include "ui/main_window.h"
-
 QString shortcutLine(const std::array<bool, 7>& options, const QString& players, const QString& ip,
                      const QString& port, const QString& map) {
     static const char* const pieces[7] = {" +sv_lan 1", " -nomaster", " -32bpp",  " -numericping",
@@ -14,12 +12,4 @@ QString shortcutLine(const std::array<bool, 7>& options, const QString& players,
     if (!port.isEmpty()) line += QLatin1String(" -port ") + port;
     if (!map.isEmpty()) line += QLatin1String(" -map ") + map;
     return line;
-}
-
-void Form1::cmdshortcut_Click() {
-    std::array<bool, 7> options{};
-    for (int i = 0; i < 7; ++i)
-        options[i] = check(Group::Launch, i);
-    setText("txtshortcut", shortcutLine(options, text("txtmaxplayers"), text("txtipaddress"), text("txtport"),
-                                        text("cmbdeafultmap")));
 }

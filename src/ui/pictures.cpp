@@ -157,6 +157,27 @@ const QPixmap& uncheckedPicture() {
     return picture;
 }
 
+QPixmap checkPicture(bool checked, qreal ratio) {
+    if (ratio <= 1.0) return checked ? checkedPicture() : uncheckedPicture();
+    // On a screen with more dots the picture is drawn at its full resolution, so it stays sharp.
+    static QPixmap cache[2];
+    static qreal cachedRatio = 0;
+    if (cachedRatio != ratio) {
+        for (int on = 0; on < 2; ++on) {
+            const int side = qRound(16 * ratio);
+            QImage img(side, side, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            paintEmblem(p, side, kCheckInk, on);
+            p.end();
+            img.setDevicePixelRatio(ratio);
+            cache[on] = QPixmap::fromImage(img);
+        }
+        cachedRatio = ratio;
+    }
+    return cache[checked ? 1 : 0];
+}
+
 QImage drawIcon(int size) {
     size = std::max(1, size);
     QImage img(size, size, QImage::Format_RGB32);

@@ -10,6 +10,8 @@
 // inside for the checked one. Made on first use and shared by every check image.
 const QPixmap& checkedPicture();
 const QPixmap& uncheckedPicture();
+// The picture for a screen of the given device pixel ratio: the ready pixels at 1, drawn sharp above.
+QPixmap checkPicture(bool checked, qreal ratio);
 // The drawing they are made from (their pixels are kept ready in check_pictures.h, which
 // `vantrim_mkassets --check-pictures` writes).
 QImage drawCheck(bool checked);

@@ -1,10 +1,5 @@
 #include "ui/sliders.h"
 
-#include "platform/widgets.h"
-#include "ui/main_window.h"
-
-#include <QLabel>
-
 QString sliderCaption(Caption rule, const char* unit, int value, const QLocale& locale) {
     const QString u = QString::fromLatin1(unit ? unit : "");
     switch (rule) {
@@ -26,21 +21,4 @@ QString sliderCaption(Caption rule, const char* unit, int value, const QLocale& 
     }
     }
     return {};
-}
-
-static void writeCaption(Form1& form, const SliderRow& row) {
-    form.control<QLabel>(row.valueLabel)
-        ->setText(sliderCaption(row.rule, row.unit, form.slider(row.control)));
-    if (row.rule == Caption::Colour) form.updateColourSample();
-}
-
-void Form1::sliderChange(const SliderRow& row) {
-    writeCaption(*this, row);
-    // A value that waited for its page showed its help when it was given.
-    if (row.change == Notify::CaptionHelp && !replaying_) ShowHelp(QString::fromLatin1(row.help));
-}
-
-void Form1::sliderScroll(const SliderRow& row) {
-    writeCaption(*this, row);
-    if (row.scroll == Notify::CaptionHelp) ShowHelp(QString::fromLatin1(row.help));
 }

@@ -1,0 +1,248 @@
+#include "ui/pages.h"
+
+#include "files/mapcycle_motd.h"
+#include "files/save.h"
+#include "platform/folderchooser.h"
+#include "platform/messagebox.h"
+#include "platform/preferences.h"
+#include "platform/system.h"
+#include "ui/help_line.h"
+#include "ui/main_window.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+void onClick(Page* page, const char* button, std::function<void()> handler) {
+    QObject::connect(page->control<QPushButton>(button), &QPushButton::clicked, page, std::move(handler));
+}
+
+void readOnlyWrapped(QPlainTextEdit* box) {
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+} // namespace
+
+VideoPage::VideoPage(PageContext context, QWidget* parent)
+    : Page(PageId::Video, "framevideo", context, parent) {
+    build();
+}
+
+ClientPage::ClientPage(PageContext context, QWidget* parent)
+    : Page(PageId::Client, "frameclient", context, parent) {
+    build();
+    auto* sample = control<QLabel>("lblcolorexample");
+    QFont bold = sample->font();
+    bold.setBold(true);
+    sample->setFont(bold);
+    sample->setAlignment(Qt::AlignCenter);
+    QPalette sp = sample->palette();
+    sp.setColor(QPalette::Window, QColor(224, 224, 224));
+    sample->setPalette(sp);
+    sample->setAutoFillBackground(true);
+    showColour();
+
+    auto* position = control<QComboBox>("cmbnetgraphpos");
+    {
+        // Adding the first items would select one; the box keeps its text.
+        const QSignalBlocker block(position);
+        const QString keep = position->currentText();
+        position->addItems(
+            {QStringLiteral("Bottom right"), QStringLiteral("Center"), QStringLiteral("Left")});
+        position->setEditText(keep);
+    }
+    showNetGraphBox();
+    control("Frame1")->setEnabled(model().check(Group::Client, 2));
+    onClick(this, "cmddelCustom", [this] { deleteCustom(); });
+}
+
+void ClientPage::showNetGraphBox() {
+    control("cmbnetgraphpos")->setEnabled(context_.state.netGraphBoxEnabled);
+}
+
+void ClientPage::checkClicked(const CheckRow& row) {
+    Page::checkClicked(row);
+    if (row.group == Group::Client && row.index == 1) {
+        context_.state.netGraphBoxEnabled = model().check(Group::Client, 1);
+        showNetGraphBox();
+    }
+    if (row.group == Group::Client && row.index == 2)
+        // Stored at once, so the choice survives a restart without a Save.
+        context_.services.prefs.write(
+            QStringLiteral("vantrim"), QStringLiteral("init"), QStringLiteral("showconnection"),
+            model().check(Group::Client, 2) ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+void ClientPage::checkShown(Group g, int index, bool on) {
+    if (g == Group::Client && index == 2) control("Frame1")->setEnabled(on);
+}
+
+void ClientPage::sliderShown(const SliderRow& row) {
+    if (row.rule == Caption::Colour) showColour();
+}
+
+void ClientPage::showColour() {
+    // Read all three sliders afresh, whichever of them changed.
+    auto* sample = control<QLabel>("lblcolorexample");
+    QPalette p = sample->palette();
+    p.setColor(QPalette::WindowText, QColor(model().slider("scrollred"), model().slider("scrollgreen"),
+                                            model().slider("scrollblue")));
+    sample->setPalette(p);
+}
+
+void ClientPage::deleteCustom() {
+    DeleteCustomCommand(context_.state, context_.services.box);
+}
+
+ServerPage::ServerPage(PageContext context, QWidget* parent)
+    : Page(PageId::Server, "frameserver", context, parent) {
+    build();
+    onClick(this, "cmdmore", [this] { context_.host.showSubPage(PageId::MoreServer); });
+}
+
+MoreServerPage::MoreServerPage(PageContext context, QWidget* parent)
+    : Page(PageId::MoreServer, "framemore", context, parent) {
+    build();
+    control("txtmotd")->setAccessibleName(QStringLiteral("Message Of The Day"));
+    onClick(this, "cmdback", [this] { context_.host.showSubPage(PageId::Server); });
+}
+
+MapsPage::MapsPage(PageContext context, QWidget* parent) : Page(PageId::Maps, "framemaps", context, parent) {
+    build();
+    // The map screenshot, fitted into its box without distortion.
+    shot_ = new QLabel(control("Frame2"));
+    shot_->setObjectName(QStringLiteral("imgmapshot"));
+    shot_->setGeometry(tw(240), tw(3300), tw(2655), tw(2000));
+    shot_->setAlignment(Qt::AlignCenter);
+    auto* info = control<QPlainTextEdit>("txtmapinfo");
+    // A description reads top to bottom: long lines wrap, only the vertical bar scrolls.
+    readOnlyWrapped(info);
+    info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    info->setAccessibleName(QStringLiteral("Info / Objectives"));
+    control("txtextramaps")->setAccessibleName(QStringLiteral("Unoffical maps (one at each line)"));
+    onClick(this, "cmdallmaps", [this] { selectAll(); });
+}
+
+void MapsPage::showEvent(QShowEvent* e) {
+    if (const QString path = context_.host.takeScreenshot(); !path.isEmpty()) showScreenshot(path);
+    Page::showEvent(e);
+}
+
+bool MapsPage::showScreenshot(const QString& path) {
+    QPixmap shot;
+    if (!sys::loadPicture(path, shot)) return false;
+    shot_->setPixmap(shot.scaled(shot_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return true;
+}
+
+void MapsPage::checkClicked(const CheckRow& row) {
+    showHelp(row.help);
+    showMapInfo(row.index);
+    model().setCheck(Group::Map, row.index, !model().check(Group::Map, row.index));
+}
+
+void MapsPage::captionClicked(const CheckRow& row) {
+    showHelp(row.labelHelp);
+    showMapInfo(row.index);
+}
+
+void MapsPage::showMapInfo(int index) {
+    const auto maps = catalogue::maps();
+    if (index < 0 || index >= static_cast<int>(maps.size())) return;
+    const QString name = QString::fromLatin1(maps[index]);
+    ReadTextFile(model(), sys::join(sys::join(context_.state.gamepath, QStringLiteral("maps")),
+                                    name + QLatin1String(".txt")));
+    // The screenshots lie in the program's own img folder, wherever the program was started from.
+    showScreenshot(
+        sys::join(sys::join(sys::programFolder(), QStringLiteral("img")), name + QLatin1String(".jpg")));
+}
+
+void MapsPage::selectAll() {
+    for (int i = 0; i < catalogue::groupSize(Group::Map); ++i)
+        model().setCheck(Group::Map, i, true);
+}
+
+LaunchPage::LaunchPage(PageContext context, QWidget* parent)
+    : Page(PageId::Launch, "framelaunch", context, parent) {
+    build();
+    auto* line = control<QPlainTextEdit>("txtshortcut");
+    readOnlyWrapped(line);
+    line->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    line->setAccessibleName(QStringLiteral("Commands to add  to HL shortcut"));
+    onClick(this, "cmdshortcut", [this] { context_.host.rebuildShortcut(); });
+}
+
+void LaunchPage::refillMaps() {
+    // The default-map list offers the maps chosen for the rotation, in map order.
+    auto* combo = control<QComboBox>("cmbdeafultmap");
+    const QString keep = combo->currentText();
+    const QSignalBlocker block(combo);
+    combo->clear();
+    const auto maps = catalogue::maps();
+    for (int i = 0; i < static_cast<int>(maps.size()); ++i)
+        if (model().check(Group::Map, i)) combo->addItem(QString::fromLatin1(maps[i]));
+    combo->setEditText(keep);
+}
+
+void LaunchPage::boxClicked(std::string_view c) {
+    if (c == "txtipaddress" || c == "txtport") context_.host.rebuildShortcut();
+}
+
+FolderPage::FolderPage(PageContext context, QWidget* parent)
+    : Page(PageId::Folder, "framechangepath", context, parent) {
+    build();
+    control("txtpath")->setAccessibleName(QStringLiteral("Counter - Strike path"));
+    for (const char* b : {"cmdsearch", "cmdabort", "cmdbrowse"})
+        // Return presses the button that has the focus, as in a dialog.
+        control<QPushButton>(b)->setAutoDefault(true);
+    onClick(this, "cmdsearch", [this] { accept(); });
+    onClick(this, "cmdabort", [this] { abort(); });
+    onClick(this, "cmdbrowse", [this] { browse(); });
+    connect(control<QLineEdit>("txtpath"), &QLineEdit::returnPressed, this, &FolderPage::accept);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &FolderPage::abort);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void FolderPage::accept() {
+    QString path = model().text("txtpath");
+    // A leading ~ is the home folder, as in a shell.
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        model().setText("txtpath", path = QDir::homePath() + path.mid(1));
+    if (path.isEmpty())
+        context_.services.box.show(
+            QStringLiteral("You must enter a valid Counter -Strike installation path. Example: "
+                           "'c:\\games\\half-life\\cstrike'"),
+            box::Exclamation, QStringLiteral("Enter CS path"));
+    // OK is the user's word for the folder, also for one given on the command line.
+    context_.state.folderStored = true;
+    context_.host.openFolder(sys::join(path, QStringLiteral("cl_dlls")));
+}
+
+void FolderPage::abort() {
+    if (context_.state.changingpath)
+        context_.host.returnToMain();
+    else
+        context_.host.exitProgram();
+}
+
+void FolderPage::browse() {
+    QString start = model().text("txtpath");
+    if (start.isEmpty()) {
+        // The usual places of the game folder of a Steam installation on Linux.
+        const QString home = QDir::homePath();
+        for (const char* rel : {"/.steam/steam/steamapps/common/Half-Life/cstrike",
+                                "/.local/share/Steam/steamapps/common/Half-Life/cstrike"})
+            if (QFileInfo(home + QLatin1String(rel)).isDir()) {
+                start = home + QLatin1String(rel);
+                break;
+            }
+    }
+    const QString chosen = context_.services.chooser.choose(start);
+    if (!chosen.isEmpty()) model().setText("txtpath", QDir::toNativeSeparators(chosen));
+}
