@@ -398,8 +398,8 @@ void Page::orderFocus() {
         const QRect g = group->geometry();
         const QRect inner = w->geometry();
         const int band = group == w && g.top() > groupsEnd ? 1 : 0;
-        const int column = g.center().x() < half ? 0 : 1;
-        const int innerColumn = group == w ? 0 : (inner.center().x() < g.width() / 2 ? 0 : 1);
+        const int column = band == 0 && g.left() >= half ? 1 : 0;
+        const int innerColumn = group == w ? 0 : (inner.left() < g.width() / 2 ? 0 : 1);
         entries.push_back({{band, column, g.top(), innerColumn, inner.top(), inner.left()}, w});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });

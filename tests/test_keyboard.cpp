@@ -1,0 +1,234 @@
+// The window for keyboard and screen-reader users: the Tab walk of every page, Space on a check
+// picture, the folder page's keys, the accessibility tree, and the model driving a page never shown.
+#include "ui/check_picture.h"
+#include "ui/sliders.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+struct Shown {
+    WindowFixture fx;
+    MainWindow* f = nullptr;
+    explicit Shown(bool game = true) {
+        if (game) {
+            fx.makeGame();
+            fx.storeGame(fx.game());
+        }
+        f = &fx.load();
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        fx.finishTyping();
+    }
+};
+
+// Names of the widgets Tab reaches from `start`, until it comes back to it.
+QStringList tabWalk(QWidget* start) {
+    QStringList names;
+    start->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        if (!w || w == start) break;
+        // An editable combo box's line edit stands for the box.
+        if (w->objectName().isEmpty() && w->parentWidget()) w = w->parentWidget();
+        names << (w->isVisible() ? w->objectName() : "HIDDEN:" + w->objectName());
+    }
+    return names;
+}
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // Tab goes from the page buttons through the page's controls in reading order, and reaches
+    // nothing that is out of sight.
+    void tabOrder_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("order");
+        const QString buttons = "cmdvideo cmdclient cmdserver cmdmaps cmdlaunch ";
+        QTest::newRow("video") << int(PageId::Video) << "cmdvideo"
+                               << buttons + "img_video_0 img_video_1 img_video_2 img_video_3 img_video_4 "
+                                            "img_video_5 img_video_6";
+        QTest::newRow("client")
+            << int(PageId::Client) << "cmdclient"
+            << buttons + "img_client_1 img_moreclient_0 scrollmsgtime scrolldeathmsgtime "
+                         "scrollmaxfps cmddelCustom img_client_6 img_client_7 img_client_8 img_client_2 "
+                         "scrollred scrollgreen scrollblue";
+        QTest::newRow("more server")
+            << int(PageId::MoreServer) << "cmdserver"
+            << buttons +
+                   "img_moreserver_0 img_moreserver_1 img_moreserver_2 img_moreserver_3 img_moreserver_4 "
+                   "img_moreserver_5 scrollmaxhostagekills scrollteamdiffer txtmotd scrollresetinterval "
+                   "scrolltimelimit scrollroundtime img_moreserver_6 scrollcompensate "
+                   "scrollcalculatepackets cmdback";
+        QTest::newRow("commandline")
+            << int(PageId::Launch) << "cmdlaunch"
+            << buttons + "img_launch_0 img_launch_1 txtmaxplayers txtipaddress txtport cmbdeafultmap "
+                         "img_launch_2 img_launch_3 img_launch_4 img_launch_5 img_launch_6 cmdshortcut "
+                         "txtshortcut";
+    }
+    void tabOrder() {
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        QFETCH(QString, order);
+        Shown s;
+        s.f->showPage(PageId(page));
+        QStringList walk = tabWalk(s.f->control(button.toStdString()));
+        // (Disabled controls, as the net graph position and the connection group here, are passed over.)
+        // The walk starts after the page button it started from and comes round to the ones before it.
+        const QStringList expected = order.split(' ');
+        const int at = expected.indexOf(button);
+        const QStringList rotated = expected.mid(at + 1) + expected.mid(0, at);
+        QCOMPARE(walk.join(' '), rotated.join(' '));
+    }
+
+    // Every page: nothing hidden takes the focus, and each control of the page is reached.
+    void noHiddenControlTakesFocus() {
+        Shown s;
+        for (PageId id : {PageId::Video, PageId::Client, PageId::Server, PageId::MoreServer, PageId::Maps,
+                          PageId::Launch}) {
+            s.f->showPage(id);
+            const QStringList walk = tabWalk(s.f->control("cmdvideo"));
+            QVERIFY2(walk.filter("HIDDEN:").isEmpty(), qPrintable(walk.join(' ')));
+            QVERIFY(walk.size() > 5);
+        }
+    }
+
+    // Space on a focused check picture turns its setting over and explains it, like a click.
+    void spaceTogglesCheckPicture_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("index");
+        QTest::newRow("video") << int(PageId::Video) << "img_video_1" << int(Group::Video) << 1;
+        QTest::newRow("server") << int(PageId::Server) << "img_server_2" << int(Group::Server) << 2;
+        QTest::newRow("map") << int(PageId::Maps) << "img_map_13" << int(Group::Map) << 13;
+        QTest::newRow("launch") << int(PageId::Launch) << "img_launch_6" << int(Group::Launch) << 6;
+    }
+    void spaceTogglesCheckPicture() {
+        QFETCH(int, page);
+        QFETCH(QString, picture);
+        QFETCH(int, group);
+        QFETCH(int, index);
+        Shown s;
+        MainWindow& f = *s.f;
+        f.showPage(PageId(page));
+        auto* box = f.control<CheckPicture>(picture.toStdString());
+        box->setFocus(Qt::TabFocusReason);
+        const bool before = f.model().check(Group(group), index);
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(f.model().check(Group(group), index), !before);
+        QCOMPARE(box->isChecked(), !before);
+        s.fx.finishTyping();
+        QCOMPARE(f.helpLine().shown(), QString(catalogue::check(Group(group), index)->help));
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(f.model().check(Group(group), index), before);
+    }
+
+    // The folder page at first run: the focus is in the path box, Return presses OK, Escape Abort;
+    // a leading ~ is the home folder.
+    void folderPageKeys() {
+        Shown s(/*game=*/false);
+        MainWindow& f = *s.f;
+        auto* path = f.control<QLineEdit>("txtpath");
+        QCOMPARE(QApplication::focusWidget(), path);
+        s.fx.makeGame();
+        QTest::keyClicks(path, s.fx.game());
+        QTest::keyClick(path, Qt::Key_Return);
+        QCOMPARE(f.state.gamepath, s.fx.game());
+        QCOMPARE(f.windowTitle(), QString("Vantrim beta 2.0"));
+
+        // Opened from the menu, Escape goes back; Ctrl+Q ends the program while it is open.
+        f.action("mnuchangePath")->trigger();
+        QCOMPARE(QApplication::focusWidget(), path);
+        QTest::keyClick(path, Qt::Key_Escape);
+        QCOMPARE(f.windowTitle(), QString("Vantrim beta 2.0"));
+        f.action("mnuchangePath")->trigger();
+        QTest::keyClick(path, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(s.fx.ending.count, 1);
+    }
+
+    void folderPageTilde() {
+        Shown s(/*game=*/false);
+        MainWindow& f = *s.f;
+        const QString old = qEnvironmentVariable("HOME");
+        qputenv("HOME", s.fx.root.path().toUtf8());
+        s.fx.makeGame();
+        auto* path = f.control<QLineEdit>("txtpath");
+        QTest::keyClicks(path, "~/cstrike");
+        QTest::keyClick(path, Qt::Key_Return);
+        qputenv("HOME", old.toUtf8());
+        QCOMPARE(f.state.gamepath, s.fx.game());
+        QVERIFY(s.fx.box.shown().empty());
+    }
+
+    // What assistive technology is told: every check picture is a check box named by its caption
+    // with its state; every slider is named by its title and describes its value; the boxes and the
+    // help line have names.
+    void accessibilityTree() {
+        Shown s;
+        MainWindow& f = *s.f;
+        for (const CheckRow& r : catalogue::checks()) {
+            const QString name = QString("%1_%2").arg(catalogue::imagePrefix(r.group)).arg(r.index);
+            QWidget* w = f.control(name.toStdString());
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(a, qPrintable(name));
+            QCOMPARE(a->role(), QAccessible::CheckBox);
+            QCOMPARE(a->text(QAccessible::Name), QString(r.caption));
+            QCOMPARE(bool(a->state().checked), f.model().check(r.group, r.index));
+        }
+        f.model().setCheck(Group::Server, 2, !f.model().check(Group::Server, 2));
+        QCOMPARE(bool(QAccessible::queryAccessibleInterface(f.control("img_server_2"))->state().checked),
+                 f.model().check(Group::Server, 2));
+        for (const SliderRow& r : catalogue::sliders()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.control(r.control));
+            QCOMPARE(a->text(QAccessible::Name), QString(r.title));
+            QCOMPARE(a->text(QAccessible::Description), f.control<QLabel>(r.valueLabel)->text());
+        }
+        for (const char* box : {"txtmotd", "txtextramaps", "txtmapinfo", "txtshortcut", "txtservername",
+                                "txtmaxplayers", "txtipaddress", "txtport", "cmbdeafultmap", "Picture1"}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.control(box));
+            QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), box);
+        }
+    }
+
+    // Changes given to the model reach a page that was never shown, and what follows a change
+    // beyond the page happens at once.
+    void modelDrivesUnshownPage() {
+        Shown s;
+        MainWindow& f = *s.f;
+        QVERIFY(!f.made(PageId::Client));
+        QVERIFY(!f.made(PageId::Launch));
+        f.model().setSlider("scrollrate", 7000);
+        s.fx.finishTyping();
+        QCOMPARE(f.helpLine().shown(), QString(catalogue::slider("scrollrate")->help));
+        f.model().setSlider("scrollred", 200);
+        f.model().setCheck(Group::Client, 1, true);
+        f.model().setCheck(Group::Launch, 0, true);
+        QVERIFY(f.model().text("txtshortcut").contains(" +sv_lan 1"));
+        QVERIFY(!f.made(PageId::Client));
+
+        f.showPage(PageId::Client);
+        QCOMPARE(f.control<QScrollBar>("scrollrate")->value(), 7000);
+        QCOMPARE(f.control<QLabel>("lblratescroller")->text(),
+                 sliderCaption(catalogue::slider("scrollrate")->rule, catalogue::slider("scrollrate")->unit,
+                               7000));
+        QVERIFY(f.control<CheckPicture>("img_client_1")->isChecked());
+        QCOMPARE(f.control<QLabel>("lblcolorexample")->palette().color(QPalette::WindowText).red(), 200);
+        f.showPage(PageId::Launch);
+        QCOMPARE(f.control<QPlainTextEdit>("txtshortcut")->toPlainText(), f.model().text("txtshortcut"));
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "test_keyboard.moc"
