@@ -49,3 +49,15 @@ QString join(const QString& folder, const QString& name) {
 void QtEnding::endProgram() {
     QCoreApplication::exit(0);
 }
+
+namespace {
+double layoutScale = 1.0;
+}
+
+void layout::setScale(double scale) {
+    layoutScale = scale < 1.0 ? 1.0 : scale;
+}
+
+double layout::scale() {
+    return layoutScale;
+}

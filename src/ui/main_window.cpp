@@ -9,6 +9,7 @@
 #include "platform/preferences.h"
 #include "platform/system.h"
 #include "platform/textfile.h"
+#include "ui/appearance.h"
 #include "ui/help_line.h"
 #include "ui/launch_options.h"
 #include "ui/pages.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +79,11 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent), services_(services),
       help_(new HelpLine), context_{model_, *help_, services_, state, *this} {
     setObjectName(QStringLiteral("MainWindow"));
+    // Places follow the font: its height and its average letter against those of the window's own
+    // 8-point font, whichever grew more.
+    const QFontMetricsF now(font());
+    const QFontMetricsF own(windowFont());
+    layout::setScale(std::max(now.height() / own.height(), now.averageCharWidth() / own.averageCharWidth()));
     setWindowIcon(::windowIcon());
     buildWindow();
     buildMenus();

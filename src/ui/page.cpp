@@ -244,7 +244,12 @@ void Page::buildSliders() {
         auto* title = new QLabel(QString::fromLatin1(r.title), holder);
         add(r.titleLabel, title);
         title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        title->setGeometry(tw(240), tw(r.y), tw(1815), tw(225));
+        // Centred over the slider; in a larger font than the window's own, wide enough for the whole
+        // title (at 8 points the window keeps the look it always had).
+        const int width = layout::scale() > 1.0
+                              ? std::max(tw(1815), title->fontMetrics().horizontalAdvance(title->text()) + 2)
+                              : tw(1815);
+        title->setGeometry(tw(240) + (tw(1815) - width) / 2, tw(r.y), width, tw(225));
 
         auto* bar = new ScrollBar(holder);
         add(r.control, bar);
