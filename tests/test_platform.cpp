@@ -6,6 +6,7 @@
 
 #include <QSettings>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -279,6 +280,23 @@ class PlatformTest : public QObject {
         QCOMPARE(mb.shown()[2].style, box::Information);
         QCOMPARE(mb.shown()[2].title, QString("Success"));
         QCOMPARE(promptForDisplay("a\r\nb\rc"), QString("a\nb\nc"));
+        // No line may break inside a quoted example path; the words around it still may.
+        for (const QString& prompt :
+             {QString("You must enter a valid Counter -Strike installation path. Example: "
+                      "'c:\\games\\half-life\\cstrike'"),
+              QString(
+                  "Invalid path. Please enter a valid path. Example: 'c:\\games\\half-life\\cstrike'.")}) {
+            const QString shown = promptForDisplay(prompt);
+            QCOMPARE(QString(shown).remove(QChar(0x2060)), prompt);
+            const qsizetype start = shown.indexOf('\''), end = shown.lastIndexOf('\'');
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
+            int outside = 0;
+            for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary()) {
+                QVERIFY2(at <= start || at > end, qPrintable(shown.left(at)));
+                ++outside;
+            }
+            QVERIFY(outside > 5);
+        }
     }
 };
 

@@ -2,11 +2,27 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 QString promptForDisplay(const QString& prompt) {
     QString text = prompt;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // An example path in quotes reads as one piece: word joiners between its characters keep the box
+    // from breaking the line inside it (after "c:" or "half-").
+    static const QRegularExpression quotedPath(QStringLiteral("'[^'\\s]*\\\\[^'\\s]*'"));
+    qsizetype from = 0;
+    QRegularExpressionMatch m;
+    while ((m = quotedPath.match(text, from)).hasMatch()) {
+        const QString found = m.captured();
+        QString path;
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            if (i) path += QChar(0x2060);
+            path += found.at(i);
+        }
+        text.replace(m.capturedStart(), m.capturedLength(), path);
+        from = m.capturedStart() + path.size();
+    }
     return text;
 }
 

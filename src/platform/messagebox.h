@@ -57,5 +57,6 @@ class ScriptedMessageBox final : public MessageBox {
     std::vector<Shown> shown_;
 };
 
-// Line breaks in prompts may be CR LF or a lone CR; the toolkit wants LF.
+// Line breaks in prompts may be CR LF or a lone CR; the toolkit wants LF. A quoted example path is
+// kept on one line.
 QString promptForDisplay(const QString& prompt);
