@@ -100,7 +100,10 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The pages go with the window's widgets, after the model: nothing may reach them from it then.
+    model_.disconnect();
+}
 
 void MainWindow::buildWindow() {
     central_ = new QWidget(this);
