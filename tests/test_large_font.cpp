@@ -17,7 +17,8 @@ QStringList faults(QWidget* client, QWidget* w) {
     const QRect inWindow(w->mapTo(client, QPoint(0, 0)), w->size());
     // Plain holders (a page, the folder page's panel) may reach past the edge with nothing there.
     const bool holder = qobject_cast<Page*>(w) || QByteArray(w->metaObject()->className()) == "QWidget";
-    if (!holder && !client->rect().contains(inWindow)) out << QString("%1 outside the window").arg(w->objectName());
+    if (!holder && !client->rect().contains(inWindow))
+        out << QString("%1 outside the window").arg(w->objectName());
     QString text;
     int room = w->width();
     if (auto* l = qobject_cast<QLabel*>(w)) {
