@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include "files/game_folder.h"
+
 #include "files/autoexec_reader.h"
 #include "files/defaults.h"
 #include "files/mapcycle_motd.h"
@@ -328,13 +330,10 @@ void MainWindow::openFolder(const QString& testPath) {
     setupWindow();
     centerWindow();
     layoutPages();
-    LoadDefaults(model_);
-    LoadPreferences(model_, services_.prefs);
-    LoadAutoexec(model_, state, sys::join(state.gamepath, QStringLiteral("autoexec.cfg")));
-    LoadMapcycle(model_, state, sys::join(state.gamepath, QStringLiteral("mapcycle.txt")));
+    // The same reading of the folder as the command line's.
+    loadGameFolder(model_, state, services_.prefs);
     ReadTextFile(model_, sys::join(sys::join(state.gamepath, QStringLiteral("maps")),
                                    QStringLiteral("as_forest.txt")));
-    LoadMotd(model_, state, sys::join(state.gamepath, QStringLiteral("motd.txt")));
     netGraphFollowsSetting();
     if (!showScreenshot(QStringLiteral("as_forest")))
         state.loaderrors +=
