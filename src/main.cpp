@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/headless.h"
 #include "files/save.h"
 #include "platform/folderchooser.h"
 #include "platform/messagebox.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         std::fputs(commandLine.err.toLocal8Bit().constData(), stderr);
         return *commandLine.exitStatus;
     }
+    if (commandLine.headless()) return runHeadless(argc, argv, commandLine);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrim.Vantrim"));
     FontWarmUp fonts;
     QApplication app(argc, argv);

@@ -25,8 +25,25 @@ const OptionRow kOptions[] = {
     {{QStringLiteral("v"), QStringLiteral("version")}, "Show the program's version and exit.", ""},
     {{QStringLiteral("folder")},
      "Open the game folder DIR (the cstrike folder) for this run instead of the one in the "
-     "preferences. It is stored only when you accept it with OK on the game folder page or save.",
+     "preferences. It is stored only when you accept it with OK on the game folder page or save. "
+     "With --list, --get, --set, --diff or --save: the game folder to work on (it is not stored).",
      "DIR"},
+    // Without a window: for server hosts, over SSH and in scripts.
+    {{QStringLiteral("list")},
+     "Print every setting of the game folder as a line of key, value and allowed range (separated by "
+     "tabs), without opening a window.",
+     ""},
+    {{QStringLiteral("get")}, "Print the value of the setting KEY, without opening a window.", "KEY"},
+    {{QStringLiteral("set")},
+     "Change the setting KEY to VALUE (may be given more than once); nothing is written without "
+     "--save.",
+     "KEY=VALUE"},
+    {{QStringLiteral("diff")},
+     "Show what --save would change in each file, as a unified diff, and write nothing.",
+     ""},
+    {{QStringLiteral("save")},
+     "Write the settings as File > Save does (backup first), without opening a window or asking.",
+     ""},
     {{QStringLiteral("platform")}, "", "name"},
     {{QStringLiteral("platformpluginpath")}, "", "path"},
     {{QStringLiteral("platformtheme")}, "", "name"},
@@ -112,5 +129,17 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         // Stored as given on OK or Save, so made absolute here: a relative name means nothing later.
         result.folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     }
+    result.sets = parser.values(QStringLiteral("set"));
+    for (const QString& set : std::as_const(result.sets))
+        if (set.indexOf(QLatin1Char('=')) < 1)
+            return usageError(parser, QStringLiteral("--set needs KEY=VALUE, not '%1'.").arg(set));
+    result.list = parser.isSet(QStringLiteral("list"));
+    result.gets = parser.values(QStringLiteral("get"));
+    result.diff = parser.isSet(QStringLiteral("diff"));
+    result.save = parser.isSet(QStringLiteral("save"));
+    // A change that is neither saved nor shown would be lost without a word.
+    if (!result.sets.isEmpty() && !result.save && !result.diff && !result.list && result.gets.isEmpty())
+        return usageError(parser, QStringLiteral("--set changes nothing without --save (or --diff to "
+                                                 "see the change)."));
     return result;
 }

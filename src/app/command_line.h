@@ -7,7 +7,8 @@
 // Exit statuses of the program.
 namespace exitcode {
 constexpr int Ok = 0;
-constexpr int Usage = 2; // the command line could not be understood
+constexpr int Failed = 1; // the work could not be done (a file could not be written)
+constexpr int Usage = 2;  // the command line could not be understood
 } // namespace exitcode
 
 struct CommandLine {
@@ -18,6 +19,15 @@ struct CommandLine {
     QString err;
     // The game folder for this run instead of the stored one (absolute); empty for the stored one.
     QString folder;
+    // What a run without a window is asked to do, in the order it is done: every --set, then --list,
+    // each --get, --diff and --save.
+    QStringList sets; // KEY=VALUE
+    bool list = false;
+    QStringList gets;
+    bool diff = false;
+    bool save = false;
+    // Whether the run needs no window at all.
+    bool headless() const { return list || diff || save || !gets.isEmpty() || !sets.isEmpty(); }
 };
 
 // Reads the arguments (the first is the program's own name). Needs neither an application object nor

@@ -1,0 +1,339 @@
+// The command line without a window: listing, reading, changing, comparing and saving a game folder.
+#include "app/command_line.h"
+#include "app/headless.h"
+#include "files/game_folder.h"
+#include "files/save.h"
+#include "platform/messagebox.h"
+#include "platform/preferences.h"
+#include "platform/system.h"
+#include "testutil.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testutil::readFile;
+using testutil::writeFile;
+
+namespace {
+const QByteArray kAutoexec = "// my notes\r\n"
+                             "hostname Test server\r\n"
+                             "mp_c4timer 35\r\n"
+                             "mp_ghostfrequency 0.5\r\n"
+                             "net_graphpos 3\r\n"
+                             "sv_region 3\r\n"; // a line of the user's own, which Save keeps
+
+// A game folder with its files, a preferences folder and a backup root, all temporary.
+struct Fixture {
+    QTemporaryDir tmp;
+    QString folder = tmp.filePath("cstrike");
+    QString prefsFolder = tmp.filePath("config");
+    QString backupRoot = tmp.filePath("backups");
+
+    explicit Fixture(bool withAutoexec = true) {
+        QDir().mkpath(sys::join(folder, "cl_dlls"));
+        if (withAutoexec) writeFile(sys::join(folder, "autoexec.cfg"), kAutoexec);
+        writeFile(sys::join(folder, "mapcycle.txt"), "de_dust\nfy_pool_day\n");
+        writeFile(sys::join(folder, "motd.txt"), "Welcome\n");
+    }
+
+    struct Run {
+        int status;
+        QString out;
+        QString err;
+    };
+    // Runs the command line `args` (without the program's name) against this fixture.
+    Run run(QStringList args, bool withFolder = true) const {
+        if (withFolder) args = QStringList{"--folder", folder} + args;
+        const CommandLine cl = parseCommandLine(QStringList{"vantrim"} + args);
+        if (cl.exitStatus) return {*cl.exitStatus, cl.out, cl.err};
+        Preferences prefs(prefsFolder);
+        Backups backups(backupRoot);
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        const int status = runHeadless(cl, prefs, backups, o, e);
+        o.flush();
+        e.flush();
+        return {status, out, err};
+    }
+
+    // Every file of the fixture with its bytes: the game folder, the preferences and the backups.
+    QMap<QString, QByteArray> snapshot() const {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(tmp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(path, readFile(path));
+        }
+        return files;
+    }
+};
+} // namespace
+
+class HeadlessTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void listsEverySettingInCatalogueOrder() {
+        Fixture f;
+        const auto r = f.run({"--list"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QString());
+        QVERIFY(r.out.startsWith("r_drawviewmodel\t1\t0 or 1\n"));
+        for (const char* line :
+             {"\nmp_c4timer\t35\t15 to 90\n", "\nmp_ghostfrequency\t0.5\t0.1 to 5\n",
+              "\nnet_graphpos\t3\t1 to 3\n", "\nhostname\tTest server\ttext of at most 30 characters\n",
+              "\nde_dust\t1\t0 or 1\n", "\ncs_italy\t0\t0 or 1\n", "\nLan\t0\t0 or 1\n",
+              "\nscrollred\t255\t0 to 255\n", "\nshowconnection\t0\t0 or 1\n",
+              "\nPlayers\t8\ttext of at most 2 characters\n"})
+            QVERIFY2(r.out.contains(QLatin1String(line)), line);
+        // Nothing but the keys: the message of the day and the further map names have none.
+        QVERIFY(!r.out.contains("txt"));
+        QVERIFY(r.out.endsWith("\nMap\t\ttext\n"));
+    }
+
+    // Reading and changing values; none of these writes anything.
+    void getAndSet_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("get, any letter case")
+            << QStringList{"--get", "MP_C4TIMER", "--get", "lan",
+                           "--get", "Hostname",   "--get", "mp_ghostfrequency"}
+            << 0 << "35\n0\nTest server\n0.5\n"
+            << "";
+        QTest::newRow("set in range, then get") << QStringList{"--set", "mp_c4timer=90",
+                                                               "--set", "mp_ghostfrequency=2.50",
+                                                               "--set", "net_graphpos=2",
+                                                               "--set", "de_dust=0",
+                                                               "--set", "LAN=1",
+                                                               "--set", "hostname=Clan\nserver",
+                                                               "--set", "mp_timelimit=10",
+                                                               "--get", "mp_c4timer",
+                                                               "--get", "mp_ghostfrequency",
+                                                               "--get", "net_graphpos",
+                                                               "--get", "de_dust",
+                                                               "--get", "Lan",
+                                                               "--get", "hostname",
+                                                               "--get", "mp_timelimit"}
+                                                << 0 << "90\n2.5\n2\n0\n1\nClan server\n10\n"
+                                                << "";
+        QTest::newRow("the last of two sets wins")
+            << QStringList{"--set", "fps_max=20", "--set", "fps_max=21", "--get", "fps_max"} << 0 << "21\n"
+            << "";
+        const auto bad = [](const char* set, const char* err) {
+            QTest::newRow(set) << QStringList{"--set", set, "--save"} << 2 << "" << QString::fromUtf8(err);
+        };
+        bad("mp_c4timer=200", "vantrim: mp_c4timer: 200 is out of range (15 to 90)\n");
+        bad("mp_c4timer=14", "vantrim: mp_c4timer: 14 is out of range (15 to 90)\n");
+        bad("mp_c4timer=99999999999999999999",
+            "vantrim: mp_c4timer: 99999999999999999999 is out of range (15 to 90)\n");
+        bad("fps_max=fast", "vantrim: fps_max: fast is not a whole number (20 to 100)\n");
+        bad("mp_ghostfrequency=0", "vantrim: mp_ghostfrequency: 0 is out of range (0.1 to 5)\n");
+        bad("mp_ghostfrequency=5.1", "vantrim: mp_ghostfrequency: 5.1 is out of range (0.1 to 5)\n");
+        bad("mp_ghostfrequency=0.25",
+            "vantrim: mp_ghostfrequency: 0.25 is not a number in tenths (0.1 to 5)\n");
+        bad("mp_friendlyfire=2", "vantrim: mp_friendlyfire: 2 is out of range (0 or 1)\n");
+        bad("Lan=yes", "vantrim: Lan: yes is out of range (0 or 1)\n");
+        bad("net_graphpos=0", "vantrim: net_graphpos: 0 is out of range (1 to 3)\n");
+        bad("hostname=A name of thirty-one characters",
+            "vantrim: hostname: \"A name of thirty-one characters\" is too long (text of at most 30 "
+            "characters)\n");
+        bad("nosuch=1", "vantrim: nosuch: no such setting (--list shows them all)\n");
+        // A good change before a bad one is not saved either.
+        QTest::newRow("good then bad")
+            << QStringList{"--set", "mp_c4timer=45", "--set", "fps_max=5", "--save"} << 2 << ""
+            << "vantrim: fps_max: 5 is out of range (20 to 100)\n";
+        QTest::newRow("unknown key to get")
+            << QStringList{"--get", "mp_c4timer", "--get", "txtmotd"} << 2 << ""
+            << "vantrim: txtmotd: no such setting (--list shows them all)\n";
+    }
+    void getAndSet() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        Fixture f;
+        const auto before = f.snapshot();
+        const auto r = f.run(args);
+        QCOMPARE(r.err, err);
+        QCOMPARE(r.out, out);
+        QCOMPARE(r.status, status);
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    void folderErrors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("cspath"); // stored folder; "-": none
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err"); // %1: the fixture's game folder
+        QTest::newRow("stored folder") << QStringList{"--get", "mp_c4timer"} << "game" << 0 << "35\n"
+                                       << "";
+        QTest::newRow("no folder stored")
+            << QStringList{"--get", "mp_c4timer"} << "-" << 2 << ""
+            << "vantrim: no game folder is stored yet; name one with --folder DIR\n";
+        QTest::newRow("not a game folder") << QStringList{"--folder", "%1/maps", "--list"} << "-" << 2 << ""
+                                           << "vantrim: %1/maps is not a game folder (it holds no cl_dlls)\n";
+        QTest::newRow("--set alone") << QStringList{"--set", "fps_max=30"} << "-" << 2 << ""
+                                     << "vantrim: --set changes nothing without --save";
+        QTest::newRow("--set without a value") << QStringList{"--set", "fps_max", "--save"} << "-" << 2 << ""
+                                               << "vantrim: --set needs KEY=VALUE, not 'fps_max'.";
+    }
+    void folderErrors() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, cspath);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        Fixture f;
+        if (cspath == "game")
+            QVERIFY(Preferences(f.prefsFolder).write("vantrim", "init", "cspath", f.folder));
+        args.replaceInStrings("%1", f.folder);
+        const auto before = f.snapshot();
+        const auto r = f.run(args, false);
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.out, out);
+        if (err.contains("%1")) err = err.arg(f.folder);
+        QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.startsWith(err), qPrintable(r.err));
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    // --save writes what File > Save writes for the same settings, to the byte: the five files, the
+    // user's own lines, the preferences and a backup set of the old files.
+    void saveWritesWhatTheWindowWrites_data() {
+        QTest::addColumn<bool>("withAutoexec");
+        QTest::newRow("existing files") << true;
+        // A fresh server: the missing file is a warning, and Save writes it.
+        QTest::newRow("no autoexec.cfg yet") << false;
+    }
+    void saveWritesWhatTheWindowWrites() {
+        QFETCH(bool, withAutoexec);
+        Fixture cli(withAutoexec), window(withAutoexec);
+        const auto r = cli.run({"--set", "mp_c4timer=45", "--set", "hostname=Clan; server", "--set", "Lan=1",
+                                "--set", "mp_ghostfrequency=.3", "--set", "cs_italy=1", "--save"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, "Settings saved!\n");
+        QCOMPARE(r.err, withAutoexec
+                            ? QString()
+                            : "vantrim: warning: Cannot open Autoexec.cfg.\nvantrim: warning: NOTE: If this "
+                              "is the first time you run this program, the autoexec.cfg  may not have been "
+                              "created yet. Default settings loaded\n");
+
+        PlainSettings settings;
+        AppState state;
+        state.gamepath = window.folder;
+        Preferences prefs(window.prefsFolder);
+        Backups backups(window.backupRoot);
+        loadGameFolder(settings, state, prefs);
+        settings.setSlider("scrollbombtimer", 45);
+        settings.setText("txtservername", "Clan; server");
+        settings.setCheck(Group::Launch, 0, true);
+        settings.setSlider("scrollghostfreq", 3);
+        settings.setCheck(Group::Map, 8, true);
+        ScriptedMessageBox box;
+        box.answer(box::Yes);
+        SaveCommand(settings, state, prefs, box, backups);
+        QCOMPARE(box.shown().back().prompt, "Settings saved!");
+
+        for (const QString& name : saveFileNames())
+            QCOMPARE(readFile(sys::join(cli.folder, name)), readFile(sys::join(window.folder, name)));
+        QCOMPARE(readFile(Preferences(cli.prefsFolder).filePath("vantrim")),
+                 readFile(Preferences(window.prefsFolder).filePath("vantrim")));
+        const QByteArray autoexec = readFile(sys::join(cli.folder, "autoexec.cfg"));
+        QVERIFY(autoexec.contains("\r\nmp_c4timer 45\r\n"));
+        QVERIFY(autoexec.contains("\r\nhostname \"Clan; server\"\r\n"));
+        QCOMPARE(autoexec.contains("sv_region 3"), withAutoexec);
+        // The old files went into one backup set, as the window's Save puts them.
+        const QStringList sets = QDir(cli.backupRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(sets.size(), 1);
+        QCOMPARE(readFile(sys::join(sys::join(cli.backupRoot, sets[0]), "autoexec.cfg")),
+                 withAutoexec ? kAutoexec : QByteArray());
+        // The folder stays the stored one's business: a server loop does not change it.
+        QCOMPARE(Preferences(cli.prefsFolder).read("vantrim", "init", "cspath"), QString());
+    }
+
+    void saveFailureSaysWhy() {
+        Fixture f;
+        QVERIFY(QFile::setPermissions(sys::join(f.folder, "motd.txt"), QFileDevice::ReadOwner));
+        const auto r = f.run({"--set", "mp_c4timer=45", "--save"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.err,
+                 "vantrim: Vantrim was for some reason unable to save your settings.\nMost likely one or "
+                 "more of the files in " +
+                     f.folder + " are writeprotected\n");
+    }
+
+    void diffShowsWhatSaveWouldChange_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("lines"); // lines the output holds; "No changes\n": the whole output
+        QTest::newRow("no changes") << QStringList{"--diff"} << QStringList{"No changes\n"};
+        QTest::newRow("a console key")
+            << QStringList{"--diff", "--set", "mp_c4timer=45"}
+            << QStringList{"--- a/autoexec.cfg\n", "\n-mp_c4timer 35\r\n+mp_c4timer 45\r\n",
+                           "--- a/server.cfg\n", "--- a/listenserver.cfg\n"};
+        QTest::newRow("a map and a launch option")
+            << QStringList{"--set", "de_dust=0", "--set", "Lan=1", "--diff"}
+            << QStringList{"--- a/mapcycle.txt\n", "\n-de_dust\r\n", "--- a/vantrim.conf\n",
+                           "\n-lan=False\n+lan=True\n"};
+    }
+    void diffShowsWhatSaveWouldChange() {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, lines);
+        Fixture f;
+        QCOMPARE(f.run({"--save"}).status, 0);
+        const auto saved = f.snapshot();
+        const auto r = f.run(args);
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QString());
+        if (lines == QStringList{"No changes\n"}) QCOMPARE(r.out, lines[0]);
+        for (const QString& line : lines)
+            QVERIFY2(r.out.contains(line), qPrintable(r.out));
+        QCOMPARE(f.snapshot(), saved);
+    }
+
+    // --diff with --save shows the change first, then saves it; after that nothing is left to show.
+    void diffThenSave() {
+        Fixture f;
+        const auto r = f.run({"--set", "mp_roundtime=7", "--save", "--diff"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.contains("+mp_roundtime 7\r\n"));
+        QVERIFY(r.out.endsWith("Settings saved!\n"));
+        QCOMPARE(f.run({"--diff"}).out, "No changes\n");
+    }
+
+    // The built program, with no display of any kind and the preferences and backups in the fixture.
+    void programRunsWithoutDisplay() {
+        Fixture f;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        env.insert("XDG_CONFIG_HOME", f.prefsFolder);
+        env.insert("XDG_DATA_HOME", f.tmp.filePath("data"));
+        const auto run = [&](const QStringList& args) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(QStringLiteral(VANTRIM_PROGRAM), QStringList{"--folder", f.folder} + args);
+            const bool finished = p.waitForFinished(30000);
+            return std::make_tuple(finished, p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                                   QString::fromUtf8(p.readAllStandardError()));
+        };
+        QCOMPARE(run({"--set", "hostname=Clan server", "--set", "mp_c4timer=45", "--save"}),
+                 std::make_tuple(true, 0, QString("Settings saved!\n"), QString()));
+        QCOMPARE(run({"--get", "hostname", "--get", "mp_c4timer"}),
+                 std::make_tuple(true, 0, QString("Clan server\n45\n"), QString()));
+        QCOMPARE(run({"--set", "mp_c4timer=200", "--save"}),
+                 std::make_tuple(true, 2, QString(),
+                                 QString("vantrim: mp_c4timer: 200 is out of range (15 to 90)\n")));
+        QVERIFY(readFile(sys::join(f.folder, "autoexec.cfg")).contains("\r\nmp_c4timer 45\r\n"));
+        QCOMPARE(
+            QDir(f.tmp.filePath("data/vantrim/backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+            1);
+    }
+};
+
+QTEST_GUILESS_MAIN(HeadlessTest)
+#include "test_headless.moc"
