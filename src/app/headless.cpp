@@ -205,11 +205,14 @@ QString preferencesDiff(const Settings& s, const Preferences& prefs) {
 
 int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTextStream& out,
                 QTextStream& err) {
-    // Errors go out at once, after whatever was printed before them, so that the two streams read in
-    // order on a terminal.
-    const auto fail = [&](int status, const QString& message) {
+    // Warnings and errors go out at once, after whatever was printed before them, so that the two
+    // streams read in order on a terminal.
+    const auto say = [&](const QString& message) {
         out.flush();
         err << QStringLiteral("vantrim: ") << message << Qt::endl;
+    };
+    const auto fail = [&](int status, const QString& message) {
+        say(message);
         return status;
     };
 
@@ -234,7 +237,7 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
     // A file not there yet (a fresh server has no autoexec.cfg) leaves its settings at their defaults.
     for (QString line : state.loaderrors.split(u'\r', Qt::SkipEmptyParts)) {
         if (line.startsWith(QLatin1String("- "))) line.remove(0, 2);
-        fail(0, QStringLiteral("warning: ") + line);
+        say(QStringLiteral("warning: ") + line);
     }
 
     for (const QString& set : cl.sets) {
