@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Quick start: `make run` and `make test`. Both install what is missing from Debian's packages first.
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks against the floor of a bare Qt program. `make bench` configures a Release build in
 # build-bench/ with VANTRIM_BENCH=ON, builds these and the program, and runs bench_run.
 option(VANTRIM_BENCH "Build the benchmarks" OFF)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One loading measurement, run by bench_run in a process of its own so that its peak memory is its
 // own: a real window is built and loaded from the sample game folder (the start-up state), then one
 // loader reads a large file into the window's widgets, as start-up does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `make bench`: runs the program and the benchmark's own floor programs side by side and prints one
 // table of ratios. No absolute time is a goal: the machines are noisy and shared, so every figure is
 // Vantrim over its floor (or per byte against itself), from medians of runs taken alternately.

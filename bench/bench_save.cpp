@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save against its floor, side by side in one process: File > Save (mnusave_Click with the boxes
 // answered) and plain C++ that does the same safety work on the same bytes: backup copies with fsync,
 // write, fsync and rename of each new file, the folders synced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of start-up: a bare Qt program with one QWidget of the main window's size, ending right
 // after its first paint as the program does under VANTRIM_EXIT_AFTER_FIRST_PAINT=1.
 //   bench_floor_window <width> <height> [--stay] [--label]

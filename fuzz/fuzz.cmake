@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzz targets for the readers of the game's files (items, autoexec and mapcycle) and of Steam's
 # list of its libraries (vdf).
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // autoexec.cfg on arbitrary bytes: the field splitter, the number reader and the rounding on every
 // item, then the whole file applied to a plain record of the settings, and what Save writes from that
 // record read back again.

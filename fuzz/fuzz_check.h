@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the fuzz targets: a check that holds in every build type (assert vanishes under NDEBUG),
 // and the entry point that libFuzzer and the corpus replayer both call.

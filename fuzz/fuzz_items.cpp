@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The delimited item reader and the 8-bit text conversion, on arbitrary bytes.
 #include "fuzz_check.h"
 #include "platform/textfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mapcycle.txt on arbitrary bytes: the Maps page shows the file's selection whatever it showed
 // before, and what Save writes from it reads back the same.
 #include "app/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steam's libraryfolders.vdf on arbitrary bytes: the reader returns what it could read, what it
 // returns reads back the same once written in either layout, and a whole file in front of the input
 // changes nothing of what the input lists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target once on every file of the folders (or files) named on the command line, so the
 // corpus is replayed by the ordinary build and test run without libFuzzer.
 #include "fuzz_check.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns CHANGELOG.md into the Debian changelog the package carries as changelog.gz.
 #
 #   cmake -DIN=CHANGELOG.md -DOUT=changelog -DPACKAGE=vantrim "-DMAINTAINER=Name <address>" \

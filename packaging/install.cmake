@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules and the Debian package.
 #
 #   cmake --install build --prefix P   puts the program in P/bin, its map pictures in P/share/vantrim/img

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game folder with the default settings, temporary preferences and backups, for the tests that
 // work on the files without a window.

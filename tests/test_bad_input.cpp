@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile game folders and preferences at start-up, through the real window: the program starts,
 // reports what it should, and the next Save loses nothing (a second window reads the same settings).
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check images, sliders with their captions, the colour sample and Default settings, on the real
 // window, driven with mouse and keyboard events.
 #include "platform/widgets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save through the real window with each of its steps made to fail in turn: the one error box, whole
 // files, the new content before the failure and the old after it, untouched preferences and window,
 // and a second Save that succeeds once the fault is gone.

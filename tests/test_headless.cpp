@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line without a window: listing, reading, changing, comparing and saving a game folder.
 #include "app/command_line.h"
 #include "app/headless.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window for keyboard and screen-reader users: the Tab walk of every page, Space on a check
 // picture, the folder page's keys, the accessibility tree, and the model driving a page never shown.
 #include "ui/check_picture.h"

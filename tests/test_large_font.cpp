@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 12-point desktop font: the window grows with it, every caption is whole, and nothing stands
 // outside the window.
 #include "ui/appearance.h"

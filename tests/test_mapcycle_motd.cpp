@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/mapcycle_motd.h"
 #include "platform/system.h"
 #include "platform/textfile.h"

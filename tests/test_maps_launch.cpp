@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Maps page (selection, description, screenshot) and the Commandline page (shortcut line, default-map
 // list), driven through the real widgets.
 #include "platform/widgets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own lines of the console scripts: which lines are kept, where they go, and that a file
 // saved again keeps them without change.
 #include "files/config_writer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages are made when first shown or first reached: a page made late must be exactly the page that
 // would have been made at start-up, whatever was given to it while it waited.
 #include "ui/check_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn pictures: the check pictures, the window icon, the map screenshots and the files the build
 // draws from them.
 #include "app/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform services: item reader, 8-bit text, atomic writes, preferences, message box double.
 #include "platform/messagebox.h"
 #include "platform/preferences.h"

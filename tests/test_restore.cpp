@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting a backup set back: the folder's bytes as they were, files that did not exist gone again,
 // the current files backed up first; sets of other folders and damaged sets shown but refused.
 #include "files/restore.h"

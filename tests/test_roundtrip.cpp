@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hand-edited game folder read into the window, saved, and read back: the window shows what the
 // files say, and what Save writes reads back to the same window. Saving again without a change writes
 // the same bytes, over many generated folders.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes that stay inside the game folder and keep the file's identity, readers that cannot be
 // stalled, and backups that are real copies: on real temporary folders, with links, owners, modes,
 // FIFOs and devices made for the purpose.

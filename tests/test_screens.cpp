@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every page at the default font, nothing focused, compared pixel for pixel with the pictures in
 // tests/screens (the window as it looked before its widgets were rebuilt). The page-button column is
 // left out: its current-page mark changed on purpose.

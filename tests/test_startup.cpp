@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the game folder page, page switching and the help line, on the real window.
 #include "ui/check_picture.h"
 #include "window_fixture.h"

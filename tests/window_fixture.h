@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window against a temporary game folder and temporary preferences, with the message box and
 // folder chooser answered by doubles.

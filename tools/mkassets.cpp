@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's pictures into the build folder: the map screenshots beside the program in img/
 // and the window icon in the usual sizes under icons/. Usage: vantrim_mkassets <build folder>
 #include "app/catalogue.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures of Vantrim's pages: runs the built program on a private Xvfb display
 # against a temporary copy of examples/cstrike and temporary preferences, clicks through the pages
 # with xdotool as a person would, and saves one picture of the window per page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line. Every option is declared in the one table below; parseCommandLine reads what
 // each asks for.
 #include "app/command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program without a window: list, read, change, show and save the settings of a game folder
 // from the command line, for server hosts with no display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/game_folder.h"
 
 #include "files/autoexec_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pixels of the check pictures, as drawCheck() in pictures.cpp draws them (0xffRRGGBB, row
 // by row). Made by `vantrim_mkassets --check-pictures`; a test holds them to the drawing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/launch_options.h"
 
 QString shortcutLine(const std::array<bool, 7>& options, const QString& players, const QString& ip,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pages.h"
 
 #include "files/mapcycle_motd.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sliders.h"
 
 QString sliderCaption(Caption rule, const char* unit, int value, const QLocale& locale) {

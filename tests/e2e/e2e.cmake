@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The end-to-end test: the built program on a real X display (Xvfb), driven with xdotool the way a
 # person uses it. It skips (exit 77) only where no X server can be started.
 add_test(NAME e2e_xvfb

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2317 # functions called from the trap and through wait_until
 # End-to-end test on a real X display: starts its own Xvfb, runs the built program against a small
 # game folder made here, and drives it with xdotool the way a person would: Server page, one check
