@@ -125,7 +125,13 @@ class KeyboardTest : public QObject {
         MainWindow& f = *s.f;
         f.showPage(PageId(page));
         auto* box = f.control<CheckPicture>(picture.toStdString());
+        // A focus mark when the keyboard brought the focus; none when a click did.
+        const QImage plain = box->grab().toImage();
+        box->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(box->grab().toImage(), plain);
+        box->clearFocus();
         box->setFocus(Qt::TabFocusReason);
+        QVERIFY(box->grab().toImage() != plain);
         const bool before = f.model().check(Group(group), index);
         QTest::keyClick(box, Qt::Key_Space);
         QCOMPARE(f.model().check(Group(group), index), !before);

@@ -3,10 +3,12 @@
 
 #include "ui/pictures.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QStyleOption>
 
 CheckPicture::CheckPicture(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
     setCheckable(true);
@@ -28,12 +30,21 @@ void CheckPicture::paintEvent(QPaintEvent*) {
         picture = style()->generatedIconPixmap(QIcon::Disabled, picture, &o);
     }
     p.drawPixmap(0, 0, picture);
-    if (hasFocus()) {
-        QStyleOptionFocusRect o;
-        o.initFrom(this);
-        o.rect = rect();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+    // The focus mark, once the keyboard has moved the focus: drawn here rather than by the style, whose
+    // mark (where it draws one at all) would vanish on the round picture.
+    if (hasFocus() && keyboardFocus_) {
+        QPen pen(palette().color(QPalette::Highlight));
+        pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+void CheckPicture::focusInEvent(QFocusEvent* e) {
+    keyboardFocus_ = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
+                     e->reason() == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(e);
 }
 
 void CheckPicture::mousePressEvent(QMouseEvent* e) {

@@ -23,7 +23,11 @@ class CheckPicture final : public QAbstractButton {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
   private:
     bool afterDouble_ = false;
+    // The focus came by the keyboard (Tab, Backtab, a shortcut): only then is the focus mark drawn, so
+    // that a click leaves the picture as it always looked.
+    bool keyboardFocus_ = false;
 };
