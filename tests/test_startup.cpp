@@ -42,6 +42,31 @@ class StartupTest : public QObject {
         QVERIFY(f.state.loaderrors.isEmpty());
     }
 
+    // A first run on an account whose Steam holds the game: the folder page opens filled in, the
+    // chooser offers the folder found, and nothing is stored before OK.
+    void firstRunFindsTheGame() {
+        WindowFixture fx;
+        const QString found = fx.home() + "/.local/share/Steam/steamapps/common/Half-Life/cstrike";
+        QDir().mkpath(found + "/cl_dlls");
+        MainWindow& f = fx.load();
+        QVERIFY(fx.box.shown().empty());
+        QVERIFY(!mainShape(f));
+        QCOMPARE(f.model().text("txtpath"), found);
+        QCOMPARE(f.control<QLineEdit>("txtpath")->text(), found);
+        QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), QString());
+
+        QTest::mouseClick(f.control<QPushButton>("cmdbrowse"), Qt::LeftButton); // cancelled
+        QCOMPARE(fx.chooser.places.size(), size_t(1));
+        QCOMPARE(fx.chooser.places[0], QStringList{found});
+        QCOMPARE(f.model().text("txtpath"), found);
+        QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), QString());
+
+        f.control<QPushButton>("cmdsearch")->click();
+        QVERIFY(mainShape(f));
+        QCOMPARE(f.state.gamepath, found);
+        QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), found);
+    }
+
     void storedFolderWithoutClDlls() {
         WindowFixture fx;
         QDir().mkpath(fx.game());

@@ -18,8 +18,24 @@
 #include <QTemporaryDir>
 #include <memory>
 
+// Points HOME at a folder of its own for its lifetime, so that nothing the window looks for in the
+// home folder comes from the real one.
+struct HomeGuard {
+    explicit HomeGuard(const QString& home) : old_(qgetenv("HOME")) {
+        QDir().mkpath(home);
+        qputenv("HOME", home.toUtf8());
+    }
+    ~HomeGuard() { qputenv("HOME", old_); }
+    HomeGuard(const HomeGuard&) = delete;
+    HomeGuard& operator=(const HomeGuard&) = delete;
+
+  private:
+    QByteArray old_;
+};
+
 struct WindowFixture {
     QTemporaryDir root;
+    HomeGuard homeGuard{root.filePath("home")};
     ScriptedMessageBox box;
     ScriptedFolderChooser chooser;
     RecordingEnding ending;
@@ -27,6 +43,7 @@ struct WindowFixture {
     Backups backups{root.filePath("backups")};
     std::unique_ptr<MainWindow> form;
 
+    QString home() const { return root.filePath("home"); }
     QString game() const { return root.filePath("cstrike"); }
     QString file(const QString& name) const { return sys::join(game(), name); }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <deque>
 
 class QWidget;
@@ -8,14 +9,15 @@ class QWidget;
 class FolderChooser {
   public:
     virtual ~FolderChooser() = default;
-    // Asks the user for a folder, starting at `start`; empty when cancelled.
-    virtual QString choose(const QString& start) = 0;
+    // Asks the user for a folder, starting at `start`, with `places` offered beside the folders;
+    // empty when cancelled.
+    virtual QString choose(const QString& start, const QStringList& places = {}) = 0;
 };
 
 class QtFolderChooser final : public FolderChooser {
   public:
     explicit QtFolderChooser(QWidget* parent = nullptr) : parent_(parent) {}
-    QString choose(const QString& start) override;
+    QString choose(const QString& start, const QStringList& places = {}) override;
     void setParent(QWidget* parent) { parent_ = parent; }
 
   private:
@@ -24,8 +26,9 @@ class QtFolderChooser final : public FolderChooser {
 
 class ScriptedFolderChooser final : public FolderChooser {
   public:
-    QString choose(const QString& start) override {
+    QString choose(const QString& start, const QStringList& offered = {}) override {
         starts.push_back(start);
+        places.push_back(offered);
         if (replies.empty()) return {};
         QString r = replies.front();
         replies.pop_front();
@@ -33,4 +36,5 @@ class ScriptedFolderChooser final : public FolderChooser {
     }
     std::deque<QString> replies;
     std::deque<QString> starts;
+    std::deque<QStringList> places;
 };

@@ -5,6 +5,7 @@
 
 #include "files/autoexec_reader.h"
 #include "files/defaults.h"
+#include "files/game_folders.h"
 #include "files/mapcycle_motd.h"
 #include "files/preferences.h"
 #include "files/save.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -407,6 +409,11 @@ void MainWindow::showFolderPage() {
     checker->setText(QStringLiteral("Counter - Strike path"));
     checker->move(tw(900), checker->y());
     model_.setText("txtpath", state.gamepath);
+    // An empty box gets the first game folder found; it is only a suggestion until OK.
+    if (state.gamepath.isEmpty()) {
+        const QStringList found = findGameFolders(QDir::homePath());
+        if (!found.isEmpty()) model_.setText("txtpath", QDir::toNativeSeparators(found.constFirst()));
+    }
     // Only the folder page stands: nothing hidden under it can take the focus.
     buttons_->hide();
     stack_->hide();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pages.h"
 
+#include "files/game_folders.h"
 #include "files/mapcycle_motd.h"
 #include "files/save.h"
 #include "platform/folderchooser.h"
@@ -244,6 +245,6 @@ void FolderPage::browse() {
                 break;
             }
     }
-    const QString chosen = context_.services.chooser.choose(start);
+    const QString chosen = context_.services.chooser.choose(start, findGameFolders(QDir::homePath()));
     if (!chosen.isEmpty()) model().setText("txtpath", QDir::toNativeSeparators(chosen));
 }
