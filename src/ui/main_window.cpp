@@ -8,6 +8,7 @@
 #include "files/game_folders.h"
 #include "files/mapcycle_motd.h"
 #include "files/preferences.h"
+#include "files/restore.h"
 #include "files/save.h"
 #include "platform/messagebox.h"
 #include "platform/preferences.h"
@@ -18,6 +19,7 @@
 #include "ui/launch_options.h"
 #include "ui/pages.h"
 #include "ui/pictures.h"
+#include "ui/restore_dialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -93,6 +95,11 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     buildWindow();
     buildMenus();
     buildPageButtons();
+    pickBackupSet = [this](const std::vector<BackupSet>& sets) -> std::optional<int> {
+        RestoreDialog dialog(sets, this);
+        if (dialog.exec() != QDialog::Accepted || dialog.chosen() < 0) return std::nullopt;
+        return dialog.chosen();
+    };
     connect(&model_, &SettingsModel::sliderChanged, this,
             [this](const SliderRow& row, int, SettingsModel::Motion motion) { sliderChanged(row, motion); });
     connect(&model_, &SettingsModel::textChanged, this, [this](const QString& control) {
@@ -163,6 +170,7 @@ void MainWindow::buildMenus() {
         {"mnufile", "mnuexit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::exitProgram},
         {"mnusettings", "mnupanic", "<< !Panic button! >>", {}, &MainWindow::panic},
         {"mnusettings", "mnudefault", "Default settings", {}, &MainWindow::loadDefaults},
+        {"mnusettings", "mnurestore", "Restore backup...", {}, &MainWindow::restoreBackup},
         {"mnusettings", "space", "-", {}, nullptr},
         {"mnusettings", "mnuchangePath", "Change path", QKeySequence(Qt::CTRL | Qt::Key_P),
          &MainWindow::changeFolder},
@@ -307,6 +315,15 @@ void MainWindow::load(const QString& folder) {
                     services_.prefs.read(kApp, kInit, QStringLiteral("showconnection")) ==
                         QLatin1String("True"));
     netGraphFollowsSetting();
+}
+
+void MainWindow::reloadFolder() {
+    state.loaderrors.clear();
+    state.mapcycleReported = false;
+    for (const CheckRow& r : catalogue::checks())
+        model_.setCheck(r.group, r.index, false);
+    openFolder(sys::join(state.gamepath, QStringLiteral("cl_dlls")));
+    rebuildShortcut();
 }
 
 void MainWindow::netGraphFollowsSetting() {
@@ -509,4 +526,24 @@ void MainWindow::loadDefaults() {
 
 void MainWindow::about() {
     AboutCommand(services_.box);
+}
+
+void MainWindow::restoreBackup() {
+    const std::vector<BackupSet> sets = listBackupSets(services_.backups, state.gamepath);
+    const std::optional<int> chosen = pickBackupSet(sets);
+    if (chosen && *chosen >= 0 && *chosen < static_cast<int>(sets.size()))
+        restoreBackup(sets[static_cast<std::size_t>(*chosen)]);
+}
+
+void MainWindow::restoreBackup(const BackupSet& set) {
+    if (!set.problem.isEmpty()) return;
+    const QString prompt = QStringLiteral("This will put back the files as they were on ") +
+                           set.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                           QStringLiteral(". The current files are backed up first.\r\nContinue?");
+    if (services_.box.show(prompt, box::YesNo, QStringLiteral("Confirm")) != box::Yes) return;
+    const SaveOutcome outcome = restoreBackupSet(set, state.gamepath, services_.backups);
+    if (outcome.ok) reloadFolder();
+    services_.box.show(outcome.message, outcome.ok ? box::Information : box::Exclamation, outcome.title);
+    if (outcome.ok && !state.loaderrors.isEmpty())
+        services_.box.show(state.loaderrors, box::Information, QStringLiteral("Error loading settings"));
 }

@@ -5,7 +5,9 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@ class FolderChooser;
 class Preferences;
 class Ending;
 class Backups;
+struct BackupSet;
 class HelpLine;
 class QAction;
 class QMenu;
@@ -80,6 +83,15 @@ class MainWindow final : public QMainWindow, private PageHost {
     void panic();
     void loadDefaults();
     void about();
+    // Settings > Restore backup: lets the user pick one of the game folder's backup sets, then
+    // restores it.
+    void restoreBackup();
+    // Asks, puts the set back into the game folder, tells the outcome, and on success reloads the
+    // window from the folder.
+    void restoreBackup(const BackupSet& set);
+    // Shows the backup sets and returns the index of the one chosen; by default the restore dialog.
+    // Tests answer in its place.
+    std::function<std::optional<int>(const std::vector<BackupSet>&)> pickBackupSet;
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -92,6 +104,8 @@ class MainWindow final : public QMainWindow, private PageHost {
     void netGraphFollowsSetting();
     void setMainShape();
     void setFolderShape();
+    // Reads the game folder again, as when it was accepted; problems are left in state.loaderrors.
+    void reloadFolder();
     void sliderChanged(const SliderRow& row, SettingsModel::Motion motion);
     // Looks for the map's screenshot: shown at once on the Maps page, kept for it while it is hidden.
     bool showScreenshot(const QString& map);

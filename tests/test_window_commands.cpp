@@ -1,0 +1,134 @@
+// The window's Settings > "Restore backup...", driven through the window with the dialog answered in
+// its place.
+#include "files/restore.h"
+#include "ui/restore_dialog.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+// The bytes of the five files Save writes, "-" for one that does not exist.
+QStringList folderState(const WindowFixture& fx) {
+    QStringList out;
+    for (const QString& n : saveFileNames())
+        out << (QFileInfo::exists(fx.file(n)) ? QString::fromLatin1(testutil::readFile(fx.file(n)).toHex())
+                                              : QStringLiteral("-"));
+    return out;
+}
+
+void saveNow(WindowFixture& fx) {
+    fx.box.answer(box::Yes);
+    fx.form->action("mnusave")->trigger();
+    QCOMPARE(fx.box.shown().back().title, QString("Success"));
+}
+} // namespace
+
+class WindowCommandsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // Save, change, save; then put back either set through the window: the folder's bytes are those
+    // the set holds (files that did not exist gone again) and the window shows what they say.
+    void restoreThroughTheWindow_data() {
+        QTest::addColumn<int>("pick"); // 0: the newest set
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("newest set: as after the first Save") << 0 << true;
+        QTest::newRow("oldest set: as before any Save") << 1 << true;
+        QTest::newRow("not confirmed: nothing changes") << 0 << false;
+    }
+    void restoreThroughTheWindow() {
+        QFETCH(int, pick);
+        QFETCH(bool, confirm);
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        MainWindow& f = fx.load();
+        const QStringList original = folderState(fx);
+        QCOMPARE(f.model().slider("scrollmaxfps"), 72);
+        f.model().setSlider("scrollmaxfps", 80);
+        saveNow(fx);
+        const QStringList firstSaved = folderState(fx);
+        const QStringList firstSettings = snapshot(f);
+        f.model().setSlider("scrollmaxfps", 95);
+        f.model().setText("txtservername", "Changed name");
+        saveNow(fx);
+        const QStringList secondSaved = folderState(fx);
+        const QStringList secondSettings = snapshot(f);
+        fx.box.clear();
+
+        std::vector<BackupSet> offered;
+        f.pickBackupSet = [&](const std::vector<BackupSet>& sets) -> std::optional<int> {
+            offered = sets;
+            return pick;
+        };
+        fx.box.answer(confirm ? box::Yes : box::No);
+        f.action("mnurestore")->trigger();
+
+        QCOMPARE(offered.size(), size_t(2));
+        QVERIFY(offered[0].time >= offered[1].time);
+        QCOMPARE(fx.box.shown().front().title, QString("Confirm"));
+        QCOMPARE(fx.box.shown().front().style, box::YesNo);
+        if (!confirm) {
+            QCOMPARE(fx.box.shown().size(), size_t(1));
+            QCOMPARE(folderState(fx), secondSaved);
+            QCOMPARE(snapshot(f), secondSettings);
+            return;
+        }
+        QCOMPARE(fx.box.shown().size(), size_t(2));
+        QCOMPARE(fx.box.shown()[1].style, box::Information);
+        QCOMPARE(folderState(fx), pick == 0 ? firstSaved : original);
+        if (pick == 1) QVERIFY(!QFileInfo::exists(fx.file("server.cfg")));
+        QCOMPARE(f.model().slider("scrollmaxfps"), pick == 0 ? 80 : 72);
+        if (pick == 0) QCOMPARE(snapshot(f), firstSettings);
+        QVERIFY(f.width() >= tw(5000));
+        // What was there before is a set of its own now.
+        QCOMPARE(listBackupSets(fx.backups, fx.game()).size(), size_t(3));
+    }
+
+    // The list: newest first, each with its files; a damaged set is listed with its reason but
+    // cannot be chosen.
+    void restoreDialogRows() {
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        fx.load();
+        saveNow(fx);
+        saveNow(fx);
+        std::vector<BackupSet> sets = listBackupSets(fx.backups, fx.game());
+        QCOMPARE(sets.size(), size_t(2));
+        QVERIFY(QFile::remove(sys::join(sets[1].path, Backups::kManifest)));
+        sets = listBackupSets(fx.backups, fx.game());
+        QCOMPARE(sets.size(), size_t(2));
+        const int damaged = sets[0].problem.isEmpty() ? 1 : 0;
+        QVERIFY(!sets[damaged].problem.isEmpty());
+        QVERIFY(sets[1 - damaged].problem.isEmpty());
+
+        RestoreDialog dialog(sets);
+        QListWidget* list = dialog.list();
+        QCOMPARE(list->count(), 2);
+        QVERIFY(!list->accessibleName().isEmpty());
+        const QString good = list->item(1 - damaged)->text();
+        QVERIFY2(good.contains(sets[1 - damaged].time.toLocalTime().toString("yyyy-MM-dd HH:mm:ss")),
+                 qPrintable(good));
+        QVERIFY(!sets[1 - damaged].files.isEmpty());
+        QVERIFY2(good.contains(": " + sets[1 - damaged].files.join(", ")), qPrintable(good));
+        QVERIFY(!good.contains("cannot be restored"));
+        QVERIFY(list->item(damaged)->text().contains("cannot be restored: " + sets[damaged].problem));
+        QCOMPARE(dialog.chosen(), 1 - damaged);
+        list->setCurrentRow(damaged);
+        QCOMPARE(dialog.chosen(), -1);
+        QVERIFY(!dialog.findChild<QPushButton*>("cmdrestore")->isEnabled());
+        list->setCurrentRow(1 - damaged);
+        QVERIFY(dialog.findChild<QPushButton*>("cmdrestore")->isEnabled());
+
+        // An empty list offers nothing to restore.
+        RestoreDialog none({});
+        QCOMPARE(none.chosen(), -1);
+        QVERIFY(!none.findChild<QPushButton*>("cmdrestore")->isEnabled());
+    }
+};
+
+QTEST_MAIN(WindowCommandsTest)
+#include "test_window_commands.moc"
