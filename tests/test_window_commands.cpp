@@ -1,12 +1,14 @@
-// The window's Settings > "Restore backup...", driven through the window with the dialog answered in
-// its place.
+// The window's File > "Show changes..." and Settings > "Restore backup...", driven through the
+// window with the dialogs answered in their place.
 #include "files/restore.h"
+#include "ui/changes_dialog.h"
 #include "ui/restore_dialog.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -29,6 +31,67 @@ void saveNow(WindowFixture& fx) {
 class WindowCommandsTest : public QObject {
     Q_OBJECT
   private slots:
+    void showChanges_data() {
+        QTest::addColumn<bool>("saveFirst");
+        QTest::addColumn<int>("maxFps");
+        QTest::addColumn<QStringList>("lines"); // lines the view must hold
+        QTest::newRow("nothing saved yet: new files")
+            << false << 72 << QStringList{"--- /dev/null", "+++ b/server.cfg", "+++ b/listenserver.cfg"};
+        QTest::newRow("saved, nothing changed") << true << 72 << QStringList{"No changes"};
+        QTest::newRow("saved, then one change")
+            << true << 90
+            << QStringList{"--- a/autoexec.cfg", "+++ b/autoexec.cfg", "-fps_max 72", "+fps_max 90"};
+    }
+    void showChanges() {
+        QFETCH(bool, saveFirst);
+        QFETCH(int, maxFps);
+        QFETCH(QStringList, lines);
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        MainWindow& f = fx.load();
+        if (saveFirst) saveNow(fx);
+        f.model().setSlider("scrollmaxfps", maxFps);
+        const QStringList before = folderState(fx);
+        const auto shownBefore = fx.box.shown().size();
+        QStringList texts;
+        f.presentChanges = [&](const QString& text) { texts << text; };
+
+        f.action("mnuchanges")->trigger();
+        QCOMPARE(texts.size(), 1);
+        const QStringList view = texts[0].split('\n');
+        for (const QString& line : lines)
+            QVERIFY2(view.contains(line), qPrintable(line + " not in:\n" + texts[0]));
+        if (lines != QStringList{"No changes"}) QVERIFY(!view.contains("No changes"));
+        QVERIFY2(!texts[0].contains(QChar(13)), qPrintable(QString(texts[0]).replace(QChar(13), "<CR>")));
+        // Nothing written, nothing asked.
+        QCOMPARE(folderState(fx), before);
+        QCOMPARE(fx.box.shown().size(), shownBefore);
+
+        // The dialog shows the text as it was given, read-only.
+        ChangesDialog dialog(texts[0]);
+        QCOMPARE(dialog.view()->toPlainText(), texts[0]);
+        QVERIFY(dialog.view()->isReadOnly());
+        QVERIFY(!dialog.view()->accessibleName().isEmpty());
+    }
+
+    // A file that cannot be read: the error Save would give, and no view.
+    void showChangesOfUnreadableFolder() {
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        MainWindow& f = fx.load();
+        QDir().mkpath(fx.file("server.cfg"));
+        bool presented = false;
+        f.presentChanges = [&](const QString&) { presented = true; };
+        f.action("mnuchanges")->trigger();
+        QVERIFY(!presented);
+        QCOMPARE(fx.box.shown().size(), size_t(1));
+        QCOMPARE(fx.box.shown()[0].title, QString("Error saving file"));
+        QVERIFY(fx.box.shown()[0].prompt.startsWith("Vantrim was for some reason unable to save"));
+        QVERIFY(QFileInfo(fx.file("server.cfg")).isDir());
+    }
+
     // Save, change, save; then put back either set through the window: the folder's bytes are those
     // the set holds (files that did not exist gone again) and the window shows what they say.
     void restoreThroughTheWindow_data() {

@@ -203,14 +203,17 @@ std::optional<std::vector<QByteArray>> plannedFiles(const Settings& settings, co
     return out;
 }
 
+SaveOutcome cannotSave(const QString& gamepath) {
+    return {false,
+            QStringLiteral("Vantrim was for some reason unable to save your settings.") + QLatin1Char('\r') +
+                QStringLiteral("Most likely one or more of the files in ") + gamepath +
+                QStringLiteral(" are writeprotected"),
+            kSaveError};
+}
+
 SaveOutcome saveFiles(const Settings& settings, const QString& gamepath, Preferences& prefs,
                       Backups& backups) {
-    const SaveOutcome failed{false,
-                             QStringLiteral("Vantrim was for some reason unable to save your settings.") +
-                                 QLatin1Char('\r') +
-                                 QStringLiteral("Most likely one or more of the files in ") + gamepath +
-                                 QStringLiteral(" are writeprotected"),
-                             kSaveError};
+    const SaveOutcome failed = cannotSave(gamepath);
     const auto contents = plannedFiles(settings, gamepath);
     if (!contents) return failed;
     if (!backups.backUp(gamepath, saveFileNames()))

@@ -50,6 +50,8 @@ struct SaveOutcome {
     QString message;
     QString title;
 };
+// What Save tells when the game folder's files cannot be read or written.
+SaveOutcome cannotSave(const QString& gamepath);
 // Everything Save does once the user said Yes: back up, write the five files and the preferences.
 SaveOutcome saveFiles(const Settings& settings, const QString& gamepath, Preferences& prefs,
                       Backups& backups);

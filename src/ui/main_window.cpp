@@ -15,6 +15,7 @@
 #include "platform/system.h"
 #include "platform/textfile.h"
 #include "ui/appearance.h"
+#include "ui/changes_dialog.h"
 #include "ui/help_line.h"
 #include "ui/launch_options.h"
 #include "ui/pages.h"
@@ -95,6 +96,10 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     buildWindow();
     buildMenus();
     buildPageButtons();
+    presentChanges = [this](const QString& changes) {
+        ChangesDialog dialog(changes, this);
+        dialog.exec();
+    };
     pickBackupSet = [this](const std::vector<BackupSet>& sets) -> std::optional<int> {
         RestoreDialog dialog(sets, this);
         if (dialog.exec() != QDialog::Accepted || dialog.chosen() < 0) return std::nullopt;
@@ -166,6 +171,7 @@ void MainWindow::buildMenus() {
     };
     const Item items[] = {
         {"mnufile", "mnusave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save},
+        {"mnufile", "mnuchanges", "Show changes...", {}, &MainWindow::showChanges},
         {"mnufile", "spacer2", "-", {}, nullptr},
         {"mnufile", "mnuexit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::exitProgram},
         {"mnusettings", "mnupanic", "<< !Panic button! >>", {}, &MainWindow::panic},
@@ -526,6 +532,16 @@ void MainWindow::loadDefaults() {
 
 void MainWindow::about() {
     AboutCommand(services_.box);
+}
+
+void MainWindow::showChanges() {
+    const std::optional<QString> changes = plannedChanges(model_, state.gamepath);
+    if (!changes) {
+        const SaveOutcome failed = cannotSave(state.gamepath);
+        services_.box.show(failed.message, box::Exclamation, failed.title);
+        return;
+    }
+    presentChanges(*changes);
 }
 
 void MainWindow::restoreBackup() {

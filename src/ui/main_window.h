@@ -83,6 +83,10 @@ class MainWindow final : public QMainWindow, private PageHost {
     void panic();
     void loadDefaults();
     void about();
+    // File > Show changes: what Save would change, or Save's error when a file cannot be read.
+    void showChanges();
+    // Shows the changes; by default the changes dialog. Tests look in its place.
+    std::function<void(const QString&)> presentChanges;
     // Settings > Restore backup: lets the user pick one of the game folder's backup sets, then
     // restores it.
     void restoreBackup();
