@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's File > "Show changes..." and Settings > "Restore backup...", driven through the
 // window with the dialogs answered in their place.
 #include "files/restore.h"
