@@ -154,6 +154,9 @@ class KeyboardTest : public QObject {
         QTest::keyClick(path, Qt::Key_Return);
         QCOMPARE(f.state.gamepath, s.fx.game());
         QCOMPARE(f.windowTitle(), QString("Vantrim beta 2.0"));
+        // The focus leaves the folder page with it: keys go to what the window shows.
+        QVERIFY(QApplication::focusWidget() != path);
+        QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->isVisible());
 
         // Opened from the menu, Escape goes back; Ctrl+Q ends the program while it is open.
         f.action("mnuchangePath")->trigger();

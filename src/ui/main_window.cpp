@@ -23,6 +23,7 @@
 #include "ui/restore_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -409,6 +410,10 @@ void MainWindow::setupWindow() {
     buttons_->show();
     stack_->show();
     help_->show();
+    // The focus leaves the hidden folder page, so that keys go to what the window shows.
+    if (QWidget* focus = QApplication::focusWidget();
+        focus && made(PageId::Folder) && page(PageId::Folder)->isAncestorOf(focus))
+        pageButtons_.front()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::centerWindow() {
