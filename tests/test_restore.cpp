@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testutil::readFile;
 using testutil::writeFile;
@@ -37,7 +39,7 @@ class TestRestore : public QObject {
         QVERIFY(oldest.problem.isEmpty());
         QVERIFY(sets.front().time >= oldest.time);
 
-        const SaveOutcome restored = restoreBackupSet(oldest, f.game, f.backups);
+        const RestoreOutcome restored = restoreBackupSet(oldest, f.game, f.backups);
         QVERIFY2(restored.ok, qPrintable(restored.message));
         QCOMPARE(f.state(), first);
         // What was there before the restore is a set of its own, and can be put back in turn.
@@ -59,6 +61,16 @@ class TestRestore : public QObject {
         QTest::newRow("a manifest naming another file")
             << "name"
             << "Damaged: its manifest names a file Vantrim does not write.";
+        // What another account that may write the backups folder could plant.
+        QTest::newRow("a set of another account") << "foreign set"
+                                                  << "Damaged: its folder belongs to another account";
+        QTest::newRow("a copy of another account")
+            << "foreign copy"
+            << "Damaged: its copy of autoexec.cfg belongs to another account";
+        QTest::newRow("a link inside the set") << "link"
+                                               << "Damaged: it holds a symbolic link (autoexec.cfg)";
+        QTest::newRow("a set that is a link") << "set link"
+                                              << "Damaged: its folder is a symbolic link";
     }
     void refused() {
         QFETCH(QString, damage);
@@ -66,23 +78,123 @@ class TestRestore : public QObject {
         Folder f;
         QVERIFY(writeFile(f.file("autoexec.cfg"), "bind x y\r\n"));
         QVERIFY(f.backups.backUp(f.game, saveFileNames()));
-        const QString set = f.backups.lastSet();
+        QString set = f.backups.lastSet();
         const QString manifest = sys::join(set, "manifest.json");
+        const QString copy = sys::join(set, "autoexec.cfg");
         if (damage == "folder")
             QVERIFY(writeFile(manifest, readFile(manifest).replace(f.game.toUtf8(), "/elsewhere")));
-        if (damage == "cut") QVERIFY(writeFile(sys::join(set, "autoexec.cfg"), "bind"));
+        if (damage == "cut") QVERIFY(writeFile(copy, "bind"));
         if (damage == "manifest") QVERIFY(QFile::remove(manifest));
         if (damage == "name")
             QVERIFY(writeFile(manifest, readFile(manifest).replace("\"autoexec.cfg\"", "\"../x\"")));
+        if (damage == "foreign set") QVERIFY(::chown(QFile::encodeName(set), 65534, 65534) == 0);
+        if (damage == "foreign copy") QVERIFY(::chown(QFile::encodeName(copy), 65534, 65534) == 0);
+        if (damage == "link") {
+            // The same bytes, but through a link: what it names could change under the restore.
+            QVERIFY(writeFile(f.root.filePath("planted"), readFile(copy)));
+            QVERIFY(QFile::remove(copy));
+            QVERIFY(QFile::link(f.root.filePath("planted"), copy));
+        }
+        if (damage == "set link") {
+            QVERIFY(QDir().rename(set, f.root.filePath("real set")));
+            QVERIFY(QFile::link(f.root.filePath("real set"), set));
+        }
         QVERIFY(writeFile(f.file("autoexec.cfg"), "changed\r\n"));
 
         const std::vector<BackupSet> sets = listBackupSets(f.backups, f.game);
-        QCOMPARE(sets.size(), std::size_t(1));
-        QVERIFY2(sets[0].problem.startsWith(problem), qPrintable(sets[0].problem));
-        const SaveOutcome outcome = restoreBackupSet(sets[0], f.game, f.backups);
+        // Another game folder's sets are not this one's list; every damaged one is, with its reason.
+        QCOMPARE(sets.size(), std::size_t(damage == "folder" ? 0 : 1));
+        if (!sets.empty()) QVERIFY2(sets[0].problem.startsWith(problem), qPrintable(sets[0].problem));
+        bool found = false;
+        const BackupSet named = findBackupSet(f.backups, f.game, QFileInfo(set).fileName(), found);
+        QVERIFY(found);
+        QVERIFY2(named.problem.startsWith(problem), qPrintable(named.problem));
+        const RestoreOutcome outcome = restoreBackupSet(named, f.game, f.backups);
         QVERIFY(!outcome.ok);
+        QVERIFY(!outcome.changed);
         QCOMPARE(readFile(f.file("autoexec.cfg")), QByteArray("changed\r\n"));
-        QCOMPARE(listBackupSets(f.backups, f.game).size(), std::size_t(1)); // no new set either
+        QCOMPARE(QDir(f.backups.root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1); // no new set
+    }
+
+    // All or none: a file the restore could not write stops it before anything is written or backed
+    // up, and the message names the file.
+    void allOrNone_data() {
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("no write bit for its owner") << "protected"
+                                                    << "server.cfg is write-protected";
+        QTest::newRow("a folder in the place of a file") << "folder"
+                                                         << "motd.txt is not a file";
+        QTest::newRow("another account's link")
+            << "link"
+            << "autoexec.cfg is a symbolic link that belongs to another account";
+    }
+    void allOrNone() {
+        QFETCH(QString, trouble);
+        QFETCH(QString, named);
+        Folder f;
+        for (const QString& name : saveFileNames())
+            QVERIFY(writeFile(f.file(name), "old " + name.toUtf8() + "\r\n"));
+        QVERIFY(f.backups.backUp(f.game, saveFileNames()));
+        const QString set = f.backups.lastSet();
+        for (const QString& name : saveFileNames())
+            QVERIFY(writeFile(f.file(name), "new " + name.toUtf8() + "\r\n"));
+        // Root may write anything; the owner's write bit is what protects a file for everyone.
+        if (trouble == "protected") QVERIFY(::chmod(QFile::encodeName(f.file("server.cfg")), 0444) == 0);
+        if (trouble == "folder") {
+            QVERIFY(QFile::remove(f.file("motd.txt")));
+            QVERIFY(QDir().mkpath(f.file("motd.txt")));
+        }
+        if (trouble == "link") {
+            QVERIFY(writeFile(f.root.filePath("theirs.cfg"), "theirs\r\n"));
+            QVERIFY(QFile::remove(f.file("autoexec.cfg")));
+            QVERIFY(QFile::link(f.root.filePath("theirs.cfg"), f.file("autoexec.cfg")));
+            QVERIFY(::lchown(QFile::encodeName(f.file("autoexec.cfg")), 65534, 65534) == 0);
+        }
+        const QStringList before = f.state();
+
+        bool found = false;
+        const RestoreOutcome outcome =
+            restoreBackupSet(findBackupSet(f.backups, f.game, set, found), f.game, f.backups);
+        QVERIFY(found);
+        QVERIFY(!outcome.ok);
+        QVERIFY(!outcome.changed);
+        QVERIFY2(outcome.message.contains(named), qPrintable(outcome.message));
+        QVERIFY2(outcome.message.contains("The game folder " + f.game + " is as it was."),
+                 qPrintable(outcome.message));
+        QCOMPARE(f.state(), before);
+        QCOMPARE(readFile(f.root.filePath("theirs.cfg")),
+                 trouble == "link" ? QByteArray("theirs\r\n") : QByteArray());
+        QCOMPARE(QDir(f.backups.root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    }
+
+    // A restored file keeps the mode of the file it replaces; one that did not exist takes that of the
+    // folder's other game files, not the private mode of the backup.
+    void restoredFilesTakeTheFoldersMode() {
+        Folder f;
+        QVERIFY(writeFile(f.file("autoexec.cfg"), "a\r\n"));
+        QVERIFY(writeFile(f.file("server.cfg"), "s\r\n"));
+        QVERIFY(f.backups.backUp(f.game, saveFileNames()));
+        const QString set = f.backups.lastSet();
+        QVERIFY(QFile::remove(f.file("server.cfg")));
+        QVERIFY(writeFile(f.file("autoexec.cfg"), "changed\r\n"));
+        QVERIFY(::chmod(QFile::encodeName(f.file("autoexec.cfg")), 0604) == 0);
+        QVERIFY(::chmod(QFile::encodeName(sys::join(set, "server.cfg")), 0600) == 0);
+
+        bool found = false;
+        const RestoreOutcome outcome =
+            restoreBackupSet(findBackupSet(f.backups, f.game, set, found), f.game, f.backups);
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        QVERIFY(outcome.changed);
+        QVERIFY2(outcome.message.contains(f.game), qPrintable(outcome.message));
+        QCOMPARE(readFile(f.file("server.cfg")), QByteArray("s\r\n"));
+        const auto mode = [](const QString& path) {
+            struct stat st {};
+            ::stat(QFile::encodeName(path), &st);
+            return st.st_mode & 07777;
+        };
+        QCOMPARE(mode(f.file("autoexec.cfg")), mode_t(0604));
+        QCOMPARE(mode(f.file("server.cfg")), mode_t(0604));
     }
 };
 

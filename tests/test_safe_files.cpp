@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -208,8 +209,10 @@ class TestSafeFiles : public QObject {
     }
 
     void pruning() {
-        // Twenty-two sets: two from the future, one a link named like a set (to a folder outside
-        // that must survive), one without a manifest, dated by its name.
+        // Sets of one folder around the twenty that are kept: two dated in the future, one whose
+        // manifest claims a late time its name does not have, a link named like a set (to a folder
+        // outside that must survive), a set another account owns, and two a killed backup left without
+        // a manifest, one old and one that may still be in the making.
         Folder f;
         const QString root = f.backups.root();
         const auto makeSet = [&](const QString& name, const QString& time) {
@@ -219,13 +222,19 @@ class TestSafeFiles : public QObject {
                 QVERIFY(writeFile(sys::join(sys::join(root, name), "manifest.json"),
                                   QJsonDocument(QJsonObject{{"folder", f.game}, {"time", time}}).toJson()));
         };
-        for (int i = 0; i < 19; ++i)
+        for (int i = 0; i < 21; ++i)
             makeSet("20240101-0000" + QString::number(i).rightJustified(2, '0') + "000",
                     QString("2024-01-01T00:00:%1.000Z").arg(i, 2, 10, QChar('0')));
         makeSet("20990101-000000000", "2099-01-01T00:00:00.000Z");
-        // Its name says 2000, its manifest 2098.
+        makeSet("20990101-000000001", "2099-01-01T00:00:00.001Z");
+        // Its name says 2000, its manifest 2098: the name decides, so it is the oldest.
         makeSet("20000101-000000000", "2098-01-01T00:00:00.000Z");
-        makeSet("20100101-000000000", QString()); // no manifest: 2010, the oldest
+        makeSet("20100101-000000000", QString()); // half made, long ago
+        makeSet("20100102-000000000", QString()); // half made, just now
+        const struct timespec old[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(sys::join(root, "20100101-000000000")), old, 0) == 0);
+        makeSet("20000103-000000000", "2000-01-03T00:00:00.000Z");
+        QVERIFY(::chown(QFile::encodeName(sys::join(root, "20000103-000000000")), 65534, 65534) == 0);
         const QString elsewhere = f.root.filePath("elsewhere");
         QVERIFY(writeFile(sys::join(elsewhere, "precious.txt"), "keep me"));
         QVERIFY(QFile::link(elsewhere, sys::join(root, "20000102-000000000")));
@@ -234,19 +243,20 @@ class TestSafeFiles : public QObject {
         QVERIFY(f.backups.backUp(f.game, saveFileNames()));
         const QString made = QFileInfo(f.backups.lastSet()).fileName();
 
-        QStringList sets = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-        QCOMPARE(sets.size(), Backups::kKeep);
-        // The newest 20 by their recorded time: the two future sets and the one just made among them;
-        // the three oldest (no manifest, then 2024 seconds 00 and 01) gone.
-        QVERIFY(sets.contains(made));
-        QVERIFY(sets.contains("20990101-000000000"));
-        QVERIFY(sets.contains("20000101-000000000"));
-        QVERIFY(!sets.contains("20100101-000000000"));
-        QVERIFY(!sets.contains("20240101-000000000"));
-        QVERIFY(!sets.contains("20240101-000001000"));
-        QVERIFY(sets.contains("20240101-000002000"));
+        const QStringList sets = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+        // The one just made and the 19 newest of 2024 by their names; the two oldest of 2024 and the
+        // one that only claims 2098 gone; the future ones, the other account's and the fresh half-made
+        // one left alone; the old half-made one cleared away.
+        QStringList kept{made, "20990101-000000000", "20990101-000000001", "20000103-000000000",
+                         "20100102-000000000"};
+        for (int i = 2; i < 21; ++i)
+            kept << "20240101-0000" + QString::number(i).rightJustified(2, '0') + "000";
+        QCOMPARE(QSet<QString>(sets.begin(), sets.end()), QSet<QString>(kept.begin(), kept.end()));
         QVERIFY(QFileInfo(sys::join(root, "20000102-000000000")).isSymLink());
         QCOMPARE(readFile(sys::join(elsewhere, "precious.txt")), QByteArray("keep me"));
+        // Only the user may look into the backups.
+        QCOMPARE(QFileInfo(root).permissions() & 0x0077, QFileDevice::Permissions());
+        QCOMPARE(QFileInfo(f.backups.lastSet()).permissions() & 0x0077, QFileDevice::Permissions());
     }
 
     void leftoversOfAKilledSave() {

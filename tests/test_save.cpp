@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 using testutil::readFile;
@@ -225,14 +226,16 @@ class TestSave : public QObject {
         const QString game = tmp.filePath("game");
         const QString root = tmp.filePath("backups");
         QVERIFY(writeFile(sys::join(game, "autoexec.cfg"), "a"));
-        for (int i = 0; i < 25; ++i)
-            QVERIFY(QDir().mkpath(root + QString("/20200101-000000%1").arg(i, 3, 10, QChar('0'))));
         QVERIFY(QDir().mkpath(root + "/not a set"));
-
         Backups backups(root);
-        QVERIFY(backups.backUp(game, {"autoexec.cfg"}));
+        const QDateTime start(QDate(2020, 1, 1), QTime(0, 0), QTimeZone::utc());
+        for (int i = 0; i < 25; ++i)
+            QVERIFY(backups.backUp(game, {"autoexec.cfg"}, start.addMSecs(i)));
+
+        // Two sets within the same millisecond each get a folder of their own.
+        QVERIFY(backups.backUp(game, {"autoexec.cfg"}, start.addSecs(60)));
         const QString first = backups.lastSet();
-        QVERIFY(backups.backUp(game, {"autoexec.cfg"}));
+        QVERIFY(backups.backUp(game, {"autoexec.cfg"}, start.addSecs(60)));
         const QString second = backups.lastSet();
         QVERIFY(first != second);
         QVERIFY(QFileInfo(sys::join(first, "autoexec.cfg")).isFile());

@@ -27,7 +27,8 @@ const OptionRow kOptions[] = {
     {{QStringLiteral("folder")},
      "Open the game folder DIR (the cstrike folder) for this run instead of the one in the "
      "preferences. It is stored only when you accept it with OK on the game folder page or save. "
-     "With --list, --get, --set, --diff or --save: the game folder to work on (it is not stored).",
+     "With --list, --get, --set, --diff, --save, --backups or --restore: the game folder to work on (it "
+     "is not stored).",
      "DIR"},
     // Without a window: for server hosts, over SSH and in scripts.
     {{QStringLiteral("list")},
@@ -45,6 +46,14 @@ const OptionRow kOptions[] = {
     {{QStringLiteral("save")},
      "Write the settings as File > Save does (backup first), without opening a window or asking.",
      ""},
+    {{QStringLiteral("backups")},
+     "List the backup sets of the game folder, newest first: name, time, files and, for one that cannot "
+     "be restored, why (separated by tabs).",
+     ""},
+    {{QStringLiteral("restore")},
+     "Put back the backup set SET (its name as --backups prints it, or its path) as Settings > Restore "
+     "backup... does: the files it covers are backed up first, and no other file is touched.",
+     "SET"},
     {{QStringLiteral("platform")}, "", "name"},
     {{QStringLiteral("platformpluginpath")}, "", "path"},
     {{QStringLiteral("platformtheme")}, "", "name"},
@@ -138,6 +147,16 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     result.gets = parser.values(QStringLiteral("get"));
     result.diff = parser.isSet(QStringLiteral("diff"));
     result.save = parser.isSet(QStringLiteral("save"));
+    result.backups = parser.isSet(QStringLiteral("backups"));
+    result.restore = parser.value(QStringLiteral("restore"));
+    if (parser.isSet(QStringLiteral("restore")) && result.restore.isEmpty())
+        return usageError(parser, QStringLiteral("--restore needs a backup set (--backups lists them)."));
+    // A restore changes the files under the settings that the other options work on: one at a time.
+    const int alone = int(result.backups) + int(!result.restore.isEmpty());
+    if (alone > 1 || (alone == 1 && (result.list || result.diff || result.save || !result.gets.isEmpty() ||
+                                     !result.sets.isEmpty())))
+        return usageError(parser,
+                          QStringLiteral("--backups and --restore go alone (with --folder at most)."));
     // A change that is neither saved nor shown would be lost without a word.
     if (!result.sets.isEmpty() && !result.save && !result.diff && !result.list && result.gets.isEmpty())
         return usageError(parser, QStringLiteral("--set changes nothing without --save (or --diff to "

@@ -8,8 +8,9 @@
 // Exit statuses of the program.
 namespace exitcode {
 constexpr int Ok = 0;
-constexpr int Failed = 1; // the work could not be done (a file could not be written)
-constexpr int Usage = 2;  // the command line could not be understood
+constexpr int Failed = 1; // the work could not be done (a file could not be written, a backup set
+                          // that cannot be restored)
+constexpr int Usage = 2;  // the command line could not be understood (an unknown key or backup set)
 } // namespace exitcode
 
 struct CommandLine {
@@ -27,8 +28,14 @@ struct CommandLine {
     QStringList gets;
     bool diff = false;
     bool save = false;
+    // The game folder's backup sets, or the one to put back (its folder name or path); each goes
+    // alone.
+    bool backups = false;
+    QString restore;
     // Whether the run needs no window at all.
-    bool headless() const { return list || diff || save || !gets.isEmpty() || !sets.isEmpty(); }
+    bool headless() const {
+        return list || diff || save || !gets.isEmpty() || !sets.isEmpty() || backups || !restore.isEmpty();
+    }
 };
 
 // Reads the arguments (the first is the program's own name). Needs neither an application object nor

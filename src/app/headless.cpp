@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/headless.h"
 
+#include "app/headless_backups.h"
 #include "app/settings.h"
 #include "files/config_writer.h"
 #include "files/game_folder.h"
@@ -225,6 +226,7 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
     if (!sys::pathExists(sys::join(folder, QStringLiteral("cl_dlls"))))
         return fail(exitcode::Usage,
                     QStringLiteral("%1 is not a game folder (it holds no cl_dlls)").arg(folder));
+    if (cl.backups || !cl.restore.isEmpty()) return runBackupCommand(cl, folder, backups, out, err);
     // Every key is checked before anything is read or printed.
     for (const QString& name : cl.gets)
         if (!findKey(name))

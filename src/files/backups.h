@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 // Copies the previous versions of the game folder's files before they are replaced or deleted, into
-// <root>/<date>-<time>/ with a manifest, keeping the 20 newest sets.
+// <root>/<date>-<time>/ with a manifest, keeping the 20 newest sets of each game folder.
 class Backups {
   public:
     // `root` empty: $XDG_DATA_HOME/vantrim/backups (~/.local/share/vantrim/backups).
@@ -14,21 +15,36 @@ class Backups {
     const QString& root() const { return root_; }
     // Copies those of `names` that exist in `folder` into a new set whose manifest also lists those
     // that do not. False when a backup could not be made (a file that exists cannot be read, or the
-    // set cannot be written); nothing is left half made.
-    bool backUp(const QString& folder, const QStringList& names);
+    // set cannot be written); nothing is left half made. `now` names the set (UTC); empty: the clock.
+    bool backUp(const QString& folder, const QStringList& names, const QDateTime& now = {});
     // The set folder of the last backUp (made, or tried and removed).
     const QString& lastSet() const { return lastSet_; }
-    // How many sets are kept.
+    // How many sets of one game folder are kept.
     static constexpr int kKeep = 20;
     // The file in each set that says which folder it came from, when, and which files it holds.
     static constexpr char kManifest[] = "manifest.json";
     // Whether a folder's name is that of a set.
     static bool isSetName(const QString& name);
-    // When a set was made: the time its manifest records, else the one in its name.
+    // When a set was made, by its folder's name (UTC): the manifest is not what orders sets.
     static QDateTime setTime(const QString& setFolder);
+    // Whether set `a` was made before set `b`, by their names.
+    static bool olderName(const QString& a, const QString& b);
+
+    // Reading a set trusts only what this user made: the set folder and every file in it must be the
+    // user's own, and none of them a symbolic link.
+    enum class Trust { Ok, Missing, Link, Foreign, NotFile };
+    // Whether `setFolder` is a real folder of the user's (Missing when it is not there at all).
+    static Trust checkSet(const QString& setFolder);
+    // Reads the file `name` of a set under that rule; `out` is empty unless the result is Ok.
+    static Trust readSetFile(const QString& setFolder, const QString& name, QByteArray& out);
+    // The game folder a set's manifest names; empty when it has none the user made.
+    static QString manifestFolder(const QString& setFolder);
+    // Whether two names stand for the same game folder.
+    static bool sameFolder(const QString& a, const QString& b);
 
   private:
-    void prune() const;
+    bool makeRoot() const;
+    void prune(const QString& folder, const QDateTime& now) const;
     QString root_;
     QString lastSet_;
 };

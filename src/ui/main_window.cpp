@@ -562,9 +562,11 @@ void MainWindow::restoreBackup(const BackupSet& set) {
                            set.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
                            QStringLiteral(". The current files are backed up first.\r\nContinue?");
     if (services_.box.show(prompt, box::YesNo, QStringLiteral("Confirm")) != box::Yes) return;
-    const SaveOutcome outcome = restoreBackupSet(set, state.gamepath, services_.backups);
-    if (outcome.ok) reloadFolder();
+    const RestoreOutcome outcome = restoreBackupSet(set, state.gamepath, services_.backups);
+    // Whenever the files changed, the window shows what is in them now, so that the next Save does not
+    // write the settings of before over them.
+    if (outcome.changed) reloadFolder();
     services_.box.show(outcome.message, outcome.ok ? box::Information : box::Exclamation, outcome.title);
-    if (outcome.ok && !state.loaderrors.isEmpty())
+    if (outcome.changed && !state.loaderrors.isEmpty())
         services_.box.show(state.loaderrors, box::Information, QStringLiteral("Error loading settings"));
 }

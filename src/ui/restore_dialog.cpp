@@ -56,8 +56,12 @@ RestoreDialog::RestoreDialog(const std::vector<BackupSet>& sets, QWidget* parent
     layout->addWidget(buttons);
     resize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 16);
     list_->setCurrentRow(-1);
+    // The newest set that can be restored comes first, but never one dated in the future: a wrong
+    // clock or a planted name must not stand in for the latest real backup.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     for (int row = 0; row < list_->count(); ++row)
-        if (list_->item(row)->flags() & Qt::ItemIsSelectable) {
+        if ((list_->item(row)->flags() & Qt::ItemIsSelectable) && !sets.empty() &&
+            !sets[static_cast<std::size_t>(row)].future(now)) {
             list_->setCurrentRow(row);
             break;
         }

@@ -13,7 +13,8 @@ class QPushButton;
 QString backupSetLabel(const BackupSet& set);
 
 // Settings > "Restore backup...": the game folder's backup sets, newest first. A set that cannot be
-// restored stays in the list with its reason, but cannot be chosen.
+// restored stays in the list with its reason, but cannot be chosen; one dated in the future is never
+// the one chosen at first.
 class RestoreDialog final : public QDialog {
     Q_OBJECT
   public:
