@@ -3,6 +3,7 @@
 
 #include "platform/textfile.h"
 
+#include <algorithm>
 #include <dtl/dtl.hpp>
 #include <string_view>
 #include <unordered_set>
@@ -10,13 +11,17 @@
 
 namespace {
 constexpr long long kContext = 3;
+// The most lines and bytes compared line by line on either side, context included. The comparison's
+// time grows with the product of the lines and the lines that differ, and the view that shows the
+// result with the bytes: past these, a file only says how much of it differs.
+constexpr qsizetype kMaxLines = 20000;
+constexpr qsizetype kMaxBytes = 512 * 1024;
 
 using Lines = std::vector<std::string_view>;
 
-// The lines of `bytes`, each with its line end; a line ends after LF, so CR LF stays whole.
-Lines splitLines(const QByteArray& bytes) {
+// The lines of `all`, each with its line end; a line ends after LF, so CR LF stays whole.
+Lines splitLines(std::string_view all) {
     Lines lines;
-    const std::string_view all(bytes.constData(), static_cast<size_t>(bytes.size()));
     size_t start = 0;
     while (start < all.size()) {
         const size_t lf = all.find('\n', start);
@@ -99,6 +104,66 @@ std::vector<Edit> editScript(const Lines& a, const Lines& b) {
     return edits;
 }
 
+// The lines of `all` between `from` and `to`, a last line without a line end counted too.
+qsizetype lineCount(std::string_view all, size_t from, size_t to) {
+    const auto first = all.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto last = all.begin() + static_cast<std::ptrdiff_t>(to);
+    return std::count(first, last, '\n') + (to > from && all[to - 1] != '\n' ? 1 : 0);
+}
+
+// Where the lines that differ begin and end in two texts: `head` is the same in both, after the
+// lines they share at the start, and the lines they share at the end begin at `endA` and `endB`.
+// Found byte by byte, so that a huge file with a small change is neither split into lines nor held
+// twice.
+struct Changed {
+    size_t head = 0;
+    size_t endA = 0;
+    size_t endB = 0;
+};
+
+Changed changedPart(std::string_view a, std::string_view b) {
+    Changed c;
+    const size_t same =
+        static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+    // Back to the start of the line where the two part.
+    const size_t lf = same == 0 ? std::string_view::npos : a.rfind('\n', same - 1);
+    c.head = lf == std::string_view::npos ? 0 : lf + 1;
+
+    const size_t room = std::min(a.size(), b.size()) - c.head;
+    const size_t tail = static_cast<size_t>(
+        std::mismatch(a.rbegin(), a.rbegin() + static_cast<std::ptrdiff_t>(room), b.rbegin()).first -
+        a.rbegin());
+    c.endA = a.size() - tail;
+    c.endB = b.size() - tail;
+    // The shared end counts from a line start in both texts; otherwise from the next one.
+    const auto lineStart = [&](std::string_view t, size_t at) { return at == c.head || t[at - 1] == '\n'; };
+    if (tail > 0 && !(lineStart(a, c.endA) && lineStart(b, c.endB))) {
+        const size_t next = a.find('\n', c.endA);
+        const size_t skip = next == std::string_view::npos ? tail : next + 1 - c.endA;
+        c.endA += skip;
+        c.endB += skip;
+    }
+    return c;
+}
+
+// Where the `count` lines before `at` begin, or the text's start.
+size_t linesBefore(std::string_view t, size_t at, long long count) {
+    for (; count > 0 && at > 0; --count) {
+        const size_t lf = at < 2 ? std::string_view::npos : t.rfind('\n', at - 2);
+        at = lf == std::string_view::npos ? 0 : lf + 1;
+    }
+    return at;
+}
+
+// Where the `count` lines from `at` on end, or the text's end.
+size_t linesAfter(std::string_view t, size_t at, long long count) {
+    for (; count > 0 && at < t.size(); --count) {
+        const size_t lf = t.find('\n', at);
+        at = lf == std::string_view::npos ? t.size() : lf + 1;
+    }
+    return at;
+}
+
 // "l,n" of a hunk's range as diff writes it: ",1" left out, and an empty range named by the line
 // before it.
 QString range(long long first, long long count) {
@@ -119,15 +184,36 @@ QString unifiedDiff(const QString& fileName, const std::optional<QByteArray>& be
     QString out = (before ? QStringLiteral("--- a/") + fileName : QStringLiteral("--- /dev/null")) + u'\n';
     out += (after ? QStringLiteral("+++ b/") + fileName : QStringLiteral("+++ /dev/null")) + u'\n';
 
+    const auto view = [](const std::optional<QByteArray>& bytes) {
+        return bytes ? std::string_view(bytes->constData(), static_cast<size_t>(bytes->size()))
+                     : std::string_view();
+    };
+    const std::string_view a = view(before);
+    const std::string_view b = view(after);
+    // Only the lines that differ are compared, with the context that the hunks around them show.
+    const Changed changed = changedPart(a, b);
+    const size_t from = linesBefore(a, changed.head, kContext);
+    const size_t toA = linesAfter(a, changed.endA, kContext);
+    const size_t toB = linesAfter(b, changed.endB, kContext);
+    if (toA - from > static_cast<size_t>(kMaxBytes) || toB - from > static_cast<size_t>(kMaxBytes) ||
+        lineCount(a, from, toA) > kMaxLines || lineCount(b, from, toB) > kMaxLines) {
+        out += QStringLiteral("%1 is too large to compare line by line: %2 bytes differ from line %3 on, "
+                              "which Save would replace with %4 bytes\n")
+                   .arg(fileName)
+                   .arg(changed.endA - changed.head)
+                   .arg(lineCount(a, 0, changed.head) + 1)
+                   .arg(changed.endB - changed.head);
+        return out;
+    }
     const std::vector<Edit> edits =
-        editScript(splitLines(before.value_or(QByteArray())), splitLines(after.value_or(QByteArray())));
+        editScript(splitLines(a.substr(from, toA - from)), splitLines(b.substr(from, toB - from)));
 
     // Hunks as diff -U3 groups them: each change with up to three lines around it, and changes
     // whose contexts would meet or overlap in one hunk.
     const auto n = static_cast<long long>(edits.size());
     long long i = 0;
-    long long oldLine = 1; // the line numbers at edits[i]
-    long long newLine = 1;
+    long long oldLine = lineCount(a, 0, from) + 1; // the line numbers at edits[i]
+    long long newLine = oldLine;
     while (i < n) {
         long long first = i;
         while (first < n && edits[first].type == dtl::SES_COMMON)
