@@ -4,6 +4,7 @@
 // and a second Save that succeeds once the fault is gone.
 #include "files/config_writer.h"
 #include "files/mapcycle_motd.h"
+#include "files/save_transaction.h"
 #include "window_fixture.h"
 
 #include <QCryptographicHash>
@@ -11,6 +12,8 @@
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testutil::readFile;
 using testutil::writeFile;
@@ -25,7 +28,8 @@ const QByteArray kOld[] = {"de_dust\r\nfy_snow\r\n", "Welcome\r\n", "fps_max 72\
 QByteArray newContent(const MainWindow& f, int i) {
     switch (i) {
     case 0:
-        return mapcycleBytes(f.model());
+        // The rotation keeps the order of the file Save found.
+        return mapcycleBytes(f.model(), kOld[0]);
     case 1:
         return motdBytes(f.model());
     case 2:
@@ -195,6 +199,68 @@ class TestFaults : public QObject {
         QCOMPARE(stored.read("vantrim", "settings", "scrollred"), QString("200"));
         QCOMPARE(stored.read("vantrim", "settings", "map"), f.model().text("cmbdeafultmap"));
         QCOMPARE(snapshot(f), before);
+    }
+
+    void unfinishedSaveAtStart_data() {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("killed after two files") << "record";
+        QTest::newRow("killed before its record, a passing file left") << "passing file";
+        QTest::newRow("nothing left") << "nothing";
+    }
+    void unfinishedSaveAtStart() {
+        // A Save killed half way in another process: the window's start puts the folder back from the
+        // backup and says so in one box, before it reads the files.
+        QFETCH(QString, left);
+        WindowFixture fx;
+        fx.makeGame(false, false, false);
+        for (int i = 0; i < kGameFiles.size(); ++i)
+            QVERIFY(writeFile(fx.file(kGameFiles[i]), kOld[i]));
+        fx.storeGame(fx.game());
+        QVERIFY(fx.backups.backUp(fx.game(), kGameFiles));
+        const QString passing = fx.file("server.cfg.vantrim-new");
+        if (left == "record") {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                savetxn::setStepHook([](const char*) {
+                    static int steps = 0;
+                    if (++steps == 3) ::raise(SIGKILL); // the record, mapcycle.txt, motd.txt
+                });
+                std::vector<FileChange> changes;
+                for (const QString& name : kGameFiles)
+                    changes.push_back({name, QByteArray("new\r\n")});
+                replaceFiles(fx.game(), changes, fx.backups.lastSet());
+                ::_exit(0);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            QVERIFY(WIFSIGNALED(status));
+            QCOMPARE(readFile(fx.file("motd.txt")), QByteArray("new\r\n"));
+        }
+        if (left == "passing file") QVERIFY(writeFile(passing, "half"));
+
+        MainWindow& f = fx.load();
+        for (int i = 0; i < kGameFiles.size(); ++i)
+            QCOMPARE(readFile(fx.file(kGameFiles[i])), kOld[i]);
+        QVERIFY(!QFileInfo::exists(passing));
+        // What the window shows is what the files hold.
+        QCOMPARE(f.model().text("txtmotd"), QString("Welcome"));
+        if (left == "nothing") {
+            QVERIFY(fx.box.shown().empty());
+            return;
+        }
+        QCOMPARE(fx.box.shown().size(), std::size_t(1));
+        const auto& shown = fx.box.shown()[0];
+        QCOMPARE(shown.title, QString("Save did not finish"));
+        QCOMPARE(shown.style, 48);
+        QVERIFY2(shown.prompt.contains(left == "record"
+                                           ? "put back the files as they were before it (mapcycle.txt, "
+                                             "motd.txt)"
+                                           : "(server.cfg.vantrim-new)"),
+                 qPrintable(shown.prompt));
+        // Said once: a second start has nothing to tell.
+        fx.box.clear();
+        fx.load();
+        QVERIFY(fx.box.shown().empty());
     }
 };
 

@@ -14,14 +14,17 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using testutil::readFile;
@@ -40,6 +43,23 @@ struct Folder : GameFixture {
         return sets.size() == 1 ? sys::join(backups.root(), sets[0]) : QString();
     }
 };
+
+// Sets an ACL with the acl package's setfacl; why not, when it cannot (a reason to skip the test).
+std::optional<QString> setfacl(const QStringList& args) {
+    QProcess p;
+    p.start("setfacl", args);
+    if (!p.waitForFinished() || p.exitStatus() != QProcess::NormalExit)
+        return QString("setfacl is not installed (Debian package acl)");
+    if (p.exitCode() != 0) return QString("the temporary folder's file system takes no ACLs");
+    return std::nullopt;
+}
+
+// A file's ACL as getfacl prints it (its mode when it has none); empty without getfacl.
+QByteArray getfacl(const QString& path) {
+    QProcess p;
+    p.start("getfacl", {"-cpn", path});
+    return p.waitForFinished() ? p.readAllStandardOutput() : QByteArray();
+}
 
 bool isRoot() {
     return ::geteuid() == 0;
@@ -71,6 +91,20 @@ class TestSafeFiles : public QObject {
         QVERIFY(QFile::link(target, f.file("autoexec.cfg")));
         if (foreign)
             QCOMPARE(::lchown(QFile::encodeName(f.file("autoexec.cfg")).constData(), kOther, kOther), 0);
+
+        // Reading keeps to the rule of writing: what another account's link names is not read, except
+        // where the caller asks for any link (Steam's list of libraries).
+        QByteArray through;
+        QCOMPARE(textfile::load(f.file("autoexec.cfg"), through),
+                 foreign ? textfile::ReadStatus::Unreadable : textfile::ReadStatus::Ok);
+        QCOMPARE(through, foreign ? QByteArray() : old);
+        QCOMPARE(textfile::load(f.file("autoexec.cfg"), through, textfile::Links::Any),
+                 textfile::ReadStatus::Ok);
+        QCOMPARE(through, old);
+        AppState state{f.game};
+        PlainSettings loaded;
+        loadGameFolder(loaded, state, f.prefs);
+        QCOMPARE(state.loaderrors.contains("Autoexec.cfg"), foreign);
 
         const SaveOutcome outcome = f.save();
         QVERIFY(QFileInfo(f.file("autoexec.cfg")).isSymLink());
@@ -106,6 +140,9 @@ class TestSafeFiles : public QObject {
         QTest::newRow("replaced, mode kept") << "mode";
         QTest::newRow("replaced, owner and group kept") << "owner";
         QTest::newRow("written in place") << "in place";
+        QTest::newRow("replaced, ACL kept") << "acl";
+        QTest::newRow("replaced, no ACL from the folder's default") << "default acl";
+        QTest::newRow("replaced, extended attribute kept") << "xattr";
     }
     void identityKept() {
         QFETCH(QString, how);
@@ -118,7 +155,17 @@ class TestSafeFiles : public QObject {
         // A folder in the place of the passing name stops the replacement, as a folder that takes no
         // new files does: the file is written in place.
         if (how == "in place") QVERIFY(QDir().mkdir(textfile::passingName(path)));
+        // A host who lets the server's account write the file through an ACL; a folder whose default
+        // ACL would give every new file one; a mark another tool keeps on the file.
+        std::optional<QString> noAcl;
+        if (how == "acl") noAcl = setfacl({"-m", "u:65534:rw,m::rw", path});
+        if (how == "default acl") noAcl = setfacl({"-d", "-m", "u:65534:rwx", f.game});
+        if (noAcl) QSKIP(qPrintable(*noAcl));
+        if (how == "xattr" &&
+            ::setxattr(QFile::encodeName(path).constData(), "user.vantrim.test", "kept", 4, 0) != 0)
+            QSKIP("the temporary folder's file system takes no extended attributes");
         const struct stat before = statOf(path);
+        const QByteArray aclBefore = getfacl(path);
 
         const SaveOutcome outcome = f.save();
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
@@ -127,6 +174,14 @@ class TestSafeFiles : public QObject {
         QCOMPARE(after.st_uid, before.st_uid);
         QCOMPARE(after.st_gid, before.st_gid);
         QCOMPARE(after.st_ino == before.st_ino, how == "in place");
+        QCOMPARE(getfacl(path), aclBefore);
+        if (how == "acl") QVERIFY(aclBefore.contains("user:65534:rw-"));
+        if (how == "xattr") {
+            char value[16] = {};
+            QCOMPARE(
+                ::getxattr(QFile::encodeName(path).constData(), "user.vantrim.test", value, sizeof value), 4);
+            QCOMPARE(QByteArray(value), QByteArray("kept"));
+        }
         const QByteArray written = readFile(path);
         QVERIFY(written.startsWith("//****"));
         QVERIFY(written.contains("\r\nrcon_password \"s3cret\"\r\necho "));
@@ -260,13 +315,17 @@ class TestSafeFiles : public QObject {
     }
 
     void leftoversOfAKilledSave() {
-        // The passing names a killed Save leaves behind are cleared away; anything else is not.
+        // The passing names a killed Save leaves behind are cleared away, a former version's too, and
+        // beside the file an own link leads to; anything else is not.
         Folder f;
         QVERIFY(writeFile(textfile::passingName(f.file("autoexec.cfg")), "half"));
+        QVERIFY(writeFile(f.file("server.cfg.vantrim-new"), "half"));
         QVERIFY(writeFile(f.file("autoexec.cfg.mine"), "mine"));
-        textfile::removeLeftovers(f.game, saveFileNames());
-        QVERIFY(!QFileInfo::exists(textfile::passingName(f.file("autoexec.cfg"))));
-        QVERIFY(QFileInfo::exists(f.file("autoexec.cfg.mine")));
+        QVERIFY(QFile::link(sys::join(f.outside, "motd.txt"), f.file("motd.txt")));
+        QVERIFY(writeFile(textfile::passingName(sys::join(f.outside, "motd.txt")), "half"));
+        QCOMPARE(textfile::removeLeftovers(f.game, saveFileNames()).size(), 3);
+        QCOMPARE(QDir(f.game).entryList(QDir::Files | QDir::Hidden), QStringList{"autoexec.cfg.mine"});
+        QCOMPARE(QDir(f.outside).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

@@ -41,11 +41,15 @@ namespace textfile {
 inline constexpr qint64 kLargest = 256 * 1024 * 1024;
 
 enum class ReadStatus { Ok, Missing, Unreadable };
+// Links another account owns are followed (`load` with Links::Any) only where no game file is read:
+// Steam's own list of libraries, which may sit behind a link the system made.
+enum class Links { OwnOnly, Any };
 // Reads a whole file. Only a regular file of at most kLargest bytes is read, and nothing blocks: a
-// FIFO, a device, a socket or a folder in its place is Unreadable.
-ReadStatus load(const QString& path, QByteArray& out);
+// FIFO, a device, a socket or a folder in its place is Unreadable, and so is another account's
+// symbolic link, as writing refuses it.
+ReadStatus load(const QString& path, QByteArray& out, Links links = Links::OwnOnly);
 // The same, true only for a file read whole.
-bool read(const QString& path, QByteArray& out);
+bool read(const QString& path, QByteArray& out, Links links = Links::OwnOnly);
 
 // Folders whose entries changed, synced in one go once every file is in place, so that a power loss
 // after the success message keeps the new files.
@@ -59,25 +63,63 @@ class FolderSync {
     QList<QByteArray> folders_;
 };
 
+// Why a file cannot be written or deleted.
+enum class Fault {
+    None,
+    NoSpace,            // the file system is full (or the user's quota is)
+    ReadOnlyFileSystem, // mounted read-only
+    WriteProtected,     // its owner has no write permission
+    NoPermission,       // the user may not write it, or may not make files in its folder
+    ForeignLink,        // a symbolic link that belongs to another account
+    NotAFile,           // a folder, FIFO, device or socket in its place
+    Other,              // anything else the system reported; see the error number
+};
+struct WriteResult {
+    Fault fault = Fault::None;
+    int error = 0; // the system's error number, when it gave one
+    bool ok() const { return fault == Fault::None; }
+};
+// The fault a system error number stands for.
+WriteResult faultOf(int error);
+// Says why, in a few words that follow "could not be written: " (for example "the disk is full").
+QString describe(const WriteResult& result);
+
+// Whether `path` could be replaced now (or made, when it does not exist), without touching it: the
+// same rules as `replace`, and the folder must take the file.
+WriteResult checkWritable(const QString& path);
+
 // Replaces the file at `path` with `bytes`: written whole and flushed under a passing name beside it,
-// then renamed over it, keeping its mode, owner and group (or, where a new file cannot carry them or
-// the folder takes no new file, written in place). A symbolic link is written through only when it
-// belongs to the user; a write-protected file (no write bit for its owner) or one that is not a
-// regular file is refused. The folder is synced at once, or added to `sync`.
-bool writeAtomic(const QString& path, const QByteArray& bytes, FolderSync* sync = nullptr);
+// then renamed over it, keeping its mode, owner, group, ACL and extended attributes (or, where a new
+// file cannot carry them or the folder takes no new file, written in place). A symbolic link is
+// written through only when it belongs to the user; a write-protected file (no write bit for its
+// owner) or one that is not a regular file is refused. The folder is synced at once, or added to
+// `sync`.
+WriteResult replace(const QString& path, const QByteArray& bytes, FolderSync* sync = nullptr);
+inline bool writeAtomic(const QString& path, const QByteArray& bytes, FolderSync* sync = nullptr) {
+    return replace(path, bytes, sync).ok();
+}
 // Deletes a file under the same rules (an own symbolic link is deleted itself); false when it is
 // missing or cannot or may not be deleted.
+WriteResult erase(const QString& path);
 bool remove(const QString& path);
+// Deletes the regular file that `path` lands on, through the user's own links, leaving the links:
+// what undoes the making of a file that did not exist. A missing file is no fault.
+WriteResult removeTarget(const QString& path);
 
 // True when `path` is a symbolic link (or leads through one) that belongs to another account: the
 // program neither writes through it nor copies what it names.
 bool isForeignLink(const QString& path);
 
-// The passing name of a file being replaced, and its removal for each of `names` in `folder` (what a
-// Save that was killed half way left behind).
+// The passing name of a file being replaced: "<name>.vantrim-new-<process id>", so that two programs
+// saving at once never write the same passing file. Names with only the suffix are a former
+// version's.
 inline constexpr char kPassingSuffix[] = ".vantrim-new";
 QString passingName(const QString& path);
-void removeLeftovers(const QString& folder, const QStringList& names);
+// The passing files of `names` in `folder` (and beside the files their own links lead to) that a
+// program no longer running left behind: what a Save that was killed half way leaves.
+QStringList leftovers(const QString& folder, const QStringList& names);
+// Deletes those leftovers and returns their paths.
+QStringList removeLeftovers(const QString& folder, const QStringList& names);
 } // namespace textfile
 
 // Collects the lines of one file and writes them in one step.

@@ -10,6 +10,7 @@
 #include "files/preferences.h"
 #include "files/restore.h"
 #include "files/save.h"
+#include "files/save_transaction.h"
 #include "platform/messagebox.h"
 #include "platform/preferences.h"
 #include "platform/system.h"
@@ -352,8 +353,11 @@ void MainWindow::openFolder(const QString& testPath) {
     state.gamepath = model_.text("txtpath");
     if (state.folderStored)
         services_.prefs.write(QStringLiteral("Vantrim"), kInit, QStringLiteral("cspath"), state.gamepath);
-    // What a Save that was killed half way left in the game folder.
-    textfile::removeLeftovers(state.gamepath, saveFileNames());
+    // A Save that was killed half way: its files are put back from its backup, and the user told once.
+    const RecoveryReport recovered =
+        recoverUnfinishedSave(services_.backups.root(), state.gamepath, saveFileNames());
+    if (!recovered.message.isEmpty())
+        services_.box.show(recovered.message, box::Exclamation, recovered.title);
     setupWindow();
     centerWindow();
     layoutPages();

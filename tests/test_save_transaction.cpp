@@ -1,0 +1,442 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writing the game files all or none: refusals before anything is touched, failures part way that
+// are put back, Saves killed at every step (in a child process, as a power cut would end them) that
+// the next start puts back, and the record that keeps two Saves apart.
+#include "files/save_transaction.h"
+#include "game_fixture.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QtTest>
+#include <csignal>
+#include <functional>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using testutil::readFile;
+using testutil::writeFile;
+
+namespace {
+constexpr uid_t kOther = 65534;
+
+const QStringList kNames{"mapcycle.txt", "motd.txt", "autoexec.cfg", "server.cfg", "listenserver.cfg"};
+// listenserver.cfg does not exist before the Save: putting back deletes it.
+const QByteArray kOld[] = {"de_dust\r\n", "Welcome\r\n", "fps_max 72\r\n", "hostname old\r\n", {}};
+const QByteArray kNew[] = {"de_dust\r\nde_nuke\r\n", "Hello\r\n", "fps_max 100\r\n", "hostname new\r\n",
+                           "hostname new\r\n"};
+
+// What the test does at each step of a Save.
+std::function<void(const char*)> g_onStep;
+void onStep(const char* step) {
+    if (g_onStep) g_onStep(step);
+}
+
+struct StepHook {
+    explicit StepHook(std::function<void(const char*)> f) {
+        g_onStep = std::move(f);
+        savetxn::setStepHook(onStep);
+    }
+    ~StepHook() {
+        savetxn::setStepHook(nullptr);
+        g_onStep = nullptr;
+    }
+};
+
+struct Folder : GameFixture {
+    Folder() {
+        for (int i = 0; i < 4; ++i)
+            writeFile(file(kNames[i]), kOld[i]);
+    }
+    bool backUp() { return backups.backUp(game, kNames); }
+    std::vector<FileChange> changes() const {
+        std::vector<FileChange> out;
+        for (int i = 0; i < kNames.size(); ++i)
+            out.push_back({kNames[i], kNew[i]});
+        return out;
+    }
+    ReplaceOutcome replace() { return replaceFiles(game, changes(), backups.lastSet()); }
+    QString record() const { return saveRecordPath(backups.root(), game); }
+    // -1: every file as before; 1: every file new; 0: anything else.
+    int whole() const {
+        bool allOld = true;
+        bool allNew = true;
+        for (int i = 0; i < kNames.size(); ++i) {
+            const bool exists = QFileInfo(file(kNames[i])).isFile();
+            const QByteArray bytes = readFile(file(kNames[i]));
+            allOld = allOld && (i == 4 ? !exists : exists && bytes == kOld[i]);
+            allNew = allNew && exists && bytes == kNew[i];
+        }
+        return allOld ? -1 : allNew ? 1 : 0;
+    }
+    // Every file whole, old or new, one by one.
+    bool eachWhole() const {
+        for (int i = 0; i < kNames.size(); ++i) {
+            const bool exists = QFileInfo::exists(file(kNames[i]));
+            const QByteArray bytes = readFile(file(kNames[i]));
+            if (!(exists && bytes == kNew[i]) && !(i == 4 ? !exists : exists && bytes == kOld[i]))
+                return false;
+        }
+        return true;
+    }
+    QStringList passing() const {
+        return QDir(game).entryList(QDir::AllEntries | QDir::Hidden | QDir::System).filter(".vantrim-new");
+    }
+};
+
+QByteArray raw(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// Runs `work` in a child process and returns how it ended: the signal that ended it, or 0.
+int inChild(const std::function<void()>& work) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+} // namespace
+
+class TestSaveTransaction : public QObject {
+    Q_OBJECT
+  private slots:
+    void refusedBeforeAnythingIsTouched_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("cause");
+        QTest::newRow("write-protected") << "write-protected"
+                                         << "server.cfg" << int(textfile::Fault::WriteProtected);
+        QTest::newRow("another account's link") << "foreign link"
+                                                << "autoexec.cfg" << int(textfile::Fault::ForeignLink);
+        QTest::newRow("a folder in its place") << "folder"
+                                               << "motd.txt" << int(textfile::Fault::NotAFile);
+        QTest::newRow("a device in the place of a missing file")
+            << "device"
+            << "listenserver.cfg" << int(textfile::Fault::NotAFile);
+        QTest::newRow("changed after the backup") << "changed"
+                                                  << "" << int(textfile::Fault::None);
+        QTest::newRow("not in the backup") << "not backed up"
+                                           << "" << int(textfile::Fault::None);
+    }
+    void refusedBeforeAnythingIsTouched() {
+        QFETCH(QString, fault);
+        QFETCH(QString, file);
+        QFETCH(int, cause);
+        if (fault == "foreign link" && ::geteuid() != 0) QSKIP("making a link of another account needs root");
+        Folder f;
+        QVERIFY(f.backUp());
+        const QString path = f.file(file);
+        const QString outside = f.root.filePath("elsewhere.cfg");
+        if (fault == "write-protected") QCOMPARE(::chmod(raw(path), 0444), 0);
+        if (fault == "foreign link") {
+            QVERIFY(writeFile(outside, kOld[2]));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::link(outside, path));
+            QCOMPARE(::lchown(raw(path), kOther, kOther), 0);
+        }
+        if (fault == "folder") QVERIFY(QFile::remove(path) && QDir().mkdir(path));
+        if (fault == "device") QVERIFY(QFile::link("/dev/null", path));
+        if (fault == "changed") QVERIFY(writeFile(f.file("autoexec.cfg"), "edited by hand\r\n"));
+        std::vector<FileChange> changes = f.changes();
+        if (fault == "not backed up") changes.push_back({"custom.cfg", QByteArray("x")});
+        const QStringList before = f.state();
+
+        const ReplaceOutcome outcome = replaceFiles(f.game, changes, f.backups.lastSet());
+        QVERIFY(!outcome.ok);
+        QVERIFY(outcome.putBack);
+        QCOMPARE(outcome.file, file);
+        QCOMPARE(int(outcome.cause.fault), cause);
+        const QString message = outcome.message(f.game);
+        QVERIFY2(message.endsWith("The files in " + f.game + " are as they were."), qPrintable(message));
+        if (!file.isEmpty())
+            QVERIFY2(message.startsWith(file + " could not be written: "), qPrintable(message));
+        // Not one file touched, no record, nothing left beside them.
+        QCOMPARE(f.state(), before);
+        QVERIFY(!QFileInfo::exists(f.record()));
+        QCOMPARE(f.passing(), QStringList());
+        if (fault == "foreign link") QCOMPARE(readFile(outside), kOld[2]);
+    }
+
+    void failurePartWayIsPutBack_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<bool>("putBack");
+        // Each fault arrives once two files are replaced, as another program or a full disk would
+        // bring it: after the checks passed.
+        QTest::newRow("write-protected") << "write-protected"
+                                         << "autoexec.cfg" << int(textfile::Fault::WriteProtected) << true;
+        // Another program took the file away and left a folder: the old file cannot go back there
+        // until the folder goes; the next start does it.
+        QTest::newRow("a folder in its place") << "folder"
+                                               << "autoexec.cfg" << int(textfile::Fault::NotAFile) << false;
+        QTest::newRow("file too large") << "size limit"
+                                        << "autoexec.cfg" << int(textfile::Fault::Other) << true;
+        QTest::newRow("written in place, file too large")
+            << "in place"
+            << "autoexec.cfg" << int(textfile::Fault::Other) << true;
+        QTest::newRow("the last, a new file, is refused")
+            << "last folder"
+            << "listenserver.cfg" << int(textfile::Fault::NotAFile) << true;
+    }
+    void failurePartWayIsPutBack() {
+        QFETCH(QString, fault);
+        QFETCH(QString, file);
+        QFETCH(int, cause);
+        QFETCH(bool, putBack);
+        Folder f;
+        QVERIFY(f.backUp());
+        const QString path = f.file(file);
+        const struct stat before = [&] {
+            struct stat st {};
+            ::stat(raw(f.file("motd.txt")), &st);
+            return st;
+        }();
+        if (fault == "in place") QVERIFY(QDir().mkdir(textfile::passingName(path)));
+        int replaced = 0;
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        {
+            StepHook hook([&](const char* step) {
+                if (QByteArray(step) != "file replaced") return;
+                const int wanted = fault == "last folder" ? 4 : 2;
+                if (++replaced != wanted) return;
+                if (fault == "write-protected") ::chmod(raw(path), 0444);
+                if (fault == "folder" || fault == "last folder") {
+                    QFile::remove(path);
+                    QDir().mkdir(path);
+                }
+                if (fault == "size limit" || fault == "in place") {
+                    rlimit l = saved;
+                    l.rlim_cur = rlim_t(kNew[2].size() - 1);
+                    ::setrlimit(RLIMIT_FSIZE, &l);
+                }
+            });
+            const ReplaceOutcome outcome = f.replace();
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, oldSignal);
+            QVERIFY(!outcome.ok);
+            QCOMPARE(outcome.file, file);
+            QCOMPARE(int(outcome.cause.fault), cause);
+            QCOMPARE(outcome.putBack, putBack);
+            const QString message = outcome.message(f.game);
+            QVERIFY2(message.startsWith(file + " could not be written: "), qPrintable(message));
+            if (putBack)
+                QVERIFY2(message.endsWith("are as they were."), qPrintable(message));
+            else
+                QVERIFY2(
+                    message.contains(f.backups.lastSet() + "; Settings > Restore backup... puts them back."),
+                    qPrintable(message));
+        }
+        // What could not be put back is the next start's to do.
+        QCOMPARE(QFileInfo::exists(f.record()), !putBack);
+        if (!putBack) {
+            QCOMPARE(readFile(f.file("mapcycle.txt")), kOld[0]);
+            QVERIFY(QDir().rmdir(path));
+            QVERIFY(
+                recoverUnfinishedSave(f.backups.root(), f.game, kNames).message.contains("(autoexec.cfg)"));
+        }
+        if (fault == "last folder") QVERIFY(QDir().rmdir(path));
+        if (fault == "write-protected") QCOMPARE(::chmod(raw(path), 0644), 0);
+        if (fault == "in place") QVERIFY(QDir().rmdir(textfile::passingName(path)));
+        // Every file as before, the one that did not exist gone again, the same file system entries
+        // kept where a file was put back in place.
+        QCOMPARE(f.whole(), -1);
+        QCOMPARE(f.passing(), QStringList());
+        QVERIFY(!QFileInfo::exists(f.record()));
+        struct stat after {};
+        ::stat(raw(f.file("motd.txt")), &after);
+        QCOMPARE(after.st_mode, before.st_mode);
+    }
+
+    void killedAtEveryStep_data() {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("replaced") << false;
+        QTest::newRow("server.cfg written in place") << true;
+    }
+    void killedAtEveryStep() {
+        // A Save killed at each of its steps in turn: every file whole, old or new; the next start
+        // puts the folder back and says so once, except after the record is gone, when the Save is
+        // complete.
+        QFETCH(bool, inPlace);
+        int steps = 0;
+        {
+            Folder f;
+            QVERIFY(f.backUp());
+            StepHook hook([&](const char*) { ++steps; });
+            QVERIFY(f.replace().ok);
+            QCOMPARE(f.whole(), 1);
+        }
+        QCOMPARE(steps, 8); // the record, five files, the folders synced, the record removed
+        for (int k = 0; k < steps; ++k) {
+            Folder f;
+            QVERIFY(f.backUp());
+            const int signal = inChild([&] {
+                if (inPlace) QDir().mkdir(textfile::passingName(f.file("server.cfg")));
+                int seen = 0;
+                StepHook hook([&](const char*) {
+                    if (seen++ == k) ::raise(SIGKILL);
+                });
+                f.replace();
+            });
+            QCOMPARE(signal, SIGKILL);
+            QVERIFY2(f.eachWhole(), qPrintable(QString("killed at step %1").arg(k)));
+            const RecoveryReport report = recoverUnfinishedSave(f.backups.root(), f.game, kNames);
+            if (k == steps - 1) {
+                QCOMPARE(report.message, QString());
+                QCOMPARE(f.whole(), 1);
+            } else {
+                QVERIFY2(report.message.startsWith("The last Save into " + f.game + " did not finish"),
+                         qPrintable(report.message));
+                QVERIFY(!report.failed);
+                QCOMPARE(report.title, QString("Save did not finish"));
+                QCOMPARE(f.whole(), -1);
+                // Once only.
+                QCOMPARE(recoverUnfinishedSave(f.backups.root(), f.game, kNames).message, QString());
+            }
+            QVERIFY(!QFileInfo::exists(f.record()));
+            const QStringList left = f.passing();
+            QVERIFY2(left.isEmpty() || (inPlace && left.size() == 1), qPrintable(left.join(' ')));
+        }
+    }
+
+    void killedWhileWritingAFile() {
+        // The power goes while a passing file is half written: the limit on the size of a file ends the
+        // child in the middle of autoexec.cfg's. The next start removes the half file and puts back the
+        // two files already replaced.
+        Folder f;
+        QVERIFY(f.backUp());
+        const int signal = inChild([&] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            StepHook hook([&](const char*) {
+                static int replaced = 0;
+                if (++replaced != 3) return; // the record, mapcycle.txt, motd.txt
+                const rlimit l{rlim_t(kNew[2].size() - 2), RLIM_INFINITY};
+                ::setrlimit(RLIMIT_FSIZE, &l);
+            });
+            f.replace();
+        });
+        QCOMPARE(signal, SIGXFSZ);
+        QVERIFY(f.eachWhole());
+        QCOMPARE(f.passing().size(), 1);
+        QCOMPARE(readFile(f.file(kNames[0])), kNew[0]);
+        const RecoveryReport report = recoverUnfinishedSave(f.backups.root(), f.game, kNames);
+        QVERIFY2(report.message.contains("(mapcycle.txt, motd.txt)"), qPrintable(report.message));
+        QCOMPARE(f.whole(), -1);
+        QCOMPARE(f.passing(), QStringList());
+    }
+
+    void leftoversWithoutARecord() {
+        // Passing files of programs no longer running are what an unfinished Save left: removed and
+        // reported. One of a program still running (process 1) is its Save under way.
+        Folder f;
+        const pid_t gone = ::fork(); // a process id that is free once it has ended
+        if (gone == 0) ::_exit(0);
+        ::waitpid(gone, nullptr, 0);
+        const QString legacy = f.file("autoexec.cfg.vantrim-new");
+        const QString dead = f.file("server.cfg.vantrim-new-" + QString::number(gone));
+        const QString running = f.file("motd.txt.vantrim-new-1");
+        const QString mine = f.file("autoexec.cfg.vantrim-new-12x");
+        for (const QString& p : {legacy, dead, running, mine})
+            QVERIFY(writeFile(p, "half"));
+        const RecoveryReport report = recoverUnfinishedSave(f.backups.root(), f.game, kNames);
+        QVERIFY2(report.message.startsWith("A Save into " + f.game + " did not finish"),
+                 qPrintable(report.message));
+        QVERIFY(report.message.contains("autoexec.cfg.vantrim-new"));
+        QVERIFY(report.message.contains(QFileInfo(dead).fileName()));
+        QVERIFY(!QFileInfo::exists(legacy));
+        QVERIFY(!QFileInfo::exists(dead));
+        QVERIFY(QFileInfo::exists(running));
+        QVERIFY(QFileInfo::exists(mine)); // not a passing name: the user's own file
+        // Nothing more to say the second time.
+        QCOMPARE(recoverUnfinishedSave(f.backups.root(), f.game, kNames).message, QString());
+    }
+
+    void twoSavesAtOnce() {
+        // While a Save holds its record, a second Save into the folder is refused and a start-up leaves
+        // the folder alone; after it, both go ahead.
+        Folder f;
+        QVERIFY(f.backUp());
+        ReplaceOutcome second;
+        RecoveryReport meanwhile;
+        {
+            StepHook hook([&](const char* step) {
+                if (QByteArray(step) != "record written") return;
+                second = replaceFiles(f.game, f.changes(), f.backups.lastSet());
+                meanwhile = recoverUnfinishedSave(f.backups.root(), f.game, kNames);
+            });
+            QVERIFY(f.replace().ok);
+        }
+        QVERIFY(!second.ok);
+        QCOMPARE(second.message(f.game), "Another Save into " + f.game + " is under way.\r\nThe files in " +
+                                             f.game + " are as they were.");
+        QCOMPARE(meanwhile.message, QString());
+        QCOMPARE(f.whole(), 1);
+        QVERIFY(!QFileInfo::exists(f.record()));
+
+        // A record nobody holds is an unfinished Save: a new Save waits for the start that puts it back.
+        QVERIFY(writeFile(f.record(), "{}"));
+        QVERIFY(f.backUp());
+        const ReplaceOutcome refused = f.replace();
+        QVERIFY(!refused.ok);
+        QVERIFY(refused.reason.startsWith("An earlier Save into"));
+    }
+
+    void rollBackAfterTheFiles() {
+        // The preferences fail after the game files are in place: the Save puts them back, and a
+        // transaction dropped without commit does the same.
+        for (const bool explicitly : {true, false}) {
+            Folder f;
+            QVERIFY(f.backUp());
+            {
+                SaveTransaction save(f.game, f.backups.lastSet());
+                QVERIFY(save.replace(f.changes()).ok);
+                QCOMPARE(f.whole(), 1);
+                QVERIFY(QFileInfo::exists(f.record()));
+                if (explicitly) QVERIFY(save.rollBack().ok);
+            }
+            QCOMPARE(f.whole(), -1);
+            QVERIFY(!QFileInfo::exists(f.record()));
+        }
+    }
+
+    void recoveryThatCannotPutBack() {
+        // A file of the killed Save that cannot be written back now: the user is told which and where
+        // the old one is, and the record stays for the next start, which succeeds once it can.
+        Folder f;
+        QVERIFY(f.backUp());
+        inChild([&] {
+            int seen = 0;
+            StepHook hook([&](const char*) {
+                if (++seen == 4) ::raise(SIGKILL); // after mapcycle.txt, motd.txt, autoexec.cfg
+            });
+            f.replace();
+        });
+        QCOMPARE(::chmod(raw(f.file("motd.txt")), 0444), 0);
+        const RecoveryReport report = recoverUnfinishedSave(f.backups.root(), f.game, kNames);
+        QVERIFY(report.failed);
+        QVERIFY2(report.message.contains("could not put back motd.txt: the file is write-protected."),
+                 qPrintable(report.message));
+        QVERIFY(report.message.contains(f.backups.lastSet()));
+        QVERIFY(QFileInfo::exists(f.record()));
+        QCOMPARE(readFile(f.file("mapcycle.txt")), kOld[0]);
+        QCOMPARE(::chmod(raw(f.file("motd.txt")), 0644), 0);
+        const RecoveryReport again = recoverUnfinishedSave(f.backups.root(), f.game, kNames);
+        QVERIFY(!again.failed);
+        QVERIFY2(again.message.contains("(motd.txt)"), qPrintable(again.message));
+        QCOMPARE(f.whole(), -1);
+        QVERIFY(!QFileInfo::exists(f.record()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaveTransaction)
+#include "test_save_transaction.moc"
