@@ -239,9 +239,11 @@ void TestAutoexecReader::items_data() {
     QTest::newRow("1.0 is 1") << QByteArray("cl_showfps 1.0\r\n") << L{} << L{"img_video(1)=on"};
     QTest::newRow("01 is 1") << QByteArray("net_graph 01\r\n") << L{} << L{"img_client(1)=on"};
     QTest::newRow("+1 is 1") << QByteArray("hud_fastswitch +1\r\n") << L{} << L{"img_moreclient(0)=on"};
-    QTest::newRow("2 is not 1") << QByteArray("cl_showfps 2\r\n") << L{} << L{};
+    // A value the picture cannot show gives the nearest state; the file keeps its own value.
+    QTest::newRow("2 shows as on") << QByteArray("cl_showfps 2\r\n") << L{} << L{"img_video(1)=on"};
     QTest::newRow("on is not 1") << QByteArray("cl_showfps on\r\n") << L{} << L{};
-    QTest::newRow("off is not 0") << QByteArray("mp_friendlyfire off\r\n") << L{} << L{};
+    QTest::newRow("a word reads as 0")
+        << QByteArray("mp_friendlyfire off\r\n") << L{"img_server(2)=on"} << L{"img_server(2)=off"};
     QTest::newRow("no value") << QByteArray("mp_friendlyfire\r\n") << L{} << L{};
     QTest::newRow("server key") << QByteArray("mp_logmessages 1\r\n") << L{} << L{"img_server(10)=on"};
     QTest::newRow("more server key") << QByteArray("sv_cheats 1\r\n") << L{} << L{"img_moreserver(3)=on"};
@@ -252,26 +254,37 @@ void TestAutoexecReader::items_data() {
 
     // Slider rule
     QTest::newRow("upper-case line") << QByteArray("RATE 5000\r\n") << L{} << L{"scrollrate=5000"};
-    QTest::newRow("above the range") << QByteArray("rate 50000\r\n") << L{} << L{};
-    QTest::newRow("below the range") << QByteArray("rate 1499\r\n") << L{} << L{};
+    // Outside the range the slider stands at the nearest end.
+    QTest::newRow("above the range") << QByteArray("rate 50000\r\n") << L{} << L{"scrollrate=20000"};
+    QTest::newRow("below the range") << QByteArray("rate 1499\r\n") << L{} << L{"scrollrate=1500"};
     QTest::newRow("lowest") << QByteArray("rate 1500\r\n") << L{} << L{"scrollrate=1500"};
     QTest::newRow("highest") << QByteArray("rate 20000\r\n") << L{} << L{"scrollrate=20000"};
     QTest::newRow("half down to even")
         << QByteArray("rate 2500.5\r\n") << L{"scrollrate=1500"} << L{"scrollrate=2500"};
     QTest::newRow("half up to even") << QByteArray("rate 2501.5\r\n") << L{} << L{"scrollrate=2502"};
     QTest::newRow("exponent") << QByteArray("rate 1e4\r\n") << L{} << L{"scrollrate=10000"};
-    QTest::newRow("beyond 16 bits") << QByteArray("sv_restartround 70000\r\n") << L{} << L{};
+    QTest::newRow("beyond 16 bits") << QByteArray("sv_restartround 70000\r\n") << L{}
+                                    << L{"scrollresetinterval=600"};
     QTest::newRow("no number reads as 0")
         << QByteArray("mp_freezetime abc\r\n") << L{} << L{"scrollfreezetime=0"};
-    QTest::newRow("no number, 0 out of range") << QByteArray("rate abc\r\n") << L{} << L{};
-    QTest::newRow("two blanks: empty value") << QByteArray("rate  5000\r\n") << L{} << L{};
+    QTest::newRow("no number, 0 out of range") << QByteArray("rate abc\r\n") << L{} << L{"scrollrate=1500"};
+    // Words are separated as the console separates them.
+    QTest::newRow("two blanks") << QByteArray("rate  5000\r\n") << L{} << L{"scrollrate=5000"};
     QTest::newRow("trailing comment")
         << QByteArray("fps_max 72 // comment\r\n") << L{"scrollmaxfps=20"} << L{"scrollmaxfps=72"};
     QTest::newRow("leading blanks") << QByteArray("   rate 5000\r\n") << L{} << L{"scrollrate=5000"};
     QTest::newRow("comment line") << QByteArray("//rate 5000\r\n") << L{} << L{};
-    QTest::newRow("tab after key") << QByteArray("rate\t5000\r\n") << L{} << L{};
-    QTest::newRow("last valid value wins")
-        << QByteArray("rate 3000\r\nrate 4000\r\nrate 99999\r\n") << L{} << L{"scrollrate=4000"};
+    QTest::newRow("tab after key") << QByteArray("rate\t5000\r\n") << L{} << L{"scrollrate=5000"};
+    QTest::newRow("quoted key and value")
+        << QByteArray("\"fps_max\" \"60\"\r\n") << L{} << L{"scrollmaxfps=60"};
+    QTest::newRow("the last value wins")
+        << QByteArray("rate 3000\r\nrate 4000\r\nrate 99999\r\n") << L{} << L{"scrollrate=20000"};
+    QTest::newRow("a key inside a comment")
+        << QByteArray("// defaults: fps_max 72, hud_fastswitch 1\r\n") << L{} << L{};
+    QTest::newRow("commands after a semicolon") << QByteArray("fps_max 60; cl_showfps 1 // mine\r\n") << L{}
+                                                << L{"scrollmaxfps=60", "img_video(1)=on"};
+    QTest::newRow("a comma is no separator")
+        << QByteArray("fps_max 100, cl_updaterate 40\r\n") << L{} << L{"scrollmaxfps=100"};
 
     // Keys with rules of their own
     QTest::newRow("drawradar with a value")
@@ -299,20 +312,29 @@ void TestAutoexecReader::items_data() {
     QTest::newRow("ghost 0.25 to even")
         << QByteArray("mp_ghostfrequency 0.25\r\n") << L{} << L{"scrollghostfreq=2"};
     QTest::newRow("ghost 5") << QByteArray("mp_ghostfrequency 5\r\n") << L{} << L{"scrollghostfreq=50"};
-    QTest::newRow("ghost 6 out of range") << QByteArray("mp_ghostfrequency 6\r\n") << L{} << L{};
+    QTest::newRow("ghost 6 out of range")
+        << QByteArray("mp_ghostfrequency 6\r\n") << L{} << L{"scrollghostfreq=50"};
+    QTest::newRow("vote ratio as a fraction")
+        << QByteArray("mp_mapvoteratio 0.66\r\n") << L{} << L{"scrollmapratio=66"};
+    QTest::newRow("vote ratio as an older percentage")
+        << QByteArray("mp_mapvoteratio 75\r\n") << L{} << L{"scrollmapratio=75"};
     QTest::newRow("hostname keeps its case")
         << QByteArray("HostName My Server\r\n") << L{} << L{"txtservername=My Server"};
     QTest::newRow("hostname keeps its commas") << QByteArray("hostname my,server, fps_max 30\r\n") << L{}
                                                << L{"txtservername=my,server, fps_max 30"};
     QTest::newRow("hostname quoted") << QByteArray("hostname \"Tom, Jerry; and Co\"\r\n") << L{}
                                      << L{"txtservername=Tom, Jerry; and Co"};
-    QTest::newRow("hostname after a comma")
-        << QByteArray("fps_max 30,hostname A b\r\n") << L{} << L{"scrollmaxfps=30", "txtservername=A b"};
-    QTest::newRow("hostname keeps blanks, loses quotes")
-        << QByteArray("hostname  \"x\" \r\n") << L{} << L{"txtservername= x "};
+    QTest::newRow("hostname after a comma is no command")
+        << QByteArray("fps_max 30,hostname A b\r\n") << L{} << L{"scrollmaxfps=30"};
+    QTest::newRow("hostname ends at a semicolon")
+        << QByteArray("hostname Clan Server; rcon_password Tr0ub4dor\r\n") << L{}
+        << L{"txtservername=Clan Server"};
+    QTest::newRow("hostname loses blanks and quotes")
+        << QByteArray("hostname  \"x\" \r\n") << L{} << L{"txtservername=x"};
     QTest::newRow("hostname quoted, unclosed") << QByteArray("hostname \"half open\r\nfps_max 30\r\n") << L{}
                                                << L{"txtservername=half open", "scrollmaxfps=30"};
-    QTest::newRow("hostname empty") << QByteArray("hostname \r\n") << L{} << L{"txtservername="};
+    QTest::newRow("hostname empty") << QByteArray("hostname \"\"\r\n") << L{} << L{"txtservername="};
+    QTest::newRow("hostname with a blank only") << QByteArray("hostname \r\n") << L{} << L{};
     QTest::newRow("hostname alone") << QByteArray("hostname\r\n") << L{} << L{};
     QTest::newRow("hostname in Windows-1252") << QByteArray("hostname \xC4rger \x80\r\n") << L{}
                                               << L{QStringLiteral("txtservername=\u00C4rger \u20AC")};
@@ -333,17 +355,16 @@ void TestAutoexecReader::items_data() {
                                   << L{"scrollrate=2500"};
     QTest::newRow("opening quote only") << QByteArray("rate \"3000\r\n") << L{} << L{"scrollrate=3000"};
     QTest::newRow("closing quote only") << QByteArray("rate 3000\"\r\n") << L{} << L{"scrollrate=3000"};
-    QTest::newRow("whole line quoted") << QByteArray("\"rate 5000\"\r\n") << L{} << L{"scrollrate=5000"};
-    QTest::newRow("quoted line holds its comma")
-        << QByteArray("\"hostname a,b\"\r\n") << L{} << L{"txtservername=a,b"};
+    // The console takes a whole quoted line for one word: a command of that name.
+    QTest::newRow("whole line quoted") << QByteArray("\"rate 5000\"\r\n") << L{} << L{};
 
     // Items and line ends
     const L three{"scrollrate=5000", "scrollmaxfps=30", "img_video(1)=on"};
     QTest::newRow("CR LF") << QByteArray("rate 5000\r\nfps_max 30\r\ncl_showfps 1") << L{} << three;
     QTest::newRow("CR only") << QByteArray("rate 5000\rfps_max 30\rcl_showfps 1\r") << L{} << three;
     QTest::newRow("LF only") << QByteArray("rate 5000\nfps_max 30\ncl_showfps 1\n") << L{} << three;
-    QTest::newRow("items between commas")
-        << QByteArray("rate 5000, fps_max 30,cl_showfps 1\r\n") << L{} << three;
+    QTest::newRow("commands between semicolons")
+        << QByteArray("rate 5000; fps_max 30;cl_showfps 1\r\n") << L{} << three;
     QTest::newRow("empty file") << QByteArray() << L{} << L{};
     QTest::newRow("empty lines") << QByteArray("\r\n\r\n\n\r") << L{} << L{};
     QTest::newRow("closing echo line")

@@ -68,16 +68,17 @@ class TestBadInput : public QObject {
                                            {"mapcycle.txt", "\r\r\rde_nuke\r\r"},
                                            {"motd.txt", "\r\r\r"}}
                                   << QByteArray() << game << QString()
-                                  << QStringList{"scrollmaxfps=85", "img_map_14=1",
-                                                 "txtextramaps=\r\n\r\n\r\n"}
+                                  << QStringList{"scrollmaxfps=85", "img_map_14=1", "txtextramaps="}
                                   << QString();
         QTest::newRow("unmatched quotes")
             << Files{{"autoexec.cfg",
                       "fps_max 86\r\nhostname \"half open\r\n\"fps_max 99\r\nmp_c4timer 40\r\n"},
                      {"mapcycle.txt", "de_dust\r\n\"fy_pool_day"},
                      {"motd.txt", "Say \"hi\r\n"}}
-            << QByteArray() << game << QString()
-            << QStringList{"scrollmaxfps=99", "txtservername=half open", "txtextramaps=fy_pool_day"}
+            << QByteArray() << game
+            << QString()
+            // The console takes an opening quote at the start of a line for one word to its end.
+            << QStringList{"scrollmaxfps=86", "txtservername=half open", "txtextramaps=fy_pool_day"}
             << QString();
         QTest::newRow("autoexec.cfg is a folder")
             << Files{{"autoexec.cfg", kFolder}} << QByteArray() << game << kNoAutoexec

@@ -45,7 +45,7 @@ const char* const kServerBlock = "hostname CS_server\n"
                                  "mp_logmessages 0\n"
                                  "mp_c4timer 45\n"
                                  "mp_freezetime 6\n"
-                                 "mp_mapvoteratio 60\n"
+                                 "mp_mapvoteratio 0.6\n"
                                  "decalfrequency 60\n"
                                  "mp_autokick 1\n"
                                  "mp_autoteambalance 1\n"
@@ -316,12 +316,12 @@ void TestConfigWriter::conColor() {
 void TestConfigWriter::serverName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("empty") << "" << QByteArray("hostname ");
-    QTest::newRow("blanks, unquoted and untrimmed")
-        << " My  CS server " << QByteArray("hostname  My  CS server ");
+    QTest::newRow("empty: quoted") << "" << QByteArray("hostname \"\"");
+    QTest::newRow("blanks around it: quoted")
+        << " My  CS server " << QByteArray("hostname \" My  CS server \"");
     QTest::newRow("a comma: quoted") << "Tom, Jerry" << QByteArray("hostname \"Tom, Jerry\"");
     QTest::newRow("a semicolon: quoted") << " a;quit" << QByteArray("hostname \" a;quit\"");
-    QTest::newRow("a typed quote is a blank") << "\"a\" b" << QByteArray("hostname  a  b");
+    QTest::newRow("a typed quote is a blank") << "\"a\" b" << QByteArray("hostname \" a  b\"");
     QTest::newRow("a line break is a blank") << "a\r\nb" << QByteArray("hostname a  b");
     QTest::newRow("Windows-1252") << QStringLiteral("K\u00F6ln \u20AC")
                                   << QByteArray("hostname K\xF6ln \x80");

@@ -22,6 +22,9 @@ class RecordingSettings final : public Settings {
         log << QString::fromLatin1(control.data(), control.size());
         plain.setText(control, text);
     }
+    bool changed(std::string_view id) const override { return plain.changed(id); }
+    void forgetChanges() override { plain.forgetChanges(); }
+    void markAllChanged() override { plain.markAllChanged(); }
 
     PlainSettings plain;
     QStringList log;

@@ -278,7 +278,7 @@ class HeadlessTest : public QObject {
                            "--- a/server.cfg\n", "--- a/listenserver.cfg\n"};
         QTest::newRow("a map and a launch option")
             << QStringList{"--set", "de_dust=0", "--set", "Lan=1", "--diff"}
-            << QStringList{"--- a/mapcycle.txt\n", "\n-de_dust\r\n", "--- a/vantrim.conf\n",
+            << QStringList{"--- a/mapcycle.txt\n", "\n-de_dust\n", "--- a/vantrim.conf\n",
                            "\n-lan=False\n+lan=True\n"};
     }
     void diffShowsWhatSaveWouldChange() {

@@ -44,17 +44,22 @@ class TestMapcycleMotd : public QObject {
             << QByteArray("De_Dust\r\nDE_DUST\r\n") << QList<int>{} << "De_Dust\r\nDE_DUST";
         QTest::newRow("two names on one line")
             << QByteArray("de_dust,cs_italy\r\n") << QList<int>{8, 13} << "";
-        QTest::newRow("empty line kept")
-            << QByteArray("de_nuke\r\n\r\nfy_iceworld\r\n") << QList<int>{14} << "\r\nfy_iceworld";
-        QTest::newRow("file ending in an empty line")
-            << QByteArray("fy_a\r\n\r\n") << QList<int>{} << "fy_a\r\n";
+        // Empty lines name no map for the game.
+        QTest::newRow("empty line") << QByteArray("de_nuke\r\n\r\nfy_iceworld\r\n") << QList<int>{14}
+                                    << "fy_iceworld";
+        QTest::newRow("file ending in an empty line") << QByteArray("fy_a\r\n\r\n") << QList<int>{} << "fy_a";
         QTest::newRow("no line end at the end") << QByteArray("as_forest\r\nfy_a") << QList<int>{0} << "fy_a";
         QTest::newRow("LF and CR line ends")
             << QByteArray("de_nuke\nfy_pool\rcs_747") << QList<int>{3, 14} << "fy_pool";
         QTest::newRow("blanks in front skipped")
             << QByteArray("   es_trinity,  fy_b\r\n") << QList<int>{18} << "fy_b";
+        // The box shows such a name in quotes, so that its line reads back as one name.
         QTest::newRow("quoted name holds a comma")
-            << QByteArray("\"fy_a,b\"\r\n") << QList<int>{} << "fy_a,b";
+            << QByteArray("\"fy_a,b\"\r\n") << QList<int>{} << "\"fy_a,b\"";
+        QTest::newRow("unclosed quote ends at the line end")
+            << QByteArray("\"fy_a b\r\nde_nuke") << QList<int>{14} << "\"fy_a b\"";
+        QTest::newRow("names between blanks, commas and comments")
+            << QByteArray("fy_a fy_b,fy_c // fy_d\r\n//fy_e\r\n") << QList<int>{} << "fy_a\r\nfy_b\r\nfy_c";
         QTest::newRow("8-bit name") << QByteArray("fy_\x80\xe9\r\n") << QList<int>{}
                                     << QString::fromUtf8("fy_\u20ac\u00e9");
         QTest::newRow("official name twice") << QByteArray("de_dust\r\nde_dust\r\n") << QList<int>{13} << "";

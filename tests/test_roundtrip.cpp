@@ -159,20 +159,33 @@ class RoundTripTest : public QObject {
         QCOMPARE(f.model().slider("scrollred"), 10);         // the colour comes from the preferences
         QVERIFY(f.model().check(Group::Launch, 3));
         QCOMPARE(f.model().text("txtport"), QString("27016"));
-        QVERIFY(f.model().check(Group::Map, 13) && f.model().check(Group::Map, 8) && !f.model().check(Group::Map, 0));
+        QVERIFY(f.model().check(Group::Map, 13) && f.model().check(Group::Map, 8) &&
+                !f.model().check(Group::Map, 0));
         QCOMPARE(f.model().text("txtextramaps"), QString("fy_iceworld"));
         QCOMPARE(f.model().text("txtmotd"), QString::fromUtf8("Be nice.\r\nNo \u201ccamping\u201d."));
 
         fx.box.answer(box::Yes);
         f.action("mnusave")->trigger();
         QCOMPARE(fx.box.shown().back().prompt, QString("Settings saved!"));
-        // The comment is the user's own line: it stays, under the program's heading.
-        QCOMPARE(testutil::readFile(fx.file("autoexec.cfg")),
-                 ownlines::withUsersLines(autoexecCfg(f.model()), "// my own settings\r\n"));
-        QCOMPARE(testutil::readFile(fx.file("server.cfg")), serverCfg(f.model()));
-        QCOMPARE(testutil::readFile(fx.file("listenserver.cfg")), serverCfg(f.model()));
+        // The comment is the user's own line: it stays, under the program's heading. Nothing was
+        // changed in the window, so every value keeps the file's own spelling (99.5 too, which the
+        // slider cannot show), and the rotation and the greeting keep their bytes.
+        const QByteArray autoexec = testutil::readFile(fx.file("autoexec.cfg"));
+        QVERIFY(autoexec.endsWith(QByteArray(ownlines::kHeading) + "\r\n// my own settings\r\n"
+                                                                   "echo **Vantrim generated config-file "
+                                                                   "successfully executed**\r\n"));
+        for (const char* line : {"\r\nrate \"9000\"\r\n", "\r\nfps_max 99.5\r\n", "\r\nhideradar\r\n",
+                                 "\r\nhostname \"Friday night, LAN\"\r\n", "\r\ncon_color 255,0,0\r\n",
+                                 "\r\nmp_mapvoteratio 0.6\r\n"})
+            QVERIFY2(autoexec.contains(line), line);
+        // The server scripts did not exist: they take what the game took from autoexec.cfg.
+        for (const char* name : {"server.cfg", "listenserver.cfg"}) {
+            const QByteArray server = testutil::readFile(fx.file(name));
+            QVERIFY(server.contains("\r\nhostname \"Friday night, LAN\"\r\n"));
+            QVERIFY(server.contains("\r\nmp_c4timer 35\r\n"));
+        }
         QCOMPARE(testutil::readFile(fx.file("mapcycle.txt")),
-                 QByteArray("cs_italy\r\nde_dust\r\nfy_iceworld\r\n"));
+                 QByteArray("de_dust\r\nfy_iceworld\r\ncs_italy\r\n"));
         QCOMPARE(testutil::readFile(fx.file("motd.txt")), QByteArray("Be nice.\r\nNo \x93"
                                                                      "camping\x94.\r\n"));
         QVERIFY(autoexecCfg(f.model()).contains("\r\nrate 9000\r\ncl_updaterate 35\r\n"));

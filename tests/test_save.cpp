@@ -213,12 +213,17 @@ class TestSave : public QObject {
                         QJsonObject{{"name", "autoexec.cfg"}, {"size", oldContent("autoexec.cfg").size()}}}));
         QCOMPARE(manifest["missing"].toArray(), (QJsonArray{"motd.txt", "server.cfg", "listenserver.cfg"}));
 
-        // A second Save backs up what the first one wrote, in a set of its own.
+        // A second Save that changes nothing makes no set.
+        f.save(box::Yes);
+        QCOMPARE(setsIn(f.backupRoot), sets);
+        // One that changes a setting backs up what the first one wrote, in a set of its own.
+        QVERIFY(f.settings.setSlider("scrollmaxfps", 99));
         f.save(box::Yes);
         const QStringList after = setsIn(f.backupRoot);
         QCOMPARE(after.size(), 2);
         QCOMPARE(after[0], sets[0]);
-        QCOMPARE(readFile(sys::join(sys::join(f.backupRoot, after[1]), "server.cfg")), serverCfg(f.settings));
+        QCOMPARE(readFile(sys::join(sys::join(f.backupRoot, after[1]), "server.cfg")),
+                 readFile(sys::join(f.state.gamepath, "server.cfg")));
     }
 
     void setsAreUniqueAndPruned() {

@@ -157,8 +157,9 @@ class WindowCommandsTest : public QObject {
         WindowFixture fx;
         fx.makeGame();
         fx.storeGame(fx.game());
-        fx.load();
+        MainWindow& f = fx.load();
         saveNow(fx);
+        f.model().setSlider("scrollmaxfps", 99); // a Save without a change makes no set
         saveNow(fx);
         std::vector<BackupSet> sets = listBackupSets(fx.backups, fx.game());
         QCOMPARE(sets.size(), size_t(2));

@@ -18,7 +18,9 @@ bool PlainSettings::check(Group g, int index) const {
 
 void PlainSettings::setCheck(Group g, int index, bool on) {
     auto& v = checks_[static_cast<int>(g)];
-    if (index >= 0 && index < static_cast<int>(v.size())) v[index] = on;
+    if (index < 0 || index >= static_cast<int>(v.size()) || v[index] == on) return;
+    v[index] = on;
+    noteChange(settingId(g, index));
 }
 
 int PlainSettings::slider(std::string_view control) const {
@@ -29,7 +31,11 @@ int PlainSettings::slider(std::string_view control) const {
 bool PlainSettings::setSlider(std::string_view control, int value) {
     const SliderRow* row = catalogue::slider(control);
     if (!row || value < row->min || value > row->max) return false;
-    sliders_.find(control)->second = value;
+    int& held = sliders_.find(control)->second;
+    if (held != value) {
+        held = value;
+        noteChange(std::string(control));
+    }
     return true;
 }
 
@@ -40,7 +46,32 @@ QString PlainSettings::text(std::string_view control) const {
 
 void PlainSettings::setText(std::string_view control, const QString& text) {
     const auto it = texts_.find(control);
-    if (it != texts_.end()) it->second = oneLineText(control, text);
+    if (it == texts_.end()) return;
+    QString now = oneLineText(control, text);
+    if (now == it->second) return;
+    it->second = std::move(now);
+    noteChange(std::string(control));
+}
+
+bool PlainSettings::changed(std::string_view id) const {
+    return allChanged_ || changed_.find(id) != changed_.end();
+}
+
+void PlainSettings::forgetChanges() {
+    changed_.clear();
+    allChanged_ = false;
+}
+
+void PlainSettings::markAllChanged() {
+    allChanged_ = true;
+}
+
+void PlainSettings::noteChange(std::string id) {
+    if (!allChanged_) changed_.insert(std::move(id));
+}
+
+std::string settingId(Group g, int index) {
+    return std::string(catalogue::imagePrefix(g)) + '_' + std::to_string(index);
 }
 
 QString oneLineText(std::string_view control, QString text) {

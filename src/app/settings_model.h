@@ -23,6 +23,9 @@ class SettingsModel final : public QObject, public Settings {
     QString text(std::string_view control) const override;
     // One-line settings never hold a line break (see oneLineText).
     void setText(std::string_view control, const QString& text) override;
+    bool changed(std::string_view id) const override { return values_.changed(id); }
+    void forgetChanges() override { values_.forgetChanges(); }
+    void markAllChanged() override { values_.markAllChanged(); }
 
     // A slider's value with how it moved; a change to the same value announces nothing.
     bool moveSlider(std::string_view control, int value, Motion motion);

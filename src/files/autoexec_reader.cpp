@@ -134,29 +134,41 @@ const QHash<QString, Target>& targets() {
     return map;
 }
 
-void setRounded(Settings& settings, const char* control, double number) {
-    // Out of 16 bits or out of the slider's range: the slider keeps its value.
-    if (const auto v = roundToInt16(number)) settings.setSlider(control, *v);
+// A slider shows the nearest value it can: a number outside its range (or 16 bits) puts it at the end
+// of the range; the file keeps its own value until the slider is moved.
+void setNearest(Settings& settings, const char* control, double number) {
+    const SliderRow* row = catalogue::slider(control);
+    if (!row || std::isnan(number)) return;
+    const auto v = roundToInt16(std::clamp(number, double(row->min), double(row->max)));
+    if (v) settings.setSlider(control, *v);
 }
 
-QString withoutQuotes(QString value) {
-    const bool opens = value.startsWith(u'"');
-    const bool closes = value.endsWith(u'"');
-    if (opens && closes) return value.size() >= 2 ? value.mid(1, value.size() - 2) : QString();
-    if (opens) return value.mid(1);
-    if (closes) value.chop(1);
-    return value;
-}
-
-// An on/off value follows the file both ways: a number that rounds to 1 switches the setting on, one
-// that rounds to 0 switches it off; anything else ("on", "2", nothing) leaves it as it is.
+// An on/off value follows the file both ways: a number that rounds to 1 (or more) switches the setting
+// on, anything else off, as the game reads a word that is no number as 0.
 void applyOnOff(Settings& settings, Group g, int index, const QString& word) {
-    if (!beginsWithNumber(word)) return;
-    const auto v = roundToInt16(numberOfWord(word));
-    if (v == 1)
-        settings.setCheck(g, index, true);
-    else if (v == 0)
-        settings.setCheck(g, index, false);
+    const double n = numberOfWord(word);
+    settings.setCheck(g, index, !std::isnan(n) && n >= 0.5);
+}
+
+// The map vote ratio is a fraction of the players for the game; the slider shows it in percent. Files
+// written by earlier versions hold the percentage itself, which is always above 1.
+double mapVotePercent(double n) {
+    return n <= 1 ? n * 100 : n;
+}
+
+// The words after the first one of a command's arguments.
+QString afterFirstWord(QByteArrayView args) {
+    qsizetype i = 0;
+    if (!args.isEmpty() && args[0] == '"') {
+        i = args.indexOf('"', 1);
+        i = i < 0 ? args.size() : i + 1;
+    } else {
+        while (i < args.size() && !console::isBlank(args[i]))
+            ++i;
+    }
+    while (i < args.size() && console::isBlank(args[i]))
+        ++i;
+    return ansi::decode(args.sliced(i).toByteArray());
 }
 } // namespace
 
@@ -189,16 +201,11 @@ std::optional<QString> serverNameOf(const QString& text) {
     return out;
 }
 
-void applyAutoexecItem(Settings& settings, const QByteArray& bytes) {
-    const QString original = ansi::decode(bytes);
-    const QString item = original.toLower();
-    const QString blank = QStringLiteral(" ");
-    const QString key = GetFields(item, blank, 1, 1);
-    const QString value = withoutQuotes(GetFields(item, blank, 2, 2));
-    const QString third = GetFields(item, blank, 3, 3);
-    // A key alone is its own field 2; these two rules need a value that was written.
-    const bool hasValue = item.contains(blank) && !value.isEmpty();
-
+void applyCommand(Settings& settings, const console::Command& c) {
+    const QString key = QString::fromLatin1(c.key);
+    const QString value = ansi::decode(c.value).toLower();
+    // A key alone only makes the console print its value.
+    if (c.args.isEmpty() && key != u"drawradar" && key != u"hideradar") return;
     const auto& map = targets();
     const auto it = map.constFind(key);
     if (it != map.cend()) {
@@ -207,9 +214,12 @@ void applyAutoexecItem(Settings& settings, const QByteArray& bytes) {
         case Rule::OnOff:
             applyOnOff(settings, t.group, t.index, value);
             break;
-        case Rule::Slider:
-            setRounded(settings, t.control, numberOfWord(value));
+        case Rule::Slider: {
+            const double n = numberOfWord(value);
+            setNearest(settings, t.control,
+                       std::string_view(t.control) == "scrollmapratio" ? mapVotePercent(n) : n);
             break;
+        }
         case Rule::Radar:
             settings.setCheck(t.group, t.index, true);
             break;
@@ -219,10 +229,10 @@ void applyAutoexecItem(Settings& settings, const QByteArray& bytes) {
         case Rule::TextureMode:
             // The program writes this line only with its own value; any other value is the game's
             // bilinear filtering.
-            if (hasValue) settings.setCheck(t.group, t.index, value == u"gl_linear_mipmap_linear");
+            if (!value.isEmpty()) settings.setCheck(t.group, t.index, value == u"gl_linear_mipmap_linear");
             break;
         case Rule::PolyOffset:
-            if (hasValue) settings.setCheck(t.group, t.index, numberOfWord(value) == 20);
+            if (!value.isEmpty()) settings.setCheck(t.group, t.index, numberOfWord(value) == 20);
             break;
         case Rule::NetGraphPos: {
             const double n = numberOfWord(value);
@@ -235,44 +245,81 @@ void applyAutoexecItem(Settings& settings, const QByteArray& bytes) {
             break;
         }
         case Rule::GhostFrequency:
-            setRounded(settings, t.control, numberOfWord(value) * 10);
+            setNearest(settings, t.control, numberOfWord(value) * 10);
             break;
         case Rule::HostName:
-            if (const auto name = serverNameOf(original)) settings.setText(t.control, *name);
+            if (const auto name =
+                    serverNameOf(QStringLiteral("hostname ") + ansi::decode(c.args.toByteArray())))
+                settings.setText(t.control, *name);
             break;
         }
     }
 
-    if (key == u"setinfo" && value == u"ghosts") applyOnOff(settings, Group::Client, 4, third);
+    if (key == u"setinfo" && value == u"ghosts")
+        if (const QString third = afterFirstWord(c.args); !third.isEmpty())
+            applyOnOff(settings, Group::Client, 4, third);
+}
+
+void applyAutoexecItem(Settings& settings, const QByteArray& bytes) {
+    for (const console::Command& c : console::parseLine(bytes).commands)
+        applyCommand(settings, c);
+}
+
+bool showsExactly(const QByteArray& key, const QByteArray& valueBytes) {
+    const QString value = ansi::decode(valueBytes).toLower();
+    const auto& map = targets();
+    const auto it = map.constFind(QString::fromLatin1(key));
+    if (it == map.cend()) return true;
+    const double n = numberOfWord(value);
+    const auto whole = [](double x, double lo, double hi) {
+        return std::isfinite(x) && x >= lo && x <= hi && std::abs(x - std::nearbyint(x)) < 1e-9;
+    };
+    const SliderRow* row = it->control ? catalogue::slider(it->control) : nullptr;
+    switch (it->rule) {
+    case Rule::OnOff:
+        return beginsWithNumber(value) && (roundToInt16(n) == 0 || roundToInt16(n) == 1);
+    case Rule::Slider:
+        if (!row) return true;
+        return beginsWithNumber(value) &&
+               whole(std::string_view(row->control) == "scrollmapratio" ? mapVotePercent(n) : n, row->min,
+                     row->max);
+    case Rule::GhostFrequency:
+        return row && beginsWithNumber(value) && whole(n * 10, row->min, row->max);
+    case Rule::NetGraphPos:
+        return n == 1 || n == 2 || n == 3;
+    case Rule::TextureMode:
+    case Rule::PolyOffset:
+    case Rule::Radar:
+    case Rule::NoRadar:
+    case Rule::HostName:
+        break;
+    }
+    return true;
+}
+
+void loadScript(Settings& settings, const std::vector<console::Line>& lines, const QSet<QByteArray>* only) {
+    for (const console::Line& line : lines)
+        for (const console::Command& c : line.commands)
+            if (!only || only->contains(c.key)) applyCommand(settings, c);
 }
 
 void LoadAutoexec(Settings& settings, AppState& state, const QString& filepath) {
     QByteArray data;
     if (!textfile::read(filepath, data)) {
-        state.loaderrors += QStringLiteral("- Cannot open Autoexec.cfg.") + u'\r';
-        state.loaderrors +=
-            QStringLiteral("NOTE: If this is the first time you run this program, the autoexec.cfg "
-                           " may not have been created yet. Default settings loaded") +
-            u'\r';
+        reportAutoexecUnreadable(state);
         return;
     }
     loadAutoexecBytes(settings, std::move(data));
 }
 
+void reportAutoexecUnreadable(AppState& state) {
+    state.loaderrors += QStringLiteral("- Cannot open Autoexec.cfg.") + u'\r';
+    state.loaderrors +=
+        QStringLiteral("NOTE: If this is the first time you run this program, the autoexec.cfg "
+                       " may not have been created yet. Default settings loaded") +
+        u'\r';
+}
+
 void loadAutoexecBytes(Settings& settings, QByteArray bytes) {
-    ItemReader reader(std::move(bytes));
-    QByteArray item;
-    while (!reader.atEnd()) {
-        // The server name is the rest of its line, commas and all: the game's console splits a line at
-        // semicolons, not at commas, and a name that holds either is written in quotes.
-        if (reader.atLineStart()) {
-            if (const auto name = serverNameOf(ansi::decode(reader.peekLine()))) {
-                settings.setText("txtservername", *name);
-                reader.skipLine();
-                continue;
-            }
-        }
-        if (!reader.next(item)) break;
-        applyAutoexecItem(settings, item);
-    }
+    loadScript(settings, console::parse(bytes));
 }

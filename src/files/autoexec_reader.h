@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "app/settings.h"
+#include "files/console_script.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,11 +26,22 @@ bool beginsWithNumber(const QString& word);
 // nothing when the text is no hostname line with a value.
 std::optional<QString> serverNameOf(const QString& text);
 
-// Handles one item of autoexec.cfg: switches on/off settings on or off and sets sliders and texts.
-void applyAutoexecItem(Settings& settings, const QByteArray& item);
+// Runs one command of a console script on the settings: switches on/off settings on or off and sets
+// sliders and texts. A value a control cannot show gives it the nearest one it can.
+void applyCommand(Settings& settings, const console::Command& command);
+// The same for every command of one line.
+void applyAutoexecItem(Settings& settings, const QByteArray& line);
+// Runs every command of a script whose key is in `only` (all of them when it is null).
+void loadScript(Settings& settings, const std::vector<console::Line>& lines,
+                const QSet<QByteArray>* only = nullptr);
+// Whether the control of `key` shows `value` (a command's first argument) as the game takes it; false
+// for a number outside the slider's range or between its steps, or an on/off word that is no 0 or 1.
+bool showsExactly(const QByteArray& key, const QByteArray& value);
 
 // Reads autoexec.cfg into the settings. When the file cannot be opened, nothing changes and two lines
 // are appended to state.loaderrors.
 void LoadAutoexec(Settings& settings, AppState& state, const QString& filepath);
+// The two lines LoadAutoexec appends when the file cannot be opened.
+void reportAutoexecUnreadable(AppState& state);
 // The same for the file's bytes once read: every item in file order.
 void loadAutoexecBytes(Settings& settings, QByteArray bytes);

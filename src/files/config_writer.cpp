@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/config_writer.h"
 
+#include "files/autoexec_reader.h"
 #include "platform/textfile.h"
 
 #include <initializer_list>
@@ -15,109 +16,255 @@ QByteArray framed(const char* text) {
     return line + '*';
 }
 
-void banner(TextWriter& out) {
-    const QByteArray stars = "//" + QByteArray(kBannerWidth - 2, '*');
-    // The banner's lines end CR CR LF, as the game's older scripts did.
-    for (const QByteArray& line :
-         {stars, framed("                            Vantrim generated config file"),
-          framed("  Information and updates: see the README that comes with Vantrim"),
-          framed("  Problems and bug reports: please use the Vantrim project's issue tracker"), stars})
-        out.raw(line + "\r\r\n");
+// One piece of a console script as the program lays it out: a fixed text, or the line of a setting.
+struct Piece {
+    QByteArray raw; // fixed bytes, line ends included; empty for a setting's line
+    SettingLine line;
+};
+
+class Layout {
+  public:
+    explicit Layout(const Settings& s) : s_(s) {}
+    std::vector<Piece> pieces;
+
+    void raw(const QByteArray& bytes) { pieces.push_back({bytes, {}}); }
+    void text(const char* line) { raw(QByteArray(line) + "\r\n"); }
+    void empty(int count) {
+        for (int i = 0; i < count; ++i)
+            raw("\r\n");
+    }
+    void banner() {
+        const QByteArray stars = "//" + QByteArray(kBannerWidth - 2, '*');
+        // The banner's lines end CR CR LF, as the game's older scripts did.
+        for (const QByteArray& line :
+             {stars, framed("                            Vantrim generated config file"),
+              framed("  Information and updates: see the README that comes with Vantrim"),
+              framed("  Problems and bug reports: please use the Vantrim project's issue tracker"), stars})
+            raw(line + "\r\r\n");
+    }
+    void setting(QByteArray key, QString value, std::vector<std::string> ids, bool written = true) {
+        pieces.push_back({{}, {std::move(key), std::move(value), written, std::move(ids)}});
+    }
+    void onOff(Group g, int index) {
+        setting(catalogue::check(g, index)->key,
+                s_.check(g, index) ? QStringLiteral("1") : QStringLiteral("0"), {settingId(g, index)});
+    }
+    void onOffRange(Group g, int from, int to) {
+        for (int i = from; i <= to; ++i)
+            onOff(g, i);
+    }
+    void value(const char* control) {
+        setting(catalogue::slider(control)->key, QString::number(s_.slider(control)), {control});
+    }
+    void values(std::initializer_list<const char*> controls) {
+        for (const char* c : controls)
+            value(c);
+    }
+
+    // The same 34 lines in all three files.
+    void serverBlock() {
+        setting("hostname", serverNameValue(s_.text("txtservername")), {"txtservername"});
+        values({"scrollvisibleshells", "scrollvisiblesmokepuffs"});
+        setting("mp_ghostfrequency", ghostFrequencyText(s_.slider("scrollghostfreq")), {"scrollghostfreq"});
+        value("scrolldecals");
+        onOffRange(Group::Server, 0, 10);
+        values({"scrollbombtimer", "scrollfreezetime"});
+        setting("mp_mapvoteratio", mapVoteRatioText(s_.slider("scrollmapratio")), {"scrollmapratio"});
+        value("scrolldecalfreq");
+        onOffRange(Group::MoreServer, 0, 5);
+        values({"scrollmaxhostagekills", "scrollteamdiffer", "scrollresetinterval", "scrolltimelimit",
+                "scrollroundtime"});
+        onOff(Group::MoreServer, 6);
+        values({"scrollcompensate", "scrollcalculatepackets"});
+    }
+    void closing() { text("echo **Vantrim generated config-file successfully executed**"); }
+
+  private:
+    const Settings& s_;
+};
+
+std::vector<Piece> autoexecPieces(const Settings& s) {
+    Layout out(s);
+    out.banner();
+    out.raw("\r\r\n\r\r\n");
+    out.empty(2);
+
+    out.text("//Video settings");
+    out.onOffRange(Group::Video, 0, 1);
+    // The radar is one setting written as one of two commands.
+    out.setting("drawradar", {}, {settingId(Group::Video, 2)});
+    out.onOffRange(Group::Video, 3, 4);
+    // Without these two the game keeps its own setting, so "off" writes nothing.
+    out.setting("gl_texturemode", QStringLiteral("gl_linear_mipmap_linear"), {settingId(Group::Video, 5)},
+                s.check(Group::Video, 5));
+    out.setting("gl_polyoffset", QStringLiteral("20"), {settingId(Group::Video, 6)},
+                s.check(Group::Video, 6));
+    out.empty(2);
+
+    out.text("//Client settings");
+    out.onOff(Group::Client, 1);
+    out.setting("net_graphpos", netGraphPosValue(s.text("cmbnetgraphpos")), {"cmbnetgraphpos"});
+    if (s.check(Group::Client, 2)) {
+        out.values({"scrollrate", "scrollfromserverrate", "scrolltoserverrate"});
+        out.onOffRange(Group::Client, 3, 4);
+        // The game's own way of switching client side animation; the program writes cl_lw for it.
+        out.setting("setinfo ghosts", {}, {settingId(Group::Client, 4)}, false);
+        out.onOff(Group::Client, 5);
+    }
+    out.onOffRange(Group::Client, 6, 8);
+    out.setting("con_color",
+                QStringLiteral("%1,%2,%3")
+                    .arg(s.slider("scrollred"))
+                    .arg(s.slider("scrollgreen"))
+                    .arg(s.slider("scrollblue")),
+                {"scrollred", "scrollgreen", "scrollblue"});
+    out.onOff(Group::MoreClient, 0);
+    out.values({"scrollmsgtime", "scrolldeathmsgtime", "scrollmaxfps"});
+    out.empty(4);
+
+    out.text("//Server settings");
+    out.serverBlock();
+    out.closing();
+    return std::move(out.pieces);
 }
 
-void onOff(TextWriter& out, const Settings& s, Group g, int index) {
-    out.line(QString::fromLatin1(catalogue::check(g, index)->key) + (s.check(g, index) ? " 1" : " 0"));
+std::vector<Piece> serverPieces(const Settings& s) {
+    Layout out(s);
+    out.banner();
+    out.empty(2);
+    out.serverBlock();
+    out.closing();
+    return std::move(out.pieces);
 }
 
-void value(TextWriter& out, const Settings& s, const char* control) {
-    out.line(QString::fromLatin1(catalogue::slider(control)->key) + u' ' +
-             QString::number(s.slider(control)));
+bool isConnection(const std::string& id) {
+    return id == "scrollrate" || id == "scrollfromserverrate" || id == "scrolltoserverrate" ||
+           id == settingId(Group::Client, 3) || id == settingId(Group::Client, 4) ||
+           id == settingId(Group::Client, 5);
 }
 
-void onOffRange(TextWriter& out, const Settings& s, Group g, int from, int to) {
-    for (int i = from; i <= to; ++i)
-        onOff(out, s, g, i);
+bool changedByUser(const Settings& s, const SettingLine& line) {
+    // Switching the connection settings on takes the window's connection values in.
+    const bool connectionOn = s.changed(settingId(Group::Client, 2));
+    for (const std::string& id : line.settings)
+        if (s.changed(id) || (connectionOn && isConnection(id))) return true;
+    return false;
 }
 
-void values(TextWriter& out, const Settings& s, std::initializer_list<const char*> controls) {
-    for (const char* c : controls)
-        value(out, s, c);
+const console::Held* find(const console::HeldValues* held, const QByteArray& key) {
+    if (!held) return nullptr;
+    const auto it = held->constFind(key);
+    return it == held->cend() ? nullptr : &*it;
 }
 
-// The same 34 lines in all three files.
-void serverBlock(TextWriter& out, const Settings& s) {
-    out.line(QStringLiteral("hostname ") + serverNameValue(s.text("txtservername")));
-    values(out, s, {"scrollvisibleshells", "scrollvisiblesmokepuffs"});
-    out.line(QStringLiteral("mp_ghostfrequency ") + ghostFrequencyText(s.slider("scrollghostfreq")));
-    value(out, s, "scrolldecals");
-    onOffRange(out, s, Group::Server, 0, 10);
-    values(out, s, {"scrollbombtimer", "scrollfreezetime", "scrollmapratio", "scrolldecalfreq"});
-    onOffRange(out, s, Group::MoreServer, 0, 5);
-    values(out, s,
-           {"scrollmaxhostagekills", "scrollteamdiffer", "scrollresetinterval", "scrolltimelimit",
-            "scrollroundtime"});
-    onOff(out, s, Group::MoreServer, 6);
-    values(out, s, {"scrollcompensate", "scrollcalculatepackets"});
+// The radar's command that a script runs last.
+const console::Held* radarOf(const console::HeldValues* held, QByteArray& command) {
+    const console::Held* on = find(held, "drawradar");
+    const console::Held* off = find(held, "hideradar");
+    if (!on && !off) return nullptr;
+    const bool hidden = off && (!on || off->order > on->order);
+    command = hidden ? "hideradar" : "drawradar";
+    return hidden ? off : on;
 }
 
-void closing(TextWriter& out) {
-    out.line(QStringLiteral("echo **Vantrim generated config-file successfully executed**"));
+// The key as a command starts with it: "setinfo ghosts" keeps its second word in its arguments.
+QByteArray commandOf(const QByteArray& key) {
+    return key.startsWith("setinfo ") ? QByteArray("setinfo") : key;
+}
+
+QByteArray render(const std::vector<Piece>& pieces, const Settings& s, const console::HeldValues* own,
+                  const console::HeldValues* start) {
+    QByteArray out;
+    for (const Piece& p : pieces) {
+        if (!p.raw.isEmpty()) {
+            out += p.raw;
+            continue;
+        }
+        const SettingLine& l = p.line;
+        const bool radar = l.key == "drawradar";
+        QByteArray radarCommand = s.check(Group::Video, 2) ? "drawradar" : "hideradar";
+        const console::Held* held = radar ? radarOf(own, radarCommand) : find(own, l.key);
+        const bool changed = changedByUser(s, l);
+        QByteArray line;
+        if (!changed && held) {
+            // The user did not change it: the file keeps its own value, as it spells it.
+            line = radar ? radarCommand : commandOf(l.key) + ' ' + held->args;
+        } else if (const console::Held* first = radar ? nullptr : find(start, l.key);
+                   !changed && first && !showsExactly(l.key, first->value)) {
+            // A value the window cannot show, from the file the game takes it from: kept as it is.
+            line = commandOf(l.key) + ' ' + first->args;
+        } else if (radar) {
+            line = s.check(Group::Video, 2) ? "drawradar" : "hideradar";
+        } else if (l.written) {
+            line = l.key + ' ' + ansi::encode(l.value);
+        } else {
+            continue;
+        }
+        if (held && !held->comment.isEmpty()) line += ' ' + held->comment;
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+QSet<QByteArray> keysOf(const std::vector<Piece>& pieces) {
+    QSet<QByteArray> keys;
+    for (const Piece& p : pieces)
+        if (p.raw.isEmpty()) keys.insert(p.line.key);
+    // Settings written in another form, or only while they are on: a line of theirs in any form is the
+    // program's wherever the video settings are written.
+    if (keys.contains("drawradar"))
+        for (const char* key : {"hideradar", "gl_texturemode", "gl_polyoffset"})
+            keys.insert(key);
+    return keys;
 }
 } // namespace
 
 QByteArray autoexecCfg(const Settings& s) {
-    TextWriter out;
-    banner(out);
-    out.raw("\r\r\n\r\r\n");
-    out.line({});
-    out.line({});
-
-    out.line(QStringLiteral("//Video settings"));
-    onOffRange(out, s, Group::Video, 0, 1);
-    out.line(s.check(Group::Video, 2) ? QStringLiteral("drawradar") : QStringLiteral("hideradar"));
-    onOffRange(out, s, Group::Video, 3, 4);
-    // Without these two the game keeps its own setting, so "off" writes nothing.
-    if (s.check(Group::Video, 5)) out.line(QStringLiteral("gl_texturemode gl_linear_mipmap_linear"));
-    if (s.check(Group::Video, 6)) out.line(QStringLiteral("gl_polyoffset 20"));
-    out.line({});
-    out.line({});
-
-    out.line(QStringLiteral("//Client settings"));
-    onOff(out, s, Group::Client, 1);
-    out.line(QStringLiteral("net_graphpos ") + netGraphPosValue(s.text("cmbnetgraphpos")));
-    if (s.check(Group::Client, 2)) {
-        values(out, s, {"scrollrate", "scrollfromserverrate", "scrolltoserverrate"});
-        onOffRange(out, s, Group::Client, 3, 5);
-    }
-    onOffRange(out, s, Group::Client, 6, 8);
-    out.line(QStringLiteral("con_color %1,%2,%3")
-                 .arg(s.slider("scrollred"))
-                 .arg(s.slider("scrollgreen"))
-                 .arg(s.slider("scrollblue")));
-    onOff(out, s, Group::MoreClient, 0);
-    values(out, s, {"scrollmsgtime", "scrolldeathmsgtime", "scrollmaxfps"});
-    for (int i = 0; i < 4; ++i)
-        out.line({});
-
-    out.line(QStringLiteral("//Server settings"));
-    serverBlock(out, s);
-    closing(out);
-    return out.bytes();
+    return render(autoexecPieces(s), s, nullptr, nullptr);
 }
 
 QByteArray serverCfg(const Settings& s) {
-    TextWriter out;
-    banner(out);
-    out.line({});
-    out.line({});
-    serverBlock(out, s);
-    closing(out);
-    return out.bytes();
+    return render(serverPieces(s), s, nullptr, nullptr);
+}
+
+QByteArray autoexecCfg(const Settings& s, const console::HeldValues& own, const console::HeldValues& start) {
+    return render(autoexecPieces(s), s, &own, &start);
+}
+
+QByteArray serverCfg(const Settings& s, const console::HeldValues& own, const console::HeldValues& start) {
+    return render(serverPieces(s), s, &own, &start);
+}
+
+QSet<QByteArray> autoexecKeys(const Settings& s) {
+    return keysOf(autoexecPieces(s));
+}
+
+QSet<QByteArray> serverKeys() {
+    static const QSet<QByteArray> keys = [] {
+        PlainSettings s;
+        return keysOf(serverPieces(s));
+    }();
+    return keys;
+}
+
+QSet<QByteArray> clientKeys() {
+    static const QSet<QByteArray> keys = [] {
+        PlainSettings s;
+        s.setCheck(Group::Client, 2, true);
+        QSet<QByteArray> all = keysOf(autoexecPieces(s));
+        all.subtract(serverKeys());
+        return all;
+    }();
+    return keys;
 }
 
 QString serverNameValue(const QString& name) {
-    // Unquoted, the console would end the command at a semicolon and take a comma's parts apart.
-    if (name.contains(u';') || name.contains(u',')) return u'"' + name + u'"';
+    // Unquoted, the console would end the command at a semicolon or take the rest for a comment; an
+    // empty name alone would only make it print the name it has, and it drops blanks around a name.
+    if (name.isEmpty() || name.front().isSpace() || name.back().isSpace() || name.contains(u';') ||
+        name.contains(u',') || name.contains(QLatin1String("//")))
+        return u'"' + name + u'"';
     return name;
 }
 
@@ -131,6 +278,16 @@ QString ghostFrequencyText(int sliderValue) {
     }
     const QString whole = sign + QString::number(v / 10);
     return v % 10 == 0 ? whole : whole + u'.' + QString::number(v % 10);
+}
+
+QString mapVoteRatioText(int percent) {
+    // The game takes the ratio as a fraction of the players: 60 % is 0.6.
+    if (percent >= 100) return QStringLiteral("1");
+    if (percent <= 0) return QStringLiteral("0");
+    QString digits = QString::number(percent).rightJustified(2, u'0');
+    while (digits.endsWith(u'0'))
+        digits.chop(1);
+    return QStringLiteral("0.") + digits;
 }
 
 QString netGraphPosValue(const QString& boxText) {

@@ -2,11 +2,48 @@
 #include "files/game_folder.h"
 
 #include "files/autoexec_reader.h"
+#include "files/config_writer.h"
 #include "files/defaults.h"
 #include "files/mapcycle_motd.h"
 #include "files/preferences.h"
 #include "platform/preferences.h"
 #include "platform/system.h"
+#include "platform/textfile.h"
+
+const QString& FolderScripts::fileName(int which) {
+    static const QString names[kCount] = {QStringLiteral("config.cfg"), QStringLiteral("autoexec.cfg"),
+                                          QStringLiteral("listenserver.cfg"), QStringLiteral("server.cfg")};
+    return names[which];
+}
+
+FolderScripts FolderScripts::read(const QString& gamepath) {
+    FolderScripts out;
+    for (int i = 0; i < kCount; ++i) {
+        QByteArray bytes;
+        if (textfile::load(sys::join(gamepath, fileName(i)), bytes) == textfile::ReadStatus::Ok)
+            out.bytes[i] = std::move(bytes);
+    }
+    return out;
+}
+
+console::HeldValues FolderScripts::startValues() const {
+    // Later files win: each takes only the keys it is the game's source for.
+    const QSet<QByteArray> client = clientKeys();
+    const QSet<QByteArray> server = serverKeys();
+    const QSet<QByteArray>* only[kCount] = {&client, nullptr, &server, &server};
+    console::HeldValues start;
+    for (int i = 0; i < kCount; ++i) {
+        if (!bytes[i]) continue;
+        const console::HeldValues held = console::heldValues(console::parse(*bytes[i]));
+        for (auto it = held.cbegin(); it != held.cend(); ++it) {
+            if (only[i] && !only[i]->contains(it.key())) continue;
+            console::Held value = it.value();
+            value.file = fileName(i);
+            start.insert(it.key(), std::move(value));
+        }
+    }
+    return start;
+}
 
 void loadGameFolder(Settings& settings, AppState& state, const Preferences& prefs) {
     LoadDefaults(settings);
@@ -14,7 +51,26 @@ void loadGameFolder(Settings& settings, AppState& state, const Preferences& pref
     settings.setCheck(Group::Client, 2,
                       prefs.read(QStringLiteral("vantrim"), QStringLiteral("init"),
                                  QStringLiteral("showconnection")) == QLatin1String("True"));
-    LoadAutoexec(settings, state, sys::join(state.gamepath, QStringLiteral("autoexec.cfg")));
+    const FolderScripts scripts = FolderScripts::read(state.gamepath);
+    const QSet<QByteArray> client = clientKeys();
+    const QSet<QByteArray> server = serverKeys();
+    // The order the game's values win in: config.cfg, then autoexec.cfg, listenserver.cfg, server.cfg.
+    const QSet<QByteArray>* only[FolderScripts::kCount] = {&client, nullptr, &server, &server};
+    for (int i = 0; i < FolderScripts::kCount; ++i) {
+        if (scripts.bytes[i]) loadScript(settings, console::parse(*scripts.bytes[i]), only[i]);
+        // autoexec.cfg is reported when it cannot be read; the others are often not there at all.
+        else if (i == FolderScripts::Autoexec)
+            reportAutoexecUnreadable(state);
+    }
+
+    state.outside.clear();
+    const console::HeldValues start = scripts.startValues();
+    for (auto it = start.cbegin(); it != start.cend(); ++it)
+        if (!showsExactly(it.key(), it.value().value))
+            state.outside.insert(QString::fromLatin1(it.key()),
+                                 {it.value().file, ansi::decode(it.value().args)});
+
     LoadMapcycle(settings, state, sys::join(state.gamepath, QStringLiteral("mapcycle.txt")));
     LoadMotd(settings, state, sys::join(state.gamepath, QStringLiteral("motd.txt")));
+    settings.forgetChanges();
 }

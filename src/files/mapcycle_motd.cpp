@@ -3,17 +3,12 @@
 
 #include "platform/textfile.h"
 
+#include <QHash>
 #include <array>
+#include <vector>
 
 namespace {
 constexpr int kMapCount = 19;
-
-int officialIndex(const QString& name) {
-    const auto maps = catalogue::maps();
-    for (int i = 0; i < static_cast<int>(maps.size()); ++i)
-        if (name == QLatin1String(maps[i])) return i;
-    return -1;
-}
 } // namespace
 
 void LoadMapcycle(Settings& settings, AppState& state, const QString& path) {
@@ -29,40 +24,86 @@ void LoadMapcycle(Settings& settings, AppState& state, const QString& path) {
     loadMapcycleBytes(settings, std::move(bytes));
 }
 
+namespace {
+template <class Visit> void forEachMapName(QByteArrayView data, Visit visit) {
+    // Names are separated by blanks, commas and line ends; "//" starts a comment to the end of its
+    // line; a name in double quotes may hold blanks and commas, and ends at its closing quote or at
+    // the end of the line.
+    const qsizetype n = data.size();
+    const auto separates = [](char c) { return c == ',' || static_cast<unsigned char>(c) <= ' '; };
+    qsizetype i = 0;
+    while (i < n) {
+        const char c = data[i];
+        if (separates(c)) {
+            ++i;
+        } else if (c == '/' && i + 1 < n && data[i + 1] == '/') {
+            while (i < n && data[i] != '\r' && data[i] != '\n')
+                ++i;
+        } else if (c == '"') {
+            const qsizetype start = ++i;
+            while (i < n && data[i] != '"' && data[i] != '\r' && data[i] != '\n')
+                ++i;
+            if (i > start) visit(data.sliced(start, i - start));
+            if (i < n && data[i] == '"') ++i;
+        } else {
+            const qsizetype start = i;
+            while (i < n && !separates(data[i]) && data[i] != '"' &&
+                   !(data[i] == '/' && i + 1 < n && data[i + 1] == '/'))
+                ++i;
+            visit(data.sliced(start, i - start));
+        }
+    }
+}
+
+// The index of an official map, or -1.
+int officialIndex(QByteArrayView name) {
+    const auto maps = catalogue::maps();
+    for (int i = 0; i < static_cast<int>(maps.size()); ++i)
+        if (name == QByteArrayView(maps[i])) return i;
+    return -1;
+}
+} // namespace
+
+std::vector<QByteArray> mapNames(QByteArrayView data) {
+    std::vector<QByteArray> names;
+    forEachMapName(data, [&](QByteArrayView name) { names.push_back(name.toByteArray()); });
+    return names;
+}
+
+namespace {
+QByteArray quotedMapName(const QByteArray& name) {
+    for (const char c : name)
+        if (c == ',' || static_cast<unsigned char>(c) <= ' ') return '"' + name + '"';
+    if (name.contains("//")) return '"' + name + '"';
+    return name;
+}
+} // namespace
+
 void loadMapcycleBytes(Settings& settings, QByteArray bytes) {
-    // The page shows the file's selection: maps the file does not list are off, and the extra names
+    // The page shows the file's selection: maps the file does not list are off, and the further names
     // replace what the box held, so loading a folder twice does not list them twice. The selection
     // and the box text are collected first and handed to the widgets once, which keeps a huge file
     // linear.
     std::array<bool, kMapCount> on{};
-    QString extras;
-    // Every item is shorter than the file by its separator at least, and gains a CR LF: reserving that
-    // much up front keeps the text from growing by doubling (and holding old and new copies at once).
-    extras.reserve(bytes.size() + bytes.count(',') + bytes.count('\n') + bytes.count('\r') + 2);
-    {
-        ItemReader reader(std::move(bytes));
-        QByteArray item;
-        bool first = true;
-        while (reader.next(item)) {
-            const QString field = ansi::decode(item);
-            const int i = officialIndex(field);
-            if (i >= 0) {
-                on[i] = true;
-                continue;
-            }
-            // One name a line, with no line end after the last: Save ends the box's text with one,
-            // so a file read and saved again keeps its bytes.
-            if (!first) extras += QLatin1String("\r\n");
-            extras += field;
-            first = false;
+    QByteArray extras;
+    // Every name gains at most two quotes and a CR LF.
+    extras.reserve(bytes.size() + bytes.size() / 2 + 16);
+    forEachMapName(bytes, [&](QByteArrayView name) {
+        if (const int i = officialIndex(name); i >= 0) {
+            on[i] = true;
+            return;
         }
-    }
-    // The file's bytes are gone with the reader, and the text gives back what it reserved: the box
-    // keeps this text as long as it shows it.
+        // One name a line, quoted where the box's line would otherwise read as more than one.
+        if (!extras.isEmpty()) extras += "\r\n";
+        extras += quotedMapName(name.toByteArray());
+    });
+    bytes.clear();
+    QString text = ansi::decode(extras);
+    extras.clear();
     extras.squeeze();
     for (int i = 0; i < kMapCount; ++i)
         settings.setCheck(Group::Map, i, on[i]);
-    settings.setText("txtextramaps", extras);
+    settings.setText("txtextramaps", text);
 }
 
 void LoadMotd(Settings& settings, AppState& state, const QString& path) {
@@ -100,6 +141,61 @@ QByteArray mapcycleBytes(const Settings& settings) {
     // The box's text as it stands, and one line end after it even when it is empty.
     out += ansi::encode(settings.text("txtextramaps"));
     out += "\r\n";
+    return out;
+}
+
+bool mapcycleChanged(const Settings& settings) {
+    if (settings.changed("txtextramaps")) return true;
+    for (int i = 0; i < kMapCount; ++i)
+        if (settings.changed(settingId(Group::Map, i))) return true;
+    return false;
+}
+
+QByteArray mapcycleBytes(const Settings& settings, const std::optional<QByteArray>& current) {
+    if (!current) return mapcycleBytes(settings);
+    const auto maps = catalogue::maps();
+    // The further names in the box, each either one the file held (in the box's order, they take the
+    // places such names had in the file) or a new one.
+    QHash<QByteArrayView, int> inFile;
+    std::vector<bool> listed(kMapCount, false);
+    forEachMapName(*current, [&](QByteArrayView name) {
+        if (const int i = officialIndex(name); i >= 0)
+            listed[i] = true;
+        else
+            ++inFile[name];
+    });
+    const QByteArray box = ansi::encode(settings.text("txtextramaps"));
+    std::vector<QByteArrayView> old;
+    std::vector<QByteArrayView> added;
+    forEachMapName(box, [&](QByteArrayView name) {
+        const auto it = inFile.find(name);
+        if (officialIndex(name) < 0 && it != inFile.end() && *it > 0) {
+            --*it;
+            old.push_back(name);
+        } else {
+            added.push_back(name);
+        }
+    });
+
+    QByteArray out;
+    out.reserve(current->size() + box.size() + 64);
+    const auto put = [&](QByteArrayView name) {
+        out += quotedMapName(name.toByteArray());
+        out += "\r\n";
+    };
+    std::size_t next = 0;
+    forEachMapName(*current, [&](QByteArrayView name) {
+        if (const int i = officialIndex(name); i >= 0) {
+            if (settings.check(Group::Map, i)) put(name);
+        } else if (next < old.size()) {
+            put(old[next++]);
+        }
+    });
+    // Maps taken in come after the others.
+    for (int i = 0; i < static_cast<int>(maps.size()); ++i)
+        if (settings.check(Group::Map, i) && !listed[i]) put(maps[i]);
+    for (const QByteArrayView name : added)
+        put(name);
     return out;
 }
 

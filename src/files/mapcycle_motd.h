@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
+#include <vector>
 
 // Reads mapcycle.txt: the Maps page then shows the file's selection (official maps listed in the file
 // on, the others off) and txtextramaps holds the other names, one a line. When the file cannot be
@@ -17,5 +19,13 @@ void LoadMotd(Settings& settings, AppState& state, const QString& path);
 // Shows a map description in txtmapinfo; empty when the file cannot be read.
 void ReadTextFile(Settings& settings, const QString& path);
 
+// The map rotation for a folder without one: the official maps taken in, then the box's text.
 QByteArray mapcycleBytes(const Settings& settings);
+// The same written over the file as it is now: its maps keep their order, a map taken out is removed
+// and one taken in comes after the others; one name a line.
+QByteArray mapcycleBytes(const Settings& settings, const std::optional<QByteArray>& current);
+// Whether the user changed the rotation since the folder was loaded.
+bool mapcycleChanged(const Settings& settings);
+// The names of a map rotation, as the game reads them.
+std::vector<QByteArray> mapNames(QByteArrayView data);
 QByteArray motdBytes(const Settings& settings);

@@ -1,98 +1,78 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/own_lines.h"
 
+#include "files/config_writer.h"
+
 #include <QByteArrayView>
-#include <QSet>
 #include <vector>
 
 namespace {
-struct Line {
-    QByteArrayView text; // without its line end
-    QByteArrayView end;  // CR LF, LF, CR, or nothing for a last line without one
-};
-
-// Lines end at CR LF, LF or a lone CR, as the game's console reads them.
-std::vector<Line> splitLines(QByteArrayView data) {
-    std::vector<Line> lines;
-    qsizetype start = 0;
-    const qsizetype n = data.size();
-    while (start < n) {
-        qsizetype i = start;
-        while (i < n && data[i] != '\r' && data[i] != '\n')
-            ++i;
-        qsizetype after = i;
-        if (after < n) after += (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n') ? 2 : 1;
-        lines.push_back({data.sliced(start, i - start), data.sliced(i, after - i)});
-        start = after;
-    }
-    return lines;
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// The next word of a line from `pos` on: blanks and double quotes before it are skipped, and it ends
-// at a blank, a quote or a semicolon. Lower case.
-QByteArray nextWord(QByteArrayView line, qsizetype& pos) {
-    while (pos < line.size() && (isBlank(line[pos]) || line[pos] == '"'))
-        ++pos;
-    const qsizetype start = pos;
-    while (pos < line.size() && !isBlank(line[pos]) && line[pos] != '"' && line[pos] != ';')
-        ++pos;
-    return line.sliced(start, pos - start).toByteArray().toLower();
-}
-
 bool isEmpty(QByteArrayView line) {
     for (const char c : line)
-        if (!isBlank(c)) return false;
+        if (!console::isBlank(c)) return false;
     return true;
 }
 
-// What makes a line the program's in a file that it writes as `written`.
-struct Ours {
-    QSet<QByteArray> keys;
-    QSet<QByteArray> wholeLines; // banner, section comments, closing line, heading
-
-    explicit Ours(QByteArrayView written) {
-        for (const Line& l : splitLines(written)) {
-            if (isEmpty(l.text)) continue;
-            if (l.text.startsWith("//") || l.text.startsWith("echo ")) {
-                wholeLines.insert(l.text.toByteArray());
-                continue;
-            }
-            qsizetype pos = 0;
-            keys.insert(nextWord(l.text, pos));
-        }
-        wholeLines.insert(QByteArray(ownlines::kHeading));
-        // Settings that the file sets in another form, or only while they are on: a line of theirs
-        // in any form is the program's wherever the video settings are written.
-        if (keys.contains("drawradar") || keys.contains("hideradar"))
-            for (const char* key : {"drawradar", "hideradar", "gl_texturemode", "gl_polyoffset"})
-                keys.insert(key);
-        // "setinfo ghosts" is the client side animation, which is written as cl_lw.
-        if (keys.contains("cl_lw")) keys.insert("setinfo ghosts");
-    }
-
-    bool owns(QByteArrayView line) const {
-        if (wholeLines.contains(line.toByteArray())) return true;
-        qsizetype pos = 0;
-        const QByteArray first = nextWord(line, pos);
-        if (keys.contains(first)) return true;
-        return first == "setinfo" && keys.contains("setinfo " + nextWord(line, pos));
-    }
-};
+// The program's banner, section comments and closing line, and the heading of the kept lines.
+const QSet<QByteArray>& programLines() {
+    static const QSet<QByteArray> lines = [] {
+        QSet<QByteArray> out{QByteArray(ownlines::kHeading)};
+        PlainSettings s;
+        for (const console::Line& l : console::parse(autoexecCfg(s)))
+            if (l.text.startsWith("//") || l.text.startsWith("echo ")) out.insert(l.text.toByteArray());
+        return out;
+    }();
+    return lines;
+}
 } // namespace
 
 namespace ownlines {
-QByteArray usersLines(const QByteArray& current, const QByteArray& written) {
-    const Ours ours(written);
-    const std::vector<Line> lines = splitLines(current);
+QByteArray usersLines(const std::vector<console::Line>& lines, const QSet<QByteArray>& ours) {
     enum class Kind { Empty, Program, User };
+    const QSet<QByteArray>& whole = programLines();
     std::vector<Kind> kinds;
+    std::vector<QByteArray> rewritten; // a line that loses the program's commands and keeps the user's
     kinds.reserve(lines.size());
-    for (const Line& l : lines)
-        kinds.push_back(isEmpty(l.text) ? Kind::Empty : ours.owns(l.text) ? Kind::Program : Kind::User);
+    for (const console::Line& l : lines) {
+        if (isEmpty(l.text)) {
+            kinds.push_back(Kind::Empty);
+            continue;
+        }
+        if (whole.contains(l.text.toByteArray())) {
+            kinds.push_back(Kind::Program);
+            continue;
+        }
+        std::size_t mine = 0;
+        for (const console::Command& c : l.commands)
+            mine += ours.contains(console::keyOf(c)) ? 1 : 0;
+        if (mine == 0) {
+            kinds.push_back(Kind::User);
+        } else if (mine == l.commands.size()) {
+            // Every command is the program's; its comment goes with the program's line.
+            kinds.push_back(Kind::Program);
+        } else {
+            // The program's commands leave; the user's stay where they were, with the comment.
+            QByteArray text;
+            for (const console::Command& c : l.commands) {
+                if (ours.contains(console::keyOf(c))) continue;
+                if (!text.isEmpty()) text += "; ";
+                text += c.text;
+            }
+            if (!l.comment.isEmpty()) text += ' ' + l.comment.toByteArray();
+            if (rewritten.empty()) rewritten.resize(lines.size());
+            rewritten[kinds.size()] = std::move(text);
+            kinds.push_back(Kind::User);
+        }
+    }
+
+    // For each line, the kind of the next line that is not empty (Program at the end), found in one
+    // pass from the end so that a long run of empty lines costs no more than its length.
+    std::vector<Kind> nextKind(lines.size());
+    Kind next = Kind::Program;
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        nextKind[i] = next;
+        if (kinds[i] != Kind::Empty) next = kinds[i];
+    }
 
     QByteArray kept;
     Kind before = Kind::Program; // the last line that was not empty
@@ -100,18 +80,32 @@ QByteArray usersLines(const QByteArray& current, const QByteArray& written) {
         if (kinds[i] == Kind::Empty) {
             // An empty line stays only between two of the user's lines, so that the empty lines around
             // the program's own lines do not pile up in the kept block Save after Save.
-            std::size_t next = i + 1;
-            while (next < lines.size() && kinds[next] == Kind::Empty)
-                ++next;
-            if (before != Kind::User || next == lines.size() || kinds[next] != Kind::User) continue;
+            if (before != Kind::User || nextKind[i] != Kind::User) continue;
         } else {
             before = kinds[i];
             if (kinds[i] == Kind::Program) continue;
         }
-        kept += lines[i].text.toByteArray();
+        if (!rewritten.empty() && !rewritten[i].isEmpty())
+            kept += rewritten[i];
+        else
+            kept += lines[i].text;
         kept += lines[i].end.isEmpty() ? QByteArrayView("\r\n") : lines[i].end;
     }
     return kept;
+}
+
+QByteArray usersLines(const QByteArray& current, const QByteArray& written) {
+    // The program's keys are those `written` sets.
+    QSet<QByteArray> ours;
+    for (const console::Line& l : console::parse(written))
+        if (!l.text.startsWith("//") && !l.text.startsWith("echo "))
+            for (const console::Command& c : l.commands)
+                ours.insert(console::keyOf(c));
+    if (ours.contains("drawradar") || ours.contains("hideradar"))
+        for (const char* key : {"drawradar", "hideradar", "gl_texturemode", "gl_polyoffset"})
+            ours.insert(key);
+    if (ours.contains("cl_lw")) ours.insert("setinfo ghosts");
+    return usersLines(console::parse(current), ours);
 }
 
 QByteArray withUsersLines(const QByteArray& written, const QByteArray& kept) {

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "files/console_script.h"
+
 #include <QByteArray>
+#include <QSet>
+#include <vector>
 
 // The user's own lines of a console script: binds, aliases, exec lines, passwords, comments and every
 // key the program does not write. Save keeps them, in their order and byte for byte, after the
@@ -17,6 +21,9 @@ inline constexpr char kHeading[] = "// Your own lines, kept by Vantrim";
 // program's banner, section comments, closing echo line, the heading above and empty lines next to
 // any of the program's lines are the program's too. Empty lines between two of the user's lines stay.
 QByteArray usersLines(const QByteArray& current, const QByteArray& written);
+// The same for a file already split into lines, with the keys that are the program's (see keyOf). A
+// line that holds commands of both keeps the user's commands and its comment.
+QByteArray usersLines(const std::vector<console::Line>& lines, const QSet<QByteArray>& ours);
 
 // `written` with `kept` put in before its closing echo line, under the heading; `written` itself when
 // nothing is kept.

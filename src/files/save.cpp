@@ -2,6 +2,7 @@
 #include "files/save.h"
 
 #include "files/config_writer.h"
+#include "files/game_folder.h"
 #include "files/mapcycle_motd.h"
 #include "files/own_lines.h"
 #include "files/preferences.h"
@@ -26,24 +27,63 @@ const QStringList& saveFileNames() {
     return names;
 }
 
-std::optional<std::vector<QByteArray>> plannedFiles(const Settings& settings, const QString& gamepath) {
-    const QByteArray server = serverCfg(settings);
-    std::vector<QByteArray> out{mapcycleBytes(settings), motdBytes(settings), autoexecCfg(settings), server,
-                                server};
-    // The console scripts keep the user's own lines: what is in them now decides what is kept. A file
-    // that is there but cannot be read (a folder, a FIFO in its place), or another account's link,
-    // stops Save before it writes.
-    for (int i = 0; i < 5; ++i) {
+std::optional<SavePlan> planSave(const Settings& settings, const QString& gamepath) {
+    SavePlan plan;
+    // A file that is there but cannot be read (a folder, a FIFO in its place), or another account's
+    // link, stops Save before it writes.
+    for (const QString& name : saveFileNames()) {
         QByteArray current;
-        const QString path = sys::join(gamepath, saveFileNames()[i]);
+        const QString path = sys::join(gamepath, name);
         // Another account's link is refused before anything is read through it or written.
         if (textfile::isForeignLink(path)) return std::nullopt;
         const auto status = textfile::load(path, current);
         if (status == textfile::ReadStatus::Unreadable) return std::nullopt;
-        if (status == textfile::ReadStatus::Ok && i >= 2)
-            out[i] = ownlines::withUsersLines(out[i], ownlines::usersLines(current, out[i]));
+        plan.before.push_back(status == textfile::ReadStatus::Ok
+                                  ? std::optional<QByteArray>(std::move(current))
+                                  : std::nullopt);
     }
-    return out;
+
+    // The map rotation and the greeting the user did not touch stay as they are, byte for byte.
+    plan.after.push_back(plan.before[0] && !mapcycleChanged(settings)
+                             ? *plan.before[0]
+                             : mapcycleBytes(settings, plan.before[0]));
+    plan.after.push_back(plan.before[1] && !settings.changed("txtmotd") ? *plan.before[1]
+                                                                        : motdBytes(settings));
+
+    // The console scripts keep the user's own lines and, for what the user did not change, their own
+    // values; the values the game takes from the folder as a whole fill in what a file lacks.
+    FolderScripts scripts = FolderScripts::read(gamepath);
+    scripts.bytes[FolderScripts::Autoexec] = plan.before[2];
+    scripts.bytes[FolderScripts::Server] = plan.before[3];
+    scripts.bytes[FolderScripts::ListenServer] = plan.before[4];
+    const console::HeldValues start = scripts.startValues();
+    for (int i = 2; i < 5; ++i) {
+        const bool autoexec = i == 2;
+        QSet<QByteArray> ours = autoexec ? autoexecKeys(settings) : serverKeys();
+        if (!plan.before[i]) {
+            plan.after.push_back(autoexec ? autoexecCfg(settings, {}, start)
+                                          : serverCfg(settings, {}, start));
+            continue;
+        }
+        const std::vector<console::Line> lines = console::parse(*plan.before[i]);
+        const console::HeldValues own = console::heldValues(lines, ours);
+        const QByteArray written =
+            autoexec ? autoexecCfg(settings, own, start) : serverCfg(settings, own, start);
+        plan.after.push_back(ownlines::withUsersLines(written, ownlines::usersLines(lines, ours)));
+    }
+    return plan;
+}
+
+bool SavePlan::changesAnything() const {
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (!before[i] || *before[i] != after[i]) return true;
+    return false;
+}
+
+std::optional<std::vector<QByteArray>> plannedFiles(const Settings& settings, const QString& gamepath) {
+    auto plan = planSave(settings, gamepath);
+    if (!plan) return std::nullopt;
+    return std::move(plan->after);
 }
 
 SaveOutcome cannotSave(const QString& gamepath) {
@@ -57,19 +97,33 @@ SaveOutcome cannotSave(const QString& gamepath) {
 SaveOutcome saveFiles(const Settings& settings, const QString& gamepath, Preferences& prefs,
                       Backups& backups) {
     const SaveOutcome failed = cannotSave(gamepath);
-    const auto contents = plannedFiles(settings, gamepath);
-    if (!contents) return failed;
-    if (!backups.backUp(gamepath, saveFileNames()))
-        return {false, backupFailed(backups.lastSet(), "Nothing was saved."), kSaveError};
+    const auto plan = planSave(settings, gamepath);
+    if (!plan) return failed;
+    const SaveOutcome saved{true, QStringLiteral("Settings saved!"), QStringLiteral("Success")};
+    QByteArray prefsBefore;
+    const bool hadPrefs =
+        textfile::load(prefs.filePath(QStringLiteral("vantrim")), prefsBefore) == textfile::ReadStatus::Ok;
 
-    textfile::FolderSync sync;
-    for (int i = 0; i < saveFileNames().size(); ++i)
-        if (!textfile::writeAtomic(sys::join(gamepath, saveFileNames()[i]), (*contents)[i], &sync)) {
-            sync.syncAll();
-            return failed;
-        }
-    if (!sync.syncAll() || !SavePreferences(settings, prefs)) return failed;
-    return {true, QStringLiteral("Settings saved!"), QStringLiteral("Success")};
+    // A Save that changes no byte of the game files touches none of them and makes no backup set.
+    if (plan->changesAnything()) {
+        if (!backups.backUp(gamepath, saveFileNames()))
+            return {false, backupFailed(backups.lastSet(), "Nothing was saved."), kSaveError};
+        textfile::FolderSync sync;
+        for (int i = 0; i < saveFileNames().size(); ++i)
+            if (!textfile::writeAtomic(sys::join(gamepath, saveFileNames()[i]), plan->after[i], &sync)) {
+                sync.syncAll();
+                return failed;
+            }
+        if (!sync.syncAll()) return failed;
+    }
+    if (!SavePreferences(settings, prefs)) return failed;
+    SaveOutcome outcome = saved;
+    QByteArray prefsAfter;
+    outcome.changedNothing =
+        !plan->changesAnything() && hadPrefs &&
+        textfile::load(prefs.filePath(QStringLiteral("vantrim")), prefsAfter) == textfile::ReadStatus::Ok &&
+        prefsAfter == prefsBefore;
+    return outcome;
 }
 
 void SaveCommand(const Settings& settings, const AppState& state, Preferences& prefs, MessageBox& box,

@@ -13,6 +13,16 @@
 
 // The files Save writes into the game folder, in the order it writes them.
 const QStringList& saveFileNames();
+// What Save would write into each of saveFileNames(), beside what each holds now (nothing for a file
+// that does not exist).
+struct SavePlan {
+    std::vector<std::optional<QByteArray>> before;
+    std::vector<QByteArray> after;
+    // False when every file would keep its bytes.
+    bool changesAnything() const;
+};
+// Nothing when one of the five files exists but cannot be read.
+std::optional<SavePlan> planSave(const Settings& settings, const QString& gamepath);
 // Their contents as Save would write them now, the console scripts with the user's own lines kept;
 // nothing when one of the five files exists but cannot be read.
 std::optional<std::vector<QByteArray>> plannedFiles(const Settings& settings, const QString& gamepath);
@@ -21,6 +31,7 @@ struct SaveOutcome {
     bool ok;
     QString message;
     QString title;
+    bool changedNothing = false; // no byte of any file, preferences included, had to change
 };
 // What Save tells when the game folder's files cannot be read or written.
 SaveOutcome cannotSave(const QString& gamepath);

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <vector>
+
+// A console script (autoexec.cfg, server.cfg, the game's config.cfg) split the way the game's console
+// runs it: lines end at CR LF, LF or a lone CR; "//" outside double quotes starts a comment that runs
+// to the end of the line; ";" outside double quotes ends a command; words are separated by blanks or
+// tabs, and a word in double quotes is one word without them. A comma is no separator.
+namespace console {
+struct Command {
+    QByteArrayView text; // the command as written, without the blanks around it
+    QByteArray key;      // its first word, lower case, without quotes
+    QByteArrayView args; // what follows the key, without the blanks around it
+    QByteArray value;    // the first word of args, without quotes
+};
+
+struct Line {
+    QByteArrayView text;    // without its line end
+    QByteArrayView end;     // CR LF, LF, CR, or nothing for a last line without one
+    QByteArrayView comment; // from "//" to the end of the line; empty when there is none
+    std::vector<Command> commands;
+};
+
+// The lines of `data`, which must outlive them.
+std::vector<Line> parse(QByteArrayView data);
+
+// One line's commands and comment.
+Line parseLine(QByteArrayView text);
+
+// The key a command sets: its first word, and for "setinfo" the name of the value it sets as well
+// ("setinfo ghosts").
+QByteArray keyOf(const Command& command);
+
+// What a script holds for one key: the last command that gives it a value (for "drawradar" and
+// "hideradar", the command itself), as the game's console would have it after running the script.
+struct Held {
+    QByteArray args;    // the arguments as written, quotes and all
+    QByteArray value;   // the first argument without quotes
+    QByteArray comment; // the comment of its line, when every command of that line is one of `ours`
+    qsizetype order = 0;
+    QString file; // where it was read, when values of several scripts are put together
+};
+using HeldValues = QHash<QByteArray, Held>;
+
+// Every key's last value in `lines`. A line's comment goes with the last command of the line, and only
+// when all the line's commands have keys in `ours` (otherwise it stays with the user's line).
+HeldValues heldValues(const std::vector<Line>& lines, const QSet<QByteArray>& ours = {});
+
+// Whether a character separates words.
+inline bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+} // namespace console
