@@ -76,11 +76,12 @@ class TestFaults : public QObject {
             QTest::newRow(qPrintable("folder in place of " + kGameFiles[i]))
                 << "folder in place" << kGameFiles[i] << 0;
         QTest::newRow("game folder removed") << "game folder removed" << QString() << 0;
-        QTest::newRow("config folder is a file") << "config folder is a file" << QString() << 5;
+        // All files or none: a failure part way puts back the files already replaced.
+        QTest::newRow("config folder is a file") << "config folder is a file" << QString() << 0;
         QTest::newRow("disk full at autoexec.cfg") << "file size limit"
-                                                   << "autoexec.cfg" << 2;
+                                                   << "autoexec.cfg" << 0;
         QTest::newRow("disk full at the preferences") << "file size limit"
-                                                      << "preferences" << 5;
+                                                      << "preferences" << 0;
     }
 
     void saveStepFails() {
@@ -163,11 +164,21 @@ class TestFaults : public QObject {
                 shown.prompt.startsWith("The old files could not be backed up to " + fx.backups.root() + "/"),
                 qPrintable(shown.prompt));
             QVERIFY(shown.prompt.endsWith(".\r\nNothing was saved."));
-        } else {
+        } else if (fault == "folder in place") {
+            // Found unreadable before anything was backed up or written.
             QCOMPARE(shown.prompt,
                      "Vantrim was for some reason unable to save your settings.\rMost likely one or "
                      "more of the files in " +
                          fx.game() + " are writeprotected");
+        } else {
+            // The message names what failed and says that the folder is as it was.
+            const QString named =
+                fault == "file size limit" && target == "autoexec.cfg" ? "autoexec.cfg could not be written: "
+                : fault == "game folder removed"                       ? "mapcycle.txt could not be written: "
+                                                 : "The preferences could not be written to ";
+            QVERIFY2(shown.prompt.startsWith(named), qPrintable(shown.prompt));
+            QVERIFY2(shown.prompt.endsWith("\r\nThe files in " + fx.game() + " are as they were."),
+                     qPrintable(shown.prompt));
         }
 
         // Whole files only: new before the failure, old from it on, nothing left lying about.

@@ -216,7 +216,7 @@ class HeadlessTest : public QObject {
         const auto r = cli.run({"--set", "mp_c4timer=45", "--set", "hostname=Clan; server", "--set", "Lan=1",
                                 "--set", "mp_ghostfrequency=.3", "--set", "cs_italy=1", "--save"});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out, "Settings saved!\n");
+        QCOMPARE(r.out, "Settings saved in " + cli.folder + ".\n");
         QCOMPARE(r.err, withAutoexec
                             ? QString()
                             : "vantrim: warning: Cannot open Autoexec.cfg.\nvantrim: warning: NOTE: If this "
@@ -258,14 +258,21 @@ class HeadlessTest : public QObject {
 
     void saveFailureSaysWhy() {
         Fixture f;
-        QVERIFY(QFile::setPermissions(sys::join(f.folder, "motd.txt"), QFileDevice::ReadOwner));
+        // The change reaches autoexec.cfg, which may not be written: nothing is, and the message says
+        // which file stopped it.
+        const auto before = f.snapshot();
+        QVERIFY(QFile::setPermissions(sys::join(f.folder, "autoexec.cfg"), QFileDevice::ReadOwner));
         const auto r = f.run({"--set", "mp_c4timer=45", "--save"});
         QCOMPARE(r.status, 1);
         QCOMPARE(r.out, QString());
-        QCOMPARE(r.err,
-                 "vantrim: Vantrim was for some reason unable to save your settings.\nMost likely one or "
-                 "more of the files in " +
-                     f.folder + " are writeprotected\n");
+        QVERIFY2(r.err.startsWith("vantrim: autoexec.cfg could not be written: "), qPrintable(r.err));
+        QVERIFY2(r.err.endsWith("\nThe files in " + f.folder + " are as they were.\n"), qPrintable(r.err));
+        // The backup set of the attempt stays; the game folder is as it was.
+        const auto inGame = [&](auto files) {
+            files.removeIf([&](const auto& file) { return !file.key().startsWith(f.folder + "/"); });
+            return files;
+        };
+        QCOMPARE(inGame(f.snapshot()), inGame(before));
     }
 
     void diffShowsWhatSaveWouldChange_data() {
@@ -302,7 +309,7 @@ class HeadlessTest : public QObject {
         const auto r = f.run({"--set", "mp_roundtime=7", "--save", "--diff"});
         QCOMPARE(r.status, 0);
         QVERIFY(r.out.contains("+mp_roundtime 7\r\n"));
-        QVERIFY(r.out.endsWith("Settings saved!\n"));
+        QVERIFY(r.out.endsWith("Settings saved in " + f.folder + ".\n"));
         QCOMPARE(f.run({"--diff"}).out, "No changes\n");
     }
 
@@ -323,7 +330,7 @@ class HeadlessTest : public QObject {
                                    QString::fromUtf8(p.readAllStandardError()));
         };
         QCOMPARE(run({"--set", "hostname=Clan server", "--set", "mp_c4timer=45", "--save"}),
-                 std::make_tuple(true, 0, QString("Settings saved!\n"), QString()));
+                 std::make_tuple(true, 0, "Settings saved in " + f.folder + ".\n", QString()));
         QCOMPARE(run({"--get", "hostname", "--get", "mp_c4timer"}),
                  std::make_tuple(true, 0, QString("Clan server\n45\n"), QString()));
         QCOMPARE(run({"--set", "mp_c4timer=200", "--save"}),

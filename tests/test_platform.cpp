@@ -196,18 +196,25 @@ class PlatformTest : public QObject {
         const QString made = dir.filePath("made.conf");
         {
             QSettings qt(made, QSettings::IniFormat);
-            // Another spelling of the name gives way to the one written.
-            for (const QString& k : original.allKeys())
-                if (k.compare("settings/players", Qt::CaseInsensitive) != 0)
-                    qt.setValue(k, original.value(k));
+            // Another spelling of the name gives way to the one written, and so does another spelling
+            // of its section: the file keeps one section of each name.
+            for (const QString& k : original.allKeys()) {
+                if (k.compare("settings/players", Qt::CaseInsensitive) == 0) continue;
+                const qsizetype slash = k.indexOf('/');
+                const bool same = slash > 0 && k.left(slash).compare("settings", Qt::CaseInsensitive) == 0;
+                qt.setValue(same ? "settings" + k.sliced(slash) : k, original.value(k));
+            }
             qt.setValue("settings/players", "12");
         }
         QCOMPARE(testutil::readFile(prefs.filePath("vantrim")), testutil::readFile(made));
         QVERIFY(QFile::copy(prefs.filePath("vantrim"), dir.filePath("copy.conf")));
         const QSettings back(dir.filePath("copy.conf"), QSettings::IniFormat);
-        for (const QString& k : original.allKeys())
-            if (k.compare("settings/players", Qt::CaseInsensitive) != 0)
-                QCOMPARE(back.value(k), original.value(k));
+        for (const QString& k : original.allKeys()) {
+            if (k.compare("settings/players", Qt::CaseInsensitive) == 0) continue;
+            const qsizetype slash = k.indexOf('/');
+            const bool same = slash > 0 && k.left(slash).compare("settings", Qt::CaseInsensitive) == 0;
+            QCOMPARE(back.value(same ? "settings" + k.sliced(slash) : k), original.value(k));
+        }
         QCOMPARE(back.value("settings/players"), QVariant(QString("12")));
     }
 

@@ -126,9 +126,11 @@ class TestSave : public QObject {
 
         QTest::newRow("No") << "none" << int(box::No) << QStringList{} << "Confirm"
                             << "Continue?";
+        // The folder went after it was read: the message names the first file that could not be
+        // written and says nothing was changed.
         QTest::newRow("game folder vanished")
             << "vanished" << int(box::Yes) << QStringList{} << "Error saving file"
-            << "GAMEPATH";
+            << "NAMED";
         QTest::newRow("folder in place of server.cfg")
             << "server.cfg is a folder" << int(box::Yes) << QStringList{} << "Error saving file"
             << "GAMEPATH";
@@ -177,6 +179,11 @@ class TestSave : public QObject {
                      "Vantrim was for some reason unable to save your settings.\rMost likely one or more "
                      "of the files in " +
                          f.state.gamepath + " are writeprotected");
+        } else if (promptPart == "NAMED") {
+            QCOMPARE(last.style, 48);
+            QCOMPARE(last.prompt,
+                     "mapcycle.txt could not be written: no such file or directory.\r\nThe files in " +
+                         f.state.gamepath + " are as they were.");
         } else if (promptPart == "BACKUPROOT") {
             QCOMPARE(last.style, 48);
             QVERIFY2(last.prompt.contains(f.backupRoot + "/"), qPrintable(last.prompt));

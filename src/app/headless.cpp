@@ -7,6 +7,7 @@
 #include "files/game_folder.h"
 #include "files/preferences.h"
 #include "files/save.h"
+#include "files/save_transaction.h"
 #include "files/unified_diff.h"
 #include "platform/preferences.h"
 #include "platform/system.h"
@@ -23,6 +24,12 @@
 
 namespace {
 const QString kApp = QStringLiteral("vantrim");
+// How long a run waits for another one saving into the same folder.
+constexpr int kLockWaitMs = 5000;
+
+bool isConnectionSlider(std::string_view control) {
+    return control == "scrollrate" || control == "scrollfromserverrate" || control == "scrolltoserverrate";
+}
 
 enum class Kind { OnOff, Number, Tenths, NetGraphPos, Text };
 
@@ -233,12 +240,40 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
             return fail(exitcode::Usage,
                         QStringLiteral("%1: no such setting (--list shows them all)").arg(name));
 
+    // Every value is checked before anything is read or locked.
+    {
+        PlainSettings scratch;
+        for (const QString& set : cl.sets) {
+            const QString name = set.left(set.indexOf(u'='));
+            const Key* key = findKey(name);
+            if (!key)
+                return fail(exitcode::Usage,
+                            QStringLiteral("%1: no such setting (--list shows them all)").arg(name));
+            if (const auto problem = setValue(*key, set.mid(set.indexOf(u'=') + 1), scratch))
+                return fail(exitcode::Usage, key->name + QStringLiteral(": ") + *problem);
+        }
+    }
+
+    // A second run on the same folder waits for this one: from reading the files to the end of the
+    // write, nobody else writes them.
+    FolderLock lock(backups.root(), folder);
+    if (cl.save && !lock.acquire(kLockWaitMs))
+        return fail(
+            exitcode::Failed,
+            QStringLiteral("another Vantrim is saving into %1; nothing was saved, try again").arg(folder));
+    // A Save that was killed or lost its power half way is put back before anything is read.
+    if (const RecoveryReport r = recoverUnfinishedSave(backups.root(), folder, saveFileNames());
+        !r.message.isEmpty())
+        say(QStringLiteral("warning: ") +
+            QString(r.message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
     PlainSettings settings;
     AppState state;
     state.gamepath = folder;
     loadGameFolder(settings, state, prefs);
     // A file not there yet (a fresh server has no autoexec.cfg) leaves its settings at their defaults.
-    for (QString line : state.loaderrors.split(u'\r', Qt::SkipEmptyParts)) {
+    static const QRegularExpression lineEnds(QStringLiteral("[\r\n]+"));
+    for (QString line : state.loaderrors.split(lineEnds, Qt::SkipEmptyParts)) {
         if (line.startsWith(QLatin1String("- "))) line.remove(0, 2);
         say(QStringLiteral("warning: ") + line);
     }
@@ -253,12 +288,40 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
         if (const auto problem = setValue(*key, set.mid(eq + 1), settings))
             return fail(exitcode::Usage, key->name + QStringLiteral(": ") + *problem);
     }
+    // The connection settings are written only while they are on: setting one while they are off
+    // would change nothing.
+    if (!settings.check(Group::Client, 2))
+        for (const QString& set : cl.sets) {
+            const Key* key = findKey(set.left(set.indexOf(u'=')));
+            if (key->control ? isConnectionSlider(key->control)
+                             : key->group == Group::Client && key->index >= 3 && key->index <= 5)
+                return fail(exitcode::Usage,
+                            QStringLiteral("%1: the connection settings are off, so it would not be "
+                                           "written; add --set showconnection=1")
+                                .arg(key->name));
+        }
 
+    // A value the control cannot show is printed as the file holds it, which is what Save keeps.
+    const auto outside = [&](const Key& k) -> const OutsideValue* {
+        const auto it = state.outside.constFind(k.name.toLower());
+        if (it == state.outside.cend()) return nullptr;
+        const bool changed =
+            k.control ? settings.changed(k.control) : settings.changed(settingId(k.group, k.index));
+        return changed ? nullptr : &*it;
+    };
+    const auto shown = [&](const Key& k) {
+        const OutsideValue* o = outside(k);
+        return o ? o->value : valueOf(k, settings);
+    };
     if (cl.list)
-        for (const Key& k : keys())
-            out << k.name << u'\t' << valueOf(k, settings) << u'\t' << rangeOf(k) << u'\n';
+        for (const Key& k : keys()) {
+            out << k.name << u'\t' << shown(k) << u'\t' << rangeOf(k);
+            if (const OutsideValue* o = outside(k))
+                out << u'\t' << QStringLiteral("outside the range, in ") << o->file;
+            out << u'\n';
+        }
     for (const QString& name : cl.gets)
-        out << valueOf(*findKey(name), settings) << u'\n';
+        out << shown(*findKey(name)) << u'\n';
 
     if (cl.diff) {
         const auto planned = plannedFiles(settings, folder);
@@ -275,15 +338,16 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
     }
 
     if (cl.save) {
-        // What a Save that was killed half way left, as the window clears it when it opens the folder.
-        textfile::removeLeftovers(folder, saveFileNames());
         const SaveOutcome outcome = saveFiles(settings, folder, prefs, backups);
         if (!outcome.ok) {
             QString message = outcome.message;
             message.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
             return fail(exitcode::Failed, message);
         }
-        out << outcome.message << u'\n';
+        out << (outcome.changedNothing
+                    ? QStringLiteral("Nothing changed in %1; no file was written.").arg(folder)
+                    : QStringLiteral("Settings saved in %1.").arg(folder))
+            << u'\n';
     }
     out.flush();
     return exitcode::Ok;

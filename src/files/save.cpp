@@ -6,6 +6,7 @@
 #include "files/mapcycle_motd.h"
 #include "files/own_lines.h"
 #include "files/preferences.h"
+#include "files/save_transaction.h"
 #include "platform/system.h"
 #include "platform/textfile.h"
 
@@ -108,15 +109,29 @@ SaveOutcome saveFiles(const Settings& settings, const QString& gamepath, Prefere
     if (plan->changesAnything()) {
         if (!backups.backUp(gamepath, saveFileNames()))
             return {false, backupFailed(backups.lastSet(), "Nothing was saved."), kSaveError};
-        textfile::FolderSync sync;
+        // All files or none: a file that cannot be written stops Save before any is replaced, and one
+        // that fails part way has the others put back from the set just made.
+        std::vector<FileChange> changes;
         for (int i = 0; i < saveFileNames().size(); ++i)
-            if (!textfile::writeAtomic(sys::join(gamepath, saveFileNames()[i]), plan->after[i], &sync)) {
-                sync.syncAll();
-                return failed;
-            }
-        if (!sync.syncAll()) return failed;
+            changes.push_back({saveFileNames()[i], plan->before[i] == plan->after[i]
+                                                       ? std::nullopt
+                                                       : std::optional<QByteArray>(plan->after[i])});
+        SaveTransaction transaction(gamepath, backups.lastSet());
+        if (const ReplaceOutcome w = transaction.replace(changes); !w.ok)
+            return {false, w.message(gamepath), kSaveError};
+        if (!SavePreferences(settings, prefs)) {
+            transaction.rollBack();
+            return {false,
+                    QStringLiteral(
+                        "The preferences could not be written to %1.\r\nThe files in %2 are as they were.")
+                        .arg(prefs.filePath(QStringLiteral("vantrim")), gamepath),
+                    kSaveError};
+        }
+        if (const ReplaceOutcome c = transaction.commit(); !c.ok)
+            return {false, c.message(gamepath), kSaveError};
+    } else if (!SavePreferences(settings, prefs)) {
+        return failed;
     }
-    if (!SavePreferences(settings, prefs)) return failed;
     SaveOutcome outcome = saved;
     QByteArray prefsAfter;
     outcome.changedNothing =

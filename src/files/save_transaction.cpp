@@ -442,3 +442,33 @@ RecoveryReport recoverUnfinishedSave(const QString& backupsRoot, const QString& 
     ::close(fd);
     return report;
 }
+
+FolderLock::FolderLock(const QString& backupsRoot, const QString& gamepath) {
+    path_ = saveRecordPath(backupsRoot, gamepath);
+    path_.replace(QStringLiteral("/saving-"), QStringLiteral("/lock-"));
+    path_.chop(5); // ".json"
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_); // closing lets go of the lock
+}
+
+bool FolderLock::acquire(int waitMs) {
+    if (fd_ >= 0) return true;
+    QDir().mkpath(QFileInfo(path_).path());
+    ::chmod(QFile::encodeName(QFileInfo(path_).path()).constData(), 0700);
+    const int fd =
+        ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return false;
+    for (int waited = 0;; waited += 100) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            fd_ = fd;
+            return true;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        if (waited >= waitMs) break;
+        ::usleep(100 * 1000);
+    }
+    ::close(fd);
+    return false;
+}

@@ -101,3 +101,20 @@ namespace savetxn {
 using StepHook = void (*)(const char* step);
 void setStepHook(StepHook hook);
 } // namespace savetxn
+
+// Keeps two Vantrim processes from writing one game folder at once: an advisory lock (flock) on a
+// file in the backups folder named after the game folder, held from reading the folder to the end of
+// the write. Released when the object goes.
+class FolderLock {
+  public:
+    FolderLock(const QString& backupsRoot, const QString& gamepath);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    // Waits up to `waitMs` milliseconds for another process to let go; false when it does not.
+    bool acquire(int waitMs);
+
+  private:
+    QString path_;
+    int fd_ = -1;
+};

@@ -438,6 +438,23 @@ bool Preferences::commit() {
             want[k] = s.value(k);
         bool changed = false;
         for (auto it = app->cbegin(); it != app->cend(); ++it) {
+            // One section per name: a section spelled otherwise ("[INIT]") takes this spelling, so
+            // that the file does not end up with two of them.
+            const qsizetype cut = it.key().indexOf(QLatin1Char('/'));
+            const QString section = it.key().left(cut);
+            for (auto w = want.begin(); cut > 0 && w != want.end();) {
+                const qsizetype slash = w.key().indexOf(QLatin1Char('/'));
+                const QString other = w.key().left(slash);
+                if (slash > 0 && other != section && other.compare(section, Qt::CaseInsensitive) == 0) {
+                    const QString moved = section + w.key().sliced(slash);
+                    const QVariant v = w.value();
+                    w = want.erase(w);
+                    if (!want.contains(moved)) want.insert(moved, v);
+                    changed = true;
+                } else {
+                    ++w;
+                }
+            }
             // One entry per name: another spelling of the same name gives way to this one.
             for (auto w = want.begin(); w != want.end();)
                 if (w.key() != it.key() && w.key().compare(it.key(), Qt::CaseInsensitive) == 0) {

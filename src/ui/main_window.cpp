@@ -535,8 +535,11 @@ void MainWindow::panic() {
 
 void MainWindow::loadDefaults() {
     if (services_.box.show(QStringLiteral("Are you sure you want to load the default settings"), box::YesNo,
-                           QStringLiteral("Confirm")) == box::Yes)
+                           QStringLiteral("Confirm")) == box::Yes) {
         LoadDefaults(model_);
+        // Every file takes the defaults, also where one already held the same value.
+        model_.markAllChanged();
+    }
 }
 
 void MainWindow::about() {
