@@ -17,8 +17,13 @@ if(VANTRIM_BENCH)
     add_dependencies(${name} vantrim_assets)
   endforeach()
 
+  # Save on a huge autoexec.cfg, in-process without a window, as the command line's --save runs it.
+  add_executable(bench_own_lines ${BENCH_DIR}/bench_own_lines.cpp)
+  target_link_libraries(bench_own_lines PRIVATE vantrim_core)
+
   # The runner: plain C++, it only starts the others and does the arithmetic.
   add_executable(bench_run ${BENCH_DIR}/bench_run.cpp)
 
-  add_custom_target(bench_programs DEPENDS vantrim bench_floor_window bench_load bench_save bench_run)
+  add_custom_target(bench_programs DEPENDS vantrim bench_floor_window bench_load bench_save bench_own_lines
+                    bench_run)
 endif()

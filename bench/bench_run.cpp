@@ -3,7 +3,7 @@
 // table of ratios. No absolute time is a goal: the machines are noisy and shared, so every figure is
 // Vantrim over its floor (or per byte against itself), from medians of runs taken alternately.
 //
-//   bench_run <build folder> <source folder> [startup|save|load|idle]...
+//   bench_run <build folder> <source folder> [startup|save|load|idle|ownlines]...
 //
 // 1. Start-up: <build folder>/vantrim with VANTRIM_EXIT_AFTER_FIRST_PAINT=1 against
 //    bench_floor_window (one QWidget of the same size), wall time from spawn to exit and peak memory
@@ -13,6 +13,12 @@
 // 3. Loading scale: bench_load in a process per measurement, for large mapcycle.txt, motd.txt and
 //    autoexec.cfg files.
 // 4. Idle: the program's processor time over 3 s once start-up has settled.
+// 5. Own lines: bench_own_lines, Save (as --save runs it) on a game folder whose autoexec.cfg has a
+//    million lines, most of them empty, beside a floor that writes the same bytes safely.
+//
+// The game folder is a copy of examples/cstrike with the small server.cfg, listenserver.cfg and
+// config.cfg a played-on folder has; BENCH_EARLIER=<another build folder> adds that build's program to
+// the start-up rounds, on the same folder.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -320,6 +326,161 @@ void makeSample(const fs::path& game) {
     writeFile(game / "maps" / "as_forest.txt", "Rescue the VIP in the forest.\r\n");
 }
 
+// The small scripts a folder that has been played on holds besides autoexec.cfg: the server's two
+// and the game's own config.cfg (its options menu's binds and values, some 200 lines).
+void addPlayedFiles(const fs::path& game) {
+    writeFile(game / "server.cfg", "// Server\r\nhostname \"Bench public\"\r\nrcon_password \"secret\"\r\n"
+                                   "sv_password \"\"\r\nmp_timelimit 25\r\nmp_roundtime 3\r\n"
+                                   "mp_freezetime 4\r\nmp_buytime 0.5\r\nmp_c4timer 35\r\n"
+                                   "mp_friendlyfire 0\r\nmp_autoteambalance 1\r\nmp_limitteams 2\r\n"
+                                   "mp_maxrounds 0\r\nmp_winlimit 0\r\nsv_maxspeed 320\r\n"
+                                   "sv_gravity 800\r\nsv_alltalk 0\r\nsv_maxrate 25000\r\n"
+                                   "sv_minrate 5000\r\nsv_maxupdaterate 101\r\nallow_spectators 1\r\n"
+                                   "decalfrequency 60\r\nlog on\r\nexec banned.cfg\r\nexec listip.cfg\r\n");
+    writeFile(game / "listenserver.cfg", "// Listen server\r\nhostname \"Bench LAN\"\r\nmp_timelimit 0\r\n"
+                                         "mp_freezetime 2\r\nmp_friendlyfire 1\r\nsv_lan 1\r\n"
+                                         "sv_aim 0\r\npausable 0\r\nexec banned.cfg\r\n");
+    static const char* binds[][2] = {{"w", "+forward"},
+                                     {"s", "+back"},
+                                     {"a", "+moveleft"},
+                                     {"d", "+moveright"},
+                                     {"SPACE", "+jump"},
+                                     {"CTRL", "+duck"},
+                                     {"SHIFT", "+speed"},
+                                     {"e", "+use"},
+                                     {"r", "+reload"},
+                                     {"g", "drop"},
+                                     {"b", "buy"},
+                                     {"m", "chooseteam"},
+                                     {"y", "messagemode"},
+                                     {"u", "messagemode2"},
+                                     {"TAB", "+showscores"},
+                                     {"ESCAPE", "cancelselect"},
+                                     {"F5", "snapshot"},
+                                     {"MOUSE1", "+attack"},
+                                     {"MOUSE2", "+attack2"},
+                                     {"MWHEELUP", "invprev"},
+                                     {"MWHEELDOWN", "invnext"},
+                                     {"1", "slot1"},
+                                     {"2", "slot2"},
+                                     {"3", "slot3"},
+                                     {"4", "slot4"},
+                                     {"5", "slot5"},
+                                     {"q", "lastinv"},
+                                     {"n", "nightvision"},
+                                     {"f", "impulse 100"},
+                                     {"t", "impulse 201"},
+                                     {"k", "+voicerecord"},
+                                     {"o", "buyequip"},
+                                     {",", "buyammo1"},
+                                     {".", "buyammo2"},
+                                     {"`", "toggleconsole"},
+                                     {"PAUSE", "pause"}};
+    static const char* values[][2] = {{"_cl_autowepswitch", "1"},
+                                      {"_snd_mixahead", "0.1"},
+                                      {"ati_npatch", "1"},
+                                      {"ati_subdiv", "2"},
+                                      {"bgmvolume", "1"},
+                                      {"bottomcolor", "6"},
+                                      {"brightness", "1"},
+                                      {"cl_allowdownload", "1"},
+                                      {"cl_allowupload", "1"},
+                                      {"cl_backspeed", "400"},
+                                      {"cl_cmdbackup", "2"},
+                                      {"cl_cmdrate", "30"},
+                                      {"cl_corpsestay", "600"},
+                                      {"cl_crosshair_color", "50 250 50"},
+                                      {"cl_crosshair_size", "auto"},
+                                      {"cl_crosshair_translucent", "1"},
+                                      {"cl_dlmax", "128"},
+                                      {"cl_download_ingame", "1"},
+                                      {"cl_dynamiccrosshair", "1"},
+                                      {"cl_forwardspeed", "400"},
+                                      {"cl_himodels", "0"},
+                                      {"cl_idealpitchscale", "0.8"},
+                                      {"cl_lc", "1"},
+                                      {"cl_logocolor", "#Valve_Orange"},
+                                      {"cl_logofile", "lambda"},
+                                      {"cl_lw", "1"},
+                                      {"cl_minmodels", "0"},
+                                      {"cl_radartype", "0"},
+                                      {"cl_shadows", "1"},
+                                      {"cl_sidespeed", "400"},
+                                      {"cl_timeout", "60"},
+                                      {"cl_updaterate", "20"},
+                                      {"cl_vsmoothing", "0.05"},
+                                      {"cl_weather", "1"},
+                                      {"con_color", "255 180 30"},
+                                      {"console", "1.0"},
+                                      {"crosshair", "1"},
+                                      {"fastsprites", "0"},
+                                      {"fps_max", "100"},
+                                      {"fps_modem", "0.0"},
+                                      {"gamma", "2.5"},
+                                      {"gl_dither", "1"},
+                                      {"gl_flipmatrix", "0"},
+                                      {"gl_fog", "1"},
+                                      {"gl_monolights", "0"},
+                                      {"gl_overbright", "0"},
+                                      {"gl_polyoffset", "0.1"},
+                                      {"hisound", "1"},
+                                      {"hpk_maxsize", "4"},
+                                      {"hud_capturemouse", "1"},
+                                      {"hud_centerid", "0"},
+                                      {"hud_draw", "1"},
+                                      {"hud_fastswitch", "0"},
+                                      {"hud_saytext_internal", "1"},
+                                      {"hud_takesshots", "0"},
+                                      {"joystick", "0"},
+                                      {"lookspring", "0"},
+                                      {"lookstrafe", "0"},
+                                      {"m_customaccel", "0"},
+                                      {"m_filter", "0"},
+                                      {"m_forward", "1"},
+                                      {"m_pitch", "0.022"},
+                                      {"m_side", "0.8"},
+                                      {"m_yaw", "0.022"},
+                                      {"model", "gordon"},
+                                      {"mp3fadetime", "2.0"},
+                                      {"mp3volume", "0.8"},
+                                      {"mp_decals", "300"},
+                                      {"name", "Bench player"},
+                                      {"net_graph", "0"},
+                                      {"net_graphpos", "1"},
+                                      {"net_scale", "5"},
+                                      {"r_bmodelhighfrac", "5.0"},
+                                      {"r_detailtextures", "0"},
+                                      {"rate", "25000"},
+                                      {"scoreboard_showhealth", "1"},
+                                      {"sensitivity", "3"},
+                                      {"skin", ""},
+                                      {"spec_autodirector_internal", "1"},
+                                      {"spec_drawcone_internal", "1"},
+                                      {"spec_drawnames_internal", "1"},
+                                      {"spec_drawstatus_internal", "1"},
+                                      {"spec_mode_internal", "1"},
+                                      {"spec_pip", "0"},
+                                      {"suitvolume", "0.25"},
+                                      {"team", ""},
+                                      {"topcolor", "30"},
+                                      {"viewsize", "120.00"},
+                                      {"voice_enable", "1"},
+                                      {"voice_forcemicrecord", "1"},
+                                      {"voice_modenable", "1"},
+                                      {"voice_scale", "1"},
+                                      {"volume", "0.8"}};
+    std::string config = "// written by the game's options menu\r\nunbindall\r\n";
+    for (const auto& b : binds)
+        config += format("bind \"%s\" \"%s\"\r\n", b[0], b[1]);
+    for (const auto& v : values)
+        config += format("%s \"%s\"\r\n", v[0], v[1]);
+    // Past the menu's own values, those of the game's other settings pages, as far as some 200 lines.
+    for (int i = 0; std::count(config.begin(), config.end(), '\n') < 197; ++i)
+        config += format("hud_setting_%d \"%d\"\r\n", i, i % 7);
+    config += "+mlook\r\n+jlook\r\nexec userconfig.cfg\r\n";
+    writeFile(game / "config.cfg", config);
+}
+
 std::string mapcycleOf(long names) {
     std::string s;
     s.reserve(static_cast<size_t>(names) * 20);
@@ -457,9 +618,22 @@ int main(int argc, char** argv) {
         makeSample(game);
         sampleNote = "a folder made by the benchmark (examples/cstrike is missing)";
     }
+    // The same folder without the played-on scripts, to show what reading them costs at start-up.
+    const fs::path unplayed = tmp / "cstrike-unplayed";
+    fs::copy(game, unplayed, fs::copy_options::recursive);
+    for (const char* name : {"server.cfg", "listenserver.cfg", "config.cfg"})
+        fs::remove(unplayed / name);
+    if (!fs::exists(game / "server.cfg") && !fs::exists(game / "listenserver.cfg") &&
+        !fs::exists(game / "config.cfg")) {
+        addPlayedFiles(game);
+        sampleNote += " with a small server.cfg, listenserver.cfg and config.cfg";
+    }
     const fs::path config = tmp / "config";
     fs::create_directories(config / "vantrim");
     writeFile(config / "vantrim" / "vantrim.conf", "[init]\ncspath=" + game.string() + "\n");
+    const fs::path unplayedConfig = tmp / "config-unplayed";
+    fs::create_directories(unplayedConfig / "vantrim");
+    writeFile(unplayedConfig / "vantrim" / "vantrim.conf", "[init]\ncspath=" + unplayed.string() + "\n");
     fs::create_directories(tmp / "data");
     fs::create_directories(tmp / "cache");
     fs::create_directories(tmp / "runtime");
@@ -476,6 +650,12 @@ int main(int argc, char** argv) {
     const std::string floorWindow = (build / "bench_floor_window").string();
     const std::string benchLoad = (build / "bench_load").string();
     const std::string benchSave = (build / "bench_save").string();
+    const std::string benchOwnLines = (build / "bench_own_lines").string();
+    // Another build's program, started on the same folder in the same rounds.
+    const char* earlierBuild = std::getenv("BENCH_EARLIER");
+    const std::string earlier =
+        earlierBuild && *earlierBuild ? (fs::absolute(earlierBuild) / "vantrim").string() : "";
+    if (!earlier.empty() && access(earlier.c_str(), X_OK) != 0) fail("no program at " + earlier);
 
     // The display: a private Xvfb when there is one and it works, else Qt's offscreen platform.
     std::vector<int> xvfbPipes;
@@ -551,17 +731,32 @@ int main(int argc, char** argv) {
     // 1. Start-up -------------------------------------------------------------------------------------
     if (wanted("startup")) {
         const int rounds = 15;
+        Env unplayedPaint = paint;
+        unplayedPaint["XDG_CONFIG_HOME"] = unplayedConfig.string();
         for (int i = 0; i < 2; ++i) { // warming the caches; not counted
             run({vantrim}, paint);
+            run({vantrim}, unplayedPaint);
             run({floorWindow, width, height}, paint);
             run({floorWindow, width, height, "--label"}, paint);
+            if (!earlier.empty()) run({earlier}, paint);
         }
-        // The program, the floor and the floor with one line of text, in an order that turns from
+        // The program, the floor, the floor with one line of text, the program on the folder without
+        // the played-on scripts and the earlier build when there is one, in an order that turns from
         // round to round.
-        std::vector<double> vt, ft, lt, vm, fm, lm, vc, fc;
+        std::vector<double> vt, ft, lt, vm, fm, lm, vc, fc, ut, et, em;
+        const int kinds = earlier.empty() ? 4 : 5;
         for (int r = 0; r < rounds; ++r)
-            for (int i = 0; i < 3; ++i)
-                switch ((r + i) % 3) {
+            for (int i = 0; i < kinds; ++i)
+                switch ((r + i) % kinds) {
+                case 3:
+                    ut.push_back(run({vantrim}, unplayedPaint).ms);
+                    break;
+                case 4: {
+                    const Run x = run({earlier}, paint);
+                    et.push_back(x.ms);
+                    em.push_back(static_cast<double>(x.peakKiB));
+                    break;
+                }
                 case 0: {
                     const Run x = run({vantrim}, paint);
                     vt.push_back(x.ms);
@@ -593,6 +788,17 @@ int main(int argc, char** argv) {
              format("%.1f ms", median(lt)), format("%.2fx", median(vt) / median(lt)));
         info("  Start-up peak memory, the same", mib(median(vm)), mib(median(lm)),
              format("%.2fx", median(vm) / median(lm)));
+        // Against itself on the folder without server.cfg, listenserver.cfg and config.cfg: what
+        // reading them at start-up costs.
+        info("  Start-up against itself without the three scripts", format("%.1f ms", median(vt)),
+             format("%.1f ms", median(ut)), format("%.2fx", median(vt) / median(ut)));
+        if (!earlier.empty()) {
+            info("  Start-up against the earlier build", format("%.1f ms", median(vt)),
+                 format("%.1f ms", median(et)), format("%.2fx", median(vt) / median(et)));
+            info("  Start-up peak memory, the same", mib(median(vm)), mib(median(em)),
+                 format("%.2fx", median(vm) / median(em)));
+            notes.push_back("Start-up: the earlier build is " + earlier + ", on the same folder.");
+        }
         notes.push_back(
             format("Start-up: the floor is one %sx%s QWidget; times run from spawn to the exit at the "
                    "first paint.",
@@ -623,9 +829,10 @@ int main(int argc, char** argv) {
             "<= 1.50x", withBackup <= 1.5);
         row("  Save with no old files (nothing to copy)", format("%.2f ms", median(c)),
             format("%.2f ms", median(d)), format("%.2fx", without), "<= 1.50x", without <= 1.5);
-        notes.push_back("Save: the floor does the same safety work on the same bytes: a copy of each old game "
-                        "file with fsync in a synced folder, then write, fsync and rename of each of the six "
-                        "new files (five game files, the preferences), then the folders synced.");
+        notes.push_back(
+            "Save: the floor does the same safety work on the same bytes: a copy of each old game "
+            "file with fsync in a synced folder, then write, fsync and rename of each of the six "
+            "new files (five game files, the preferences), then the folders synced.");
     }
     others = std::max(others, otherWork());
 
@@ -750,6 +957,66 @@ int main(int argc, char** argv) {
             format("Idle: the program went quiet %.0f ms and %.0f ms after it started (floor: %.0f ms)%s.",
                    a.settleMs, b.settleMs, f.settleMs,
                    a.focused && b.focused ? "; then its window was given the keyboard focus" : ""));
+    }
+    others = std::max(others, otherWork());
+
+    // 5. Own lines on a huge autoexec.cfg ----------------------------------------------------------------
+    if (wanted("ownlines")) {
+        struct Size {
+            long lines;
+            int rounds;
+            Run run;
+            double load = 0;
+            std::vector<double> save, floor, plan; // ms
+        };
+        std::vector<Size> sizes{{100000, 5, {}, 0, {}, {}, {}}, {1000000, 5, {}, 0, {}, {}, {}}};
+        for (Size& z : sizes) {
+            const fs::path work = tmp / ("own-lines-" + std::to_string(z.lines));
+            fs::create_directories(work);
+            // An old quadratic pass takes minutes here; give it time to show rather than end the run.
+            z.run = run({benchOwnLines, game.string(), work.string(), std::to_string(z.lines),
+                         std::to_string(z.rounds)},
+                        env, 1800);
+            std::istringstream in(z.run.out);
+            std::string word;
+            double a = 0, b = 0, c = 0;
+            if (!(in >> word >> a) || word != "load") fail("bench_own_lines printed: " + z.run.out);
+            z.load = a / 1e6;
+            while (in >> word >> a >> b >> c) {
+                z.save.push_back(a / 1e6);
+                z.floor.push_back(b / 1e6);
+                z.plan.push_back(c / 1e6);
+            }
+            if (z.save.size() != static_cast<size_t>(z.rounds)) fail("bench_own_lines printed: " + z.run.out);
+            fs::remove_all(work);
+        }
+        const Size& small = sizes.front();
+        const Size& large = sizes.back();
+        const double seconds = median(large.save) / 1e3;
+        row(format("5 1,000,000-line autoexec.cfg Save (median of %d)", large.rounds),
+            format("%.0f ms", median(large.save)), format("%.0f ms", median(large.floor)),
+            format("%.2f s", seconds), "< 2 s", seconds < 2);
+        const double perLine = (median(large.save) / static_cast<double>(large.lines)) /
+                               (median(small.save) / static_cast<double>(small.lines));
+        const double floorPerLine = (median(large.floor) / static_cast<double>(large.lines)) /
+                                    (median(small.floor) / static_cast<double>(small.lines));
+        info("  Save time per line, 1,000,000 lines over 100,000", format("%.2fx", perLine),
+             format("%.2fx", floorPerLine), format("%.2fx", perLine));
+        info("  What Save writes worked out, nothing written", format("%.0f ms", median(large.plan)), "",
+             format("%.2fx", median(large.plan) / median(large.floor)));
+        info("  Loading the folder, once", format("%.0f ms", large.load), "", "");
+        for (const Size& z : sizes)
+            notes.push_back(format("Own lines %7ld lines: Save %7.1f ms (%5.0f ns/line), floor %6.1f ms, "
+                                   "worked out %7.1f ms, loaded in %7.1f ms; the process's peak %5.1f MiB",
+                                   z.lines, median(z.save),
+                                   median(z.save) * 1e6 / static_cast<double>(z.lines), median(z.floor),
+                                   median(z.plan), z.load, static_cast<double>(z.run.peakKiB) / 1024));
+        notes.push_back(
+            "Own lines: autoexec.cfg mostly empty lines (short runs, and one run of two fifths of the file "
+            "between two binds), binds, aliases, a few of the program's keys, lines of several commands and "
+            "comments, written anew before each step; Save as --save runs it (loadGameFolder, saveFiles), "
+            "no window. The floor copies the old autoexec.cfg into a synced folder and writes Save's bytes "
+            "with write, fsync and rename.");
     }
     others = std::max(others, otherWork());
 
