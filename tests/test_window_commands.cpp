@@ -153,6 +153,50 @@ class WindowCommandsTest : public QObject {
 
     // The list: newest first, each with its files; a damaged set is listed with its reason but
     // cannot be chosen.
+    // A file another program changed after the window read it is not overwritten without asking:
+    // Cancel (also the answer to an empty queue) leaves everything, Reload shows the new content,
+    // Save anyway writes and keeps the other program's version in the backup set.
+    void changedOnDiskAsks_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("cancel") << int(box::Cancel);
+        QTest::newRow("reload") << int(box::No);
+        QTest::newRow("save anyway") << int(box::Yes);
+    }
+    void changedOnDiskAsks() {
+        QFETCH(int, answer);
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        MainWindow& f = fx.load();
+        f.model().setSlider("scrollbombtimer", 40);
+        const QByteArray edited = "fps_max 61\r\nbind x y\r\n";
+        QVERIFY(testutil::writeFile(fx.file("autoexec.cfg"), edited));
+
+        fx.box.clear();
+        fx.box.answer(box::Yes);
+        fx.box.answer(answer);
+        f.action("mnusave")->trigger();
+        QCOMPARE(fx.box.shown().size(), size_t(answer == box::Yes ? 3 : 2));
+        QCOMPARE(fx.box.shown()[1].title, QString("Changed on disk"));
+        QVERIFY(fx.box.shown()[1].prompt.startsWith("autoexec.cfg changed on disk"));
+        QCOMPARE(fx.box.shown()[1].style & 0x0f, box::SaveReloadCancel);
+        const QByteArray now = testutil::readFile(fx.file("autoexec.cfg"));
+        if (answer == box::Yes) {
+            QCOMPARE(fx.box.shown()[2].prompt, QString("Settings saved!"));
+            QVERIFY(now.contains("\r\nmp_c4timer 40\r\n") && now.contains("\r\nfps_max 61\r\n"));
+            const auto sets = listBackupSets(fx.backups, fx.game());
+            QCOMPARE(testutil::readFile(sys::join(sets.front().path, "autoexec.cfg")), edited);
+            // Saved: the next Save does not ask again.
+            fx.box.clear();
+            saveNow(fx);
+            QCOMPARE(fx.box.shown().size(), size_t(2));
+        } else {
+            QCOMPARE(now, edited);
+            QCOMPARE(f.model().slider("scrollmaxfps"), answer == box::No ? 61 : 72);
+            QCOMPARE(f.model().slider("scrollbombtimer"), answer == box::No ? 45 : 40);
+        }
+    }
+
     void restoreDialogRows() {
         WindowFixture fx;
         fx.makeGame();

@@ -86,4 +86,7 @@ struct AppState {
     bool netGraphBoxEnabled = false;
     // The values the controls cannot show, by console key, as the folder was loaded.
     QHash<QString, OutsideValue> outside;
+    // What each file Save writes held when the window last read or wrote it (see fileFingerprints),
+    // so that Save notices a change another program made since.
+    QHash<QString, QByteArray> fingerprints;
 };

@@ -269,7 +269,9 @@ bool showsExactly(const QByteArray& key, const QByteArray& valueBytes) {
     const QString value = ansi::decode(valueBytes).toLower();
     const auto& map = targets();
     const auto it = map.constFind(QString::fromLatin1(key));
-    if (it == map.cend()) return true;
+    // A key the window does not read (the text colour comes from the preferences) has no control
+    // that shows the file's value.
+    if (it == map.cend()) return false;
     const double n = numberOfWord(value);
     const auto whole = [](double x, double lo, double hi) {
         return std::isfinite(x) && x >= lo && x <= hi && std::abs(x - std::nearbyint(x)) < 1e-9;

@@ -137,17 +137,11 @@ std::vector<Piece> serverPieces(const Settings& s) {
     return std::move(out.pieces);
 }
 
-bool isConnection(const std::string& id) {
-    return id == "scrollrate" || id == "scrollfromserverrate" || id == "scrolltoserverrate" ||
-           id == settingId(Group::Client, 3) || id == settingId(Group::Client, 4) ||
-           id == settingId(Group::Client, 5);
-}
-
 bool changedByUser(const Settings& s, const SettingLine& line) {
-    // Switching the connection settings on takes the window's connection values in.
-    const bool connectionOn = s.changed(settingId(Group::Client, 2));
+    // Switching the connection settings on makes their lines the program's; the values the game
+    // already had stay until the user moves their controls.
     for (const std::string& id : line.settings)
-        if (s.changed(id) || (connectionOn && isConnection(id))) return true;
+        if (s.changed(id)) return true;
     return false;
 }
 

@@ -10,6 +10,8 @@
 #include "platform/system.h"
 #include "platform/textfile.h"
 
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <vector>
 
 namespace {
@@ -141,7 +143,31 @@ SaveOutcome saveFiles(const Settings& settings, const QString& gamepath, Prefere
     return outcome;
 }
 
-void SaveCommand(const Settings& settings, const AppState& state, Preferences& prefs, MessageBox& box,
+QHash<QString, QByteArray> fileFingerprints(const QString& gamepath) {
+    QHash<QString, QByteArray> out;
+    for (const QString& name : saveFileNames()) {
+        QByteArray bytes;
+        const auto status = textfile::load(sys::join(gamepath, name), bytes);
+        out.insert(name, status == textfile::ReadStatus::Ok
+                             ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)
+                             : QByteArray(status == textfile::ReadStatus::Missing ? "-" : "?"));
+    }
+    return out;
+}
+
+QStringList changedOnDisk(const QHash<QString, QByteArray>& seen, const QString& gamepath) {
+    QStringList changed;
+    // A folder that is gone is Save's own error to tell.
+    if (seen.isEmpty() || !QFileInfo(gamepath).isDir()) return changed;
+    const QHash<QString, QByteArray> now = fileFingerprints(gamepath);
+    // A file that could not be read, then or now, is left to Save's own error.
+    for (const QString& name : saveFileNames())
+        if (seen.value(name) != now.value(name) && seen.value(name) != "?" && now.value(name) != "?")
+            changed << name;
+    return changed;
+}
+
+bool SaveCommand(const Settings& settings, AppState& state, Preferences& prefs, MessageBox& box,
                  Backups& backups) {
     const QString prompt =
         QStringList{QStringLiteral("This will overwrite your old:"),
@@ -153,13 +179,30 @@ void SaveCommand(const Settings& settings, const AppState& state, Preferences& p
                                    "files now."),
                     QStringLiteral("Continue?")}
             .join(QStringLiteral("\r\n"));
-    if (box.show(prompt, box::YesNo, QStringLiteral("Confirm")) != box::Yes) return;
+    if (box.show(prompt, box::YesNo, QStringLiteral("Confirm")) != box::Yes) return false;
+    // Another program (an editor, a server panel, another Vantrim) wrote a file since the window read
+    // it: its change is not overwritten without asking.
+    if (const QStringList changed = changedOnDisk(state.fingerprints, state.gamepath); !changed.isEmpty()) {
+        const int answer = box.show(
+            QStringLiteral("%1 changed on disk after Vantrim read it, by another program.\r\n\r\n"
+                           "Save anyway: your settings are written over it; what it holds now is kept "
+                           "in a backup set.\r\n"
+                           "Reload: the window shows the folder as it is now; your changes in the window "
+                           "are dropped.\r\n"
+                           "Cancel: nothing happens.")
+                .arg(changed.join(QStringLiteral(", "))),
+            box::SaveReloadCancel | box::Exclamation, QStringLiteral("Changed on disk"));
+        if (answer == box::No) return true;
+        if (answer != box::Yes) return false;
+    }
     const SaveOutcome outcome = saveFiles(settings, state.gamepath, prefs, backups);
+    if (outcome.ok) state.fingerprints = fileFingerprints(state.gamepath);
     // A folder given on the command line becomes the stored one once it is saved into.
     if (outcome.ok && !state.folderStored)
         prefs.write(QStringLiteral("vantrim"), QStringLiteral("init"), QStringLiteral("cspath"),
                     state.gamepath);
     box.show(outcome.message, outcome.ok ? box::Information : box::Exclamation, outcome.title);
+    return false;
 }
 
 void PanicCommand(const AppState& state, MessageBox& box, Backups& backups) {

@@ -39,9 +39,16 @@ SaveOutcome cannotSave(const QString& gamepath);
 SaveOutcome saveFiles(const Settings& settings, const QString& gamepath, Preferences& prefs,
                       Backups& backups);
 
+// A strong hash of each of saveFileNames() in `gamepath` as it is now ("-" for a file not there).
+QHash<QString, QByteArray> fileFingerprints(const QString& gamepath);
+// The files whose content differs from `seen`.
+QStringList changedOnDisk(const QHash<QString, QByteArray>& seen, const QString& gamepath);
+
 // File > Save: asks, backs up, writes mapcycle.txt, motd.txt, autoexec.cfg, server.cfg,
-// listenserver.cfg and the preferences, and reports success or the first failure.
-void SaveCommand(const Settings& settings, const AppState& state, Preferences& prefs, MessageBox& box,
+// listenserver.cfg and the preferences, and reports success or the first failure. When a file was
+// changed by another program since the window read it, asks first whether to save anyway, reload
+// the folder or do nothing; returns true when the window should read the folder again.
+bool SaveCommand(const Settings& settings, AppState& state, Preferences& prefs, MessageBox& box,
                  Backups& backups);
 
 // Settings > Panic button: asks, backs up, deletes the three console scripts.

@@ -43,6 +43,17 @@ int QtMessageBox::show(const QString& prompt, int style, const QString& title) {
         mb.exec();
         return mb.clickedButton() == static_cast<QAbstractButton*>(yes) ? box::Yes : box::No;
     }
+    if ((style & 0x0f) == box::SaveReloadCancel) {
+        QPushButton* save = mb.addButton(QStringLiteral("&Save anyway"), QMessageBox::AcceptRole);
+        QPushButton* reload = mb.addButton(QStringLiteral("&Reload"), QMessageBox::ResetRole);
+        QPushButton* cancel = mb.addButton(QMessageBox::Cancel);
+        // Overwriting someone else's change is never what Return does.
+        mb.setDefaultButton(cancel);
+        mb.setEscapeButton(cancel);
+        mb.exec();
+        const QAbstractButton* clicked = mb.clickedButton();
+        return clicked == save ? box::Yes : clicked == reload ? box::No : box::Cancel;
+    }
     mb.addButton(QMessageBox::Ok);
     mb.exec();
     return box::Ok;
@@ -55,5 +66,6 @@ int ScriptedMessageBox::show(const QString& prompt, int style, const QString& ti
         answers_.pop_front();
         return a;
     }
+    if ((style & 0x0f) == box::SaveReloadCancel) return box::Cancel;
     return (style & 0x0f) == box::YesNo ? box::No : box::Ok;
 }

@@ -11,11 +11,14 @@ class QWidget;
 namespace box {
 constexpr int OkOnly = 0;
 constexpr int YesNo = 4;
+// Three answers, Cancel the default: Yes is "Save anyway", No is "Reload" (a file changed on disk).
+constexpr int SaveReloadCancel = 3;
 constexpr int Exclamation = 48;
 constexpr int Information = 64;
 constexpr int Ok = 1;
 constexpr int Yes = 6;
 constexpr int No = 7;
+constexpr int Cancel = 2;
 } // namespace box
 
 class MessageBox {
@@ -36,7 +39,8 @@ class QtMessageBox final : public MessageBox {
     QWidget* parent_;
 };
 
-// Test double: answers from a queue (Yes/No boxes answer No when the queue is empty, OK boxes OK)
+// Test double: answers from a queue (Yes/No boxes answer No when the queue is empty, three-answer
+// boxes Cancel, OK boxes OK)
 // and records every box it was asked to show.
 class ScriptedMessageBox final : public MessageBox {
   public:

@@ -526,7 +526,7 @@ void MainWindow::showSubPage(PageId id) {
 // Menu commands ----------------------------------------------------------------------------------------
 
 void MainWindow::save() {
-    SaveCommand(model_, state, services_.prefs, services_.box, services_.backups);
+    if (SaveCommand(model_, state, services_.prefs, services_.box, services_.backups)) reloadFolder();
 }
 
 void MainWindow::panic() {
