@@ -299,10 +299,11 @@ bool showsExactly(const QByteArray& key, const QByteArray& valueBytes) {
     return true;
 }
 
-void loadScript(Settings& settings, const std::vector<console::Line>& lines, const QSet<QByteArray>* only) {
-    for (const console::Line& line : lines)
+void loadScript(Settings& settings, QByteArrayView script, const QSet<QByteArray>* only) {
+    console::forEachLine(script, [&](const console::Line& line) {
         for (const console::Command& c : line.commands)
             if (!only || only->contains(c.key)) applyCommand(settings, c);
+    });
 }
 
 void LoadAutoexec(Settings& settings, AppState& state, const QString& filepath) {
@@ -323,5 +324,5 @@ void reportAutoexecUnreadable(AppState& state) {
 }
 
 void loadAutoexecBytes(Settings& settings, QByteArray bytes) {
-    loadScript(settings, console::parse(bytes));
+    loadScript(settings, bytes);
 }

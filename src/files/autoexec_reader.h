@@ -32,8 +32,7 @@ void applyCommand(Settings& settings, const console::Command& command);
 // The same for every command of one line.
 void applyAutoexecItem(Settings& settings, const QByteArray& line);
 // Runs every command of a script whose key is in `only` (all of them when it is null).
-void loadScript(Settings& settings, const std::vector<console::Line>& lines,
-                const QSet<QByteArray>* only = nullptr);
+void loadScript(Settings& settings, QByteArrayView script, const QSet<QByteArray>* only = nullptr);
 // Whether the control of `key` shows `value` (a command's first argument) as the game takes it; false
 // for a number outside the slider's range or between its steps, or an on/off word that is no 0 or 1.
 bool showsExactly(const QByteArray& key, const QByteArray& value);

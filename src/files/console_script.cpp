@@ -71,19 +71,7 @@ Line parseLine(QByteArrayView text) {
 
 std::vector<Line> parse(QByteArrayView data) {
     std::vector<Line> lines;
-    qsizetype start = 0;
-    const qsizetype n = data.size();
-    while (start < n) {
-        qsizetype i = start;
-        while (i < n && data[i] != '\r' && data[i] != '\n')
-            ++i;
-        qsizetype after = i;
-        if (after < n) after += (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n') ? 2 : 1;
-        Line line = parseLine(data.sliced(start, i - start));
-        line.end = data.sliced(i, after - i);
-        lines.push_back(std::move(line));
-        start = after;
-    }
+    forEachLine(data, [&](Line&& line) { lines.push_back(std::move(line)); });
     return lines;
 }
 
@@ -92,23 +80,36 @@ QByteArray keyOf(const Command& command) {
     return command.key;
 }
 
+namespace {
+// Takes in the commands of one line, in file order.
+void hold(HeldValues& held, qsizetype& order, const Line& line, const QSet<QByteArray>& ours) {
+    bool allOurs = !line.commands.empty();
+    for (const Command& c : line.commands)
+        allOurs = allOurs && ours.contains(keyOf(c));
+    for (std::size_t k = 0; k < line.commands.size(); ++k) {
+        const Command& c = line.commands[k];
+        const bool bare = c.key == "drawradar" || c.key == "hideradar";
+        // A key alone only prints its value in the console; it sets nothing.
+        if (c.args.isEmpty() && !bare) continue;
+        Held h{c.args.toByteArray(), c.value, {}, ++order, {}};
+        if (allOurs && k + 1 == line.commands.size()) h.comment = line.comment.toByteArray();
+        held.insert(keyOf(c), std::move(h));
+    }
+}
+} // namespace
+
 HeldValues heldValues(const std::vector<Line>& lines, const QSet<QByteArray>& ours) {
     HeldValues held;
     qsizetype order = 0;
-    for (const Line& line : lines) {
-        bool allOurs = !line.commands.empty();
-        for (const Command& c : line.commands)
-            allOurs = allOurs && ours.contains(keyOf(c));
-        for (std::size_t k = 0; k < line.commands.size(); ++k) {
-            const Command& c = line.commands[k];
-            const bool bare = c.key == "drawradar" || c.key == "hideradar";
-            // A key alone only prints its value in the console; it sets nothing.
-            if (c.args.isEmpty() && !bare) continue;
-            Held h{c.args.toByteArray(), c.value, {}, ++order, {}};
-            if (allOurs && k + 1 == line.commands.size()) h.comment = line.comment.toByteArray();
-            held.insert(keyOf(c), std::move(h));
-        }
-    }
+    for (const Line& line : lines)
+        hold(held, order, line, ours);
+    return held;
+}
+
+HeldValues heldValues(QByteArrayView data, const QSet<QByteArray>& ours) {
+    HeldValues held;
+    qsizetype order = 0;
+    forEachLine(data, [&](const Line& line) { hold(held, order, line, ours); });
     return held;
 }
 } // namespace console

@@ -26,6 +26,10 @@ struct Line {
     std::vector<Command> commands;
 };
 
+// Hands each line of `data` to `visit` in turn, holding one line at a time: a script of a million
+// lines is read without keeping them all.
+template <class Visit> void forEachLine(QByteArrayView data, Visit visit);
+
 // The lines of `data`, which must outlive them.
 std::vector<Line> parse(QByteArrayView data);
 
@@ -50,9 +54,26 @@ using HeldValues = QHash<QByteArray, Held>;
 // Every key's last value in `lines`. A line's comment goes with the last command of the line, and only
 // when all the line's commands have keys in `ours` (otherwise it stays with the user's line).
 HeldValues heldValues(const std::vector<Line>& lines, const QSet<QByteArray>& ours = {});
+// The same for a script's bytes.
+HeldValues heldValues(QByteArrayView data, const QSet<QByteArray>& ours = {});
 
 // Whether a character separates words.
 inline bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+template <class Visit> void forEachLine(QByteArrayView data, Visit visit) {
+    qsizetype start = 0;
+    const qsizetype n = data.size();
+    while (start < n) {
+        qsizetype i = start;
+        while (i < n && data[i] != '\r' && data[i] != '\n')
+            ++i;
+        qsizetype after = i;
+        if (after < n) after += (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n') ? 2 : 1;
+        Line line = parseLine(data.sliced(start, i - start));
+        line.end = data.sliced(i, after - i);
+        visit(std::move(line));
+        start = after;
+    }
 }
 } // namespace console

@@ -35,7 +35,7 @@ console::HeldValues FolderScripts::startValues() const {
     console::HeldValues start;
     for (int i = 0; i < kCount; ++i) {
         if (!bytes[i]) continue;
-        const console::HeldValues held = console::heldValues(console::parse(*bytes[i]));
+        const console::HeldValues held = console::heldValues(*bytes[i]);
         for (auto it = held.cbegin(); it != held.cend(); ++it) {
             if (only[i] && !only[i]->contains(it.key())) continue;
             console::Held value = it.value();
@@ -58,7 +58,7 @@ void loadGameFolder(Settings& settings, AppState& state, const Preferences& pref
     // The order the game's values win in: config.cfg, then autoexec.cfg, listenserver.cfg, server.cfg.
     const QSet<QByteArray>* only[FolderScripts::kCount] = {&client, nullptr, &server, &server};
     for (int i = 0; i < FolderScripts::kCount; ++i) {
-        if (scripts.bytes[i]) loadScript(settings, console::parse(*scripts.bytes[i]), only[i]);
+        if (scripts.bytes[i]) loadScript(settings, *scripts.bytes[i], only[i]);
         // autoexec.cfg is reported when it cannot be read; the others are often not there at all.
         else if (i == FolderScripts::Autoexec)
             reportAutoexecUnreadable(state);
