@@ -225,6 +225,42 @@ class ControlsTest : public QObject {
                  onFocus);
     }
 
+    // A value from the files that a control cannot show is told on the help line when the slider
+    // takes the focus or the caption is clicked, and no longer once the user changed the setting.
+    void valueOutsideTheControlIsTold() {
+        WindowFixture fx;
+        fx.makeGame();
+        QVERIFY(testutil::writeFile(fx.file("autoexec.cfg"), "fps_max 101\r\ncl_showfps 2\r\n"));
+        fx.storeGame(fx.game());
+        MainWindow& f = fx.load();
+        f.show();
+        fx.finishTyping();
+        QCOMPARE(f.model().slider("scrollmaxfps"), 100);
+        const auto focus = [&](const char* control) {
+            f.control("cmdvideo")->setFocus();
+            f.activateWindow();
+            QApplication::setActiveWindow(&f);
+            f.helpLine().show("-");
+            fx.finishTyping();
+            f.control(control)->setFocus(Qt::OtherFocusReason);
+            fx.finishTyping();
+            return f.helpLine().shown();
+        };
+        f.showPage(PageId::Client);
+        QCOMPARE(focus("scrollmaxfps"), QString(" autoexec.cfg holds fps_max 101, which this control cannot "
+                                                "show. Save keeps it there until you change the control."));
+        f.model().setSlider("scrollmaxfps", 99);
+        QCOMPARE(focus("scrollmaxfps"), QString(catalogue::slider("scrollmaxfps")->help));
+
+        f.showPage(PageId::Video);
+        f.helpLine().show("-");
+        fx.finishTyping();
+        QTest::mouseClick(f.control<QLabel>(catalogue::check(Group::Video, 1)->label), Qt::LeftButton);
+        fx.finishTyping();
+        QVERIFY2(f.helpLine().shown().startsWith(" autoexec.cfg holds cl_showfps 2,"),
+                 qPrintable(f.helpLine().shown()));
+    }
+
     void arrowKeysMoveAlongTheRange() {
         Loaded l;
         MainWindow& f = *l.f;

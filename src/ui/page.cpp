@@ -279,7 +279,13 @@ void Page::buildSliders() {
         connect(bar, &ScrollBar::scroll, this, [this, bar, &r] {
             model().moveSlider(r.control, bar->value(), SettingsModel::Motion::Scroll);
         });
-        if (r.focusHelp) connect(bar, &ScrollBar::gotFocus, this, [this, &r] { showHelp(r.help); });
+        connect(bar, &ScrollBar::gotFocus, this, [this, &r] {
+            // A value from the files that the slider cannot show is told first: it is what Save keeps.
+            if (const QString note = outsideNote(r.key, r.control); !note.isEmpty())
+                context_.help.show(note);
+            else if (r.focusHelp)
+                showHelp(r.help);
+        });
     }
 }
 
@@ -419,7 +425,19 @@ void Page::checkClicked(const CheckRow& row) {
 }
 
 void Page::captionClicked(const CheckRow& row) {
-    showHelp(row.labelHelp);
+    if (const QString note = outsideNote(row.key, settingId(row.group, row.index)); !note.isEmpty())
+        context_.help.show(note);
+    else
+        showHelp(row.labelHelp);
+}
+
+QString Page::outsideNote(const char* key, const std::string& setting) const {
+    if (!key || model().changed(setting)) return {};
+    const auto it = context_.state.outside.constFind(QString::fromLatin1(key).toLower());
+    if (it == context_.state.outside.cend()) return {};
+    return QStringLiteral(" %1 holds %2 %3, which this control cannot show. Save keeps it there until "
+                          "you change the control.")
+        .arg(it->file, QString::fromLatin1(key), it->value);
 }
 
 void Page::showCheck(Group g, int index, bool on) {

@@ -79,6 +79,9 @@ class Page : public QWidget {
 
     SettingsModel& model() const { return context_.model; }
     void showHelp(const char* text) const;
+    // What the help line says of a setting whose value in the files its control cannot show; empty
+    // when there is none or the user changed the setting.
+    QString outsideNote(const char* key, const std::string& setting) const;
     PageContext context_;
 
   private:
