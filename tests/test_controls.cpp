@@ -247,8 +247,8 @@ class ControlsTest : public QObject {
             return f.helpLine().shown();
         };
         f.showPage(PageId::Client);
-        QCOMPARE(focus("scrollmaxfps"), QString(" autoexec.cfg holds fps_max 101, which this control cannot "
-                                                "show. Save keeps it there until you change the control."));
+        QCOMPARE(focus("scrollmaxfps"),
+                 QString(" autoexec.cfg has fps_max 101, beyond this control: kept until you change it."));
         f.model().setSlider("scrollmaxfps", 99);
         QCOMPARE(focus("scrollmaxfps"), QString(catalogue::slider("scrollmaxfps")->help));
 
@@ -257,7 +257,7 @@ class ControlsTest : public QObject {
         fx.finishTyping();
         QTest::mouseClick(f.control<QLabel>(catalogue::check(Group::Video, 1)->label), Qt::LeftButton);
         fx.finishTyping();
-        QVERIFY2(f.helpLine().shown().startsWith(" autoexec.cfg holds cl_showfps 2,"),
+        QVERIFY2(f.helpLine().shown().startsWith(" autoexec.cfg has cl_showfps 2,"),
                  qPrintable(f.helpLine().shown()));
     }
 

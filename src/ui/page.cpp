@@ -435,8 +435,8 @@ QString Page::outsideNote(const char* key, const std::string& setting) const {
     if (!key || model().changed(setting)) return {};
     const auto it = context_.state.outside.constFind(QString::fromLatin1(key).toLower());
     if (it == context_.state.outside.cend()) return {};
-    return QStringLiteral(" %1 holds %2 %3, which this control cannot show. Save keeps it there until "
-                          "you change the control.")
+    // One line of the help strip: short enough to be read whole.
+    return QStringLiteral(" %1 has %2 %3, beyond this control: kept until you change it.")
         .arg(it->file, QString::fromLatin1(key), it->value);
 }
 
