@@ -4,6 +4,7 @@
 #include "app/headless.h"
 #include "files/game_folder.h"
 #include "files/save.h"
+#include "files/save_transaction.h"
 #include "platform/messagebox.h"
 #include "platform/preferences.h"
 #include "platform/system.h"
@@ -254,6 +255,24 @@ class HeadlessTest : public QObject {
                  withAutoexec ? kAutoexec : QByteArray());
         // The folder stays the stored one's business: a server loop does not change it.
         QCOMPARE(Preferences(cli.prefsFolder).read("vantrim", "init", "cspath"), QString());
+    }
+
+    // A --save while another run holds the folder waits, then gives up without writing; once the
+    // other run is done it goes through.
+    void secondSaveWaitsForTheFirst() {
+        Fixture f;
+        const auto before = f.snapshot();
+        {
+            FolderLock other(f.backupRoot, f.folder);
+            QVERIFY(other.acquire(0));
+            const auto r = f.run({"--set", "mp_c4timer=45", "--save"});
+            QCOMPARE(r.status, 1);
+            QVERIFY2(r.err.contains("another Vantrim is saving into " + f.folder), qPrintable(r.err));
+            QCOMPARE(readFile(sys::join(f.folder, "autoexec.cfg")),
+                     before.value(sys::join(f.folder, "autoexec.cfg")));
+        }
+        QCOMPARE(f.run({"--set", "mp_c4timer=45", "--save"}).status, 0);
+        QVERIFY(readFile(sys::join(f.folder, "autoexec.cfg")).contains("\r\nmp_c4timer 45\r\n"));
     }
 
     void saveFailureSaysWhy() {
