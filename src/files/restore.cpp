@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/restore.h"
 
+#include "files/save_transaction.h"
+
 #include "files/save.h"
 #include "platform/system.h"
 #include "platform/textfile.h"
@@ -220,64 +222,27 @@ RestoreOutcome restoreBackupSet(const BackupSet& set, const QString& gamepath, B
                 QStringLiteral("The current files could not be backed up to ") + backups.lastSet() +
                     QStringLiteral(".\r\nNothing was restored."),
                 kRestoreError};
-    // What each file held before, from the backup just made: what a failure part-way puts back.
+    // The files go back all or none, under the same record as a Save: a failure part way, a kill or a
+    // power cut puts back what each file held before, from the backup just made.
     const QString undoSet = backups.lastSet();
-    std::map<QString, std::optional<QByteArray>> before;
-    for (const QString& name : now.files + now.absent) {
-        QByteArray bytes;
-        if (Backups::readSetFile(undoSet, name, bytes) == Backups::Trust::Ok)
-            before[name] = std::move(bytes);
-        else
-            before[name] = std::nullopt;
-    }
     const auto sibling = siblingOf(gamepath);
-
-    QStringList touched;
-    const auto undo = [&](const QString& failed) -> RestoreOutcome {
-        QStringList stuck;
-        for (const QString& name : touched) {
-            const QString path = sys::join(gamepath, name);
-            const auto& old = before[name];
-            QByteArray current;
-            const auto status = textfile::load(path, current);
-            if (old ? (status == textfile::ReadStatus::Ok && current == *old) : !lexists(path)) continue;
-            const bool back = old ? textfile::writeAtomic(path, *old) : textfile::remove(path);
-            if (!back) stuck << name;
-        }
-        if (stuck.isEmpty())
-            return {false, false,
-                    QStringLiteral(
-                        "Vantrim could not restore %1, so the files it had restored were put back.\r\n")
-                            .arg(failed) +
-                        asItWas,
-                    kRestoreError};
-        return {false, true,
-                QStringLiteral("Vantrim could not restore %1, and could not put back %2 as it was either.\r\n"
-                               "The files as they were before the restore are in %3.")
-                    .arg(failed, stuck.join(QStringLiteral(", ")), undoSet),
-                kRestoreError};
-    };
-
-    textfile::FolderSync sync;
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        const QString& name = now.files[int(i)];
-        const QString path = sys::join(gamepath, name);
-        touched << name;
-        if (!textfile::writeAtomic(path, copies[i], &sync)) {
-            sync.syncAll();
-            return undo(name);
-        }
-        if (!before[name] && sibling) takeOver(path, *sibling);
-    }
-    for (const QString& name : doomed) {
-        touched << name;
-        if (!textfile::remove(sys::join(gamepath, name))) {
-            sync.syncAll();
-            return undo(name);
-        }
-        sync.add(QFile::encodeName(gamepath));
-    }
-    sync.syncAll();
+    std::map<QString, bool> existed;
+    for (const QString& name : now.files)
+        existed[name] = lexists(sys::join(gamepath, name));
+    std::vector<FileChange> changes;
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        changes.push_back({now.files[int(i)], copies[i]});
+    for (const QString& name : doomed)
+        changes.push_back({name, std::nullopt, true});
+    SaveTransaction transaction(gamepath, undoSet);
+    if (const ReplaceOutcome w = transaction.replace(changes); !w.ok)
+        return {false, !w.putBack, w.message(gamepath), kRestoreError};
+    // A file that did not exist takes the mode and owner of the folder's other game files.
+    if (sibling)
+        for (const QString& name : now.files)
+            if (!existed[name]) takeOver(sys::join(gamepath, name), *sibling);
+    if (const ReplaceOutcome c = transaction.commit(); !c.ok)
+        return {false, true, c.message(gamepath), kRestoreError};
     return {true, true,
             QStringLiteral("The backup of %1 is restored in %2.").arg(timeText(now.time), gamepath),
             QStringLiteral("Success")};
