@@ -18,7 +18,9 @@ const QSet<QByteArray>& programLines() {
     static const QSet<QByteArray> lines = [] {
         QSet<QByteArray> out{QByteArray(ownlines::kHeading)};
         PlainSettings s;
-        for (const console::Line& l : console::parse(autoexecCfg(s)))
+        // The lines are views into the file's bytes, which must live as long as they do.
+        const QByteArray written = autoexecCfg(s);
+        for (const console::Line& l : console::parse(written))
             if (l.text.startsWith("//") || l.text.startsWith("echo ")) out.insert(l.text.toByteArray());
         return out;
     }();
