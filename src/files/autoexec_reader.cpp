@@ -261,7 +261,8 @@ void applyCommand(Settings& settings, const console::Command& c) {
 }
 
 void applyAutoexecItem(Settings& settings, const QByteArray& bytes) {
-    for (const console::Command& c : console::parseLine(bytes).commands)
+    const console::Line line = console::parseLine(bytes);
+    for (const console::Command& c : line.commands)
         applyCommand(settings, c);
 }
 
