@@ -87,6 +87,6 @@ struct AppState {
     // The values the controls cannot show, by console key, as the folder was loaded.
     QHash<QString, OutsideValue> outside;
     // What each file Save writes held when the window last read or wrote it (see fileFingerprints),
-    // so that Save notices a change another program made since.
+    // so that Save notices a change another program made since; empty: nothing is compared.
     QHash<QString, QByteArray> fingerprints;
 };

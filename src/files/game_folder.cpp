@@ -6,7 +6,6 @@
 #include "files/defaults.h"
 #include "files/mapcycle_motd.h"
 #include "files/preferences.h"
-#include "files/save.h"
 #include "platform/preferences.h"
 #include "platform/system.h"
 #include "platform/textfile.h"
@@ -73,6 +72,5 @@ void loadGameFolder(Settings& settings, AppState& state, const Preferences& pref
 
     LoadMapcycle(settings, state, sys::join(state.gamepath, QStringLiteral("mapcycle.txt")));
     LoadMotd(settings, state, sys::join(state.gamepath, QStringLiteral("motd.txt")));
-    state.fingerprints = fileFingerprints(state.gamepath);
     settings.forgetChanges();
 }

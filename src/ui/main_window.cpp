@@ -363,6 +363,9 @@ void MainWindow::openFolder(const QString& testPath) {
     layoutPages();
     // The same reading of the folder as the command line's.
     loadGameFolder(model_, state, services_.prefs);
+    // What the files held as the window read them: Save asks before overwriting another program's
+    // change made since.
+    state.fingerprints = fileFingerprints(state.gamepath);
     ReadTextFile(model_, sys::join(sys::join(state.gamepath, QStringLiteral("maps")),
                                    QStringLiteral("as_forest.txt")));
     netGraphFollowsSetting();
