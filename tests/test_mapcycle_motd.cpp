@@ -218,6 +218,53 @@ class TestMapcycleMotd : public QObject {
         QCOMPARE(::mapcycleBytes(s), bytes);
     }
 
+    // A changed rotation written over the file it was read from keeps the file's order: a map taken
+    // out goes, one taken in comes after the others, further names keep their places (de_dust2 is no
+    // official map here: it is one of them).
+    void rotationKeepsItsOrder_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<int>>("on");  // official maps taken in after loading
+        QTest::addColumn<QList<int>>("off"); // official maps taken out
+        QTest::addColumn<QString>("box");    // the further names after the change; "-": as loaded
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray file = "de_dust, fy_a, de_dust2, cs_italy\r\nfy_b \"my,map\"\r\n";
+        QTest::newRow("a map taken in comes last")
+            << file << QList<int>{14} << QList<int>{} << "-"
+            << QByteArray("de_dust\r\nfy_a\r\nde_dust2\r\ncs_italy\r\nfy_b\r\n\"my,map\"\r\nde_nuke\r\n");
+        QTest::newRow("a map taken out goes")
+            << file << QList<int>{} << QList<int>{13} << "-"
+            << QByteArray("fy_a\r\nde_dust2\r\ncs_italy\r\nfy_b\r\n\"my,map\"\r\n");
+        QTest::newRow("a further name added")
+            << file << QList<int>{} << QList<int>{} << "fy_a\r\nde_dust2\r\nfy_b\r\n\"my,map\"\r\nfy_c"
+            << QByteArray("de_dust\r\nfy_a\r\nde_dust2\r\ncs_italy\r\nfy_b\r\n\"my,map\"\r\nfy_c\r\n");
+        QTest::newRow("a further name taken out")
+            << file << QList<int>{} << QList<int>{} << "fy_a\r\nde_dust2\r\n\"my,map\""
+            << QByteArray("de_dust\r\nfy_a\r\nde_dust2\r\ncs_italy\r\n\"my,map\"\r\n");
+        QTest::newRow("further names reordered in the box")
+            << file << QList<int>{} << QList<int>{} << "fy_b\r\nfy_a\r\nde_dust2\r\n\"my,map\""
+            << QByteArray("de_dust\r\nfy_b\r\nfy_a\r\ncs_italy\r\nde_dust2\r\n\"my,map\"\r\n");
+    }
+    void rotationKeepsItsOrder() {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<int>, on);
+        QFETCH(QList<int>, off);
+        QFETCH(QString, box);
+        QFETCH(QByteArray, written);
+        PlainSettings s;
+        loadMapcycleBytes(s, file);
+        for (int i : on)
+            s.setCheck(Group::Map, i, true);
+        for (int i : off)
+            s.setCheck(Group::Map, i, false);
+        if (box != "-") s.setText("txtextramaps", box);
+        QCOMPARE(::mapcycleBytes(s, file), written);
+        // Read back, the same selection and names.
+        PlainSettings back;
+        loadMapcycleBytes(back, written);
+        for (int i = 0; i < 19; ++i)
+            QCOMPARE(back.check(Group::Map, i), s.check(Group::Map, i));
+    }
+
     void allMapsBytes() {
         PlainSettings s;
         allMapsOn(s);

@@ -25,34 +25,54 @@ void LoadMapcycle(Settings& settings, AppState& state, const QString& path) {
 }
 
 namespace {
-template <class Visit> void forEachMapName(QByteArrayView data, Visit visit) {
-    // Names are separated by blanks, commas and line ends; "//" starts a comment to the end of its
-    // line; a name in double quotes may hold blanks and commas, and ends at its closing quote or at
-    // the end of the line.
-    const qsizetype n = data.size();
-    const auto separates = [](char c) { return c == ',' || static_cast<unsigned char>(c) <= ' '; };
-    qsizetype i = 0;
-    while (i < n) {
-        const char c = data[i];
-        if (separates(c)) {
-            ++i;
-        } else if (c == '/' && i + 1 < n && data[i + 1] == '/') {
-            while (i < n && data[i] != '\r' && data[i] != '\n')
-                ++i;
-        } else if (c == '"') {
-            const qsizetype start = ++i;
-            while (i < n && data[i] != '"' && data[i] != '\r' && data[i] != '\n')
-                ++i;
-            if (i > start) visit(data.sliced(start, i - start));
-            if (i < n && data[i] == '"') ++i;
-        } else {
-            const qsizetype start = i;
-            while (i < n && !separates(data[i]) && data[i] != '"' &&
-                   !(data[i] == '/' && i + 1 < n && data[i + 1] == '/'))
-                ++i;
-            visit(data.sliced(start, i - start));
+// The names of a map rotation one after another. Names are separated by blanks, commas and line ends;
+// "//" starts a comment to the end of its line; a name in double quotes may hold blanks and commas,
+// and ends at its closing quote or at the end of the line.
+class MapNameCursor {
+  public:
+    explicit MapNameCursor(QByteArrayView data) : data_(data) {}
+    bool next(QByteArrayView& name) {
+        const qsizetype n = data_.size();
+        while (i_ < n) {
+            const char c = data_[i_];
+            if (separates(c)) {
+                ++i_;
+            } else if (c == '/' && i_ + 1 < n && data_[i_ + 1] == '/') {
+                while (i_ < n && data_[i_] != '\r' && data_[i_] != '\n')
+                    ++i_;
+            } else if (c == '"') {
+                const qsizetype start = ++i_;
+                while (i_ < n && data_[i_] != '"' && data_[i_] != '\r' && data_[i_] != '\n')
+                    ++i_;
+                const qsizetype end = i_;
+                if (i_ < n && data_[i_] == '"') ++i_;
+                if (end > start) {
+                    name = data_.sliced(start, end - start);
+                    return true;
+                }
+            } else {
+                const qsizetype start = i_;
+                while (i_ < n && !separates(data_[i_]) && data_[i_] != '"' &&
+                       !(data_[i_] == '/' && i_ + 1 < n && data_[i_ + 1] == '/'))
+                    ++i_;
+                name = data_.sliced(start, i_ - start);
+                return true;
+            }
         }
+        return false;
     }
+
+  private:
+    static bool separates(char c) { return c == ',' || static_cast<unsigned char>(c) <= ' '; }
+    QByteArrayView data_;
+    qsizetype i_ = 0;
+};
+
+template <class Visit> void forEachMapName(QByteArrayView data, Visit visit) {
+    MapNameCursor cursor(data);
+    QByteArrayView name;
+    while (cursor.next(name))
+        visit(name);
 }
 
 // The index of an official map, or -1.
@@ -71,11 +91,15 @@ std::vector<QByteArray> mapNames(QByteArrayView data) {
 }
 
 namespace {
-QByteArray quotedMapName(const QByteArray& name) {
+// A name as a line of the rotation or of the box holds it: in quotes where it would otherwise read as
+// more than one name.
+void appendMapName(QByteArray& out, QByteArrayView name) {
+    bool quote = name.contains("//");
     for (const char c : name)
-        if (c == ',' || static_cast<unsigned char>(c) <= ' ') return '"' + name + '"';
-    if (name.contains("//")) return '"' + name + '"';
-    return name;
+        quote = quote || c == ',' || static_cast<unsigned char>(c) <= ' ';
+    if (quote) out += '"';
+    out += name;
+    if (quote) out += '"';
 }
 } // namespace
 
@@ -95,7 +119,7 @@ void loadMapcycleBytes(Settings& settings, QByteArray bytes) {
         }
         // One name a line, quoted where the box's line would otherwise read as more than one.
         if (!extras.isEmpty()) extras += "\r\n";
-        extras += quotedMapName(name.toByteArray());
+        appendMapName(extras, name);
     });
     bytes.clear();
     QString text = ansi::decode(extras);
@@ -154,6 +178,43 @@ bool mapcycleChanged(const Settings& settings) {
 QByteArray mapcycleBytes(const Settings& settings, const std::optional<QByteArray>& current) {
     if (!current) return mapcycleBytes(settings);
     const auto maps = catalogue::maps();
+    const QByteArray box = ansi::encode(settings.text("txtextramaps"));
+    QByteArray out;
+    out.reserve(current->size() + 64);
+    const auto put = [&](QByteArrayView name) {
+        appendMapName(out, name);
+        out += "\r\n";
+    };
+
+    // Mostly the box begins with the file's further names in the file's order (maps were taken in or
+    // out above it, or names added after it): then one walk writes the file's order, without a table
+    // of every name a rotation of millions of names would need.
+    {
+        std::vector<bool> listed(kMapCount, false);
+        MapNameCursor file(*current);
+        MapNameCursor inBox(box);
+        QByteArrayView name;
+        QByteArrayView boxed;
+        bool same = true;
+        while (same && file.next(name)) {
+            if (const int i = officialIndex(name); i >= 0) {
+                listed[i] = true;
+                if (settings.check(Group::Map, i)) put(name);
+            } else {
+                same = inBox.next(boxed) && boxed == name;
+                if (same) put(name);
+            }
+        }
+        if (same) {
+            for (int i = 0; i < static_cast<int>(maps.size()); ++i)
+                if (settings.check(Group::Map, i) && !listed[i]) put(maps[i]);
+            while (inBox.next(boxed))
+                put(boxed);
+            return out;
+        }
+        out.clear();
+    }
+
     // The further names in the box, each either one the file held (in the box's order, they take the
     // places such names had in the file) or a new one.
     QHash<QByteArrayView, int> inFile;
@@ -164,7 +225,6 @@ QByteArray mapcycleBytes(const Settings& settings, const std::optional<QByteArra
         else
             ++inFile[name];
     });
-    const QByteArray box = ansi::encode(settings.text("txtextramaps"));
     std::vector<QByteArrayView> old;
     std::vector<QByteArrayView> added;
     forEachMapName(box, [&](QByteArrayView name) {
@@ -177,12 +237,6 @@ QByteArray mapcycleBytes(const Settings& settings, const std::optional<QByteArra
         }
     });
 
-    QByteArray out;
-    out.reserve(current->size() + box.size() + 64);
-    const auto put = [&](QByteArrayView name) {
-        out += quotedMapName(name.toByteArray());
-        out += "\r\n";
-    };
     std::size_t next = 0;
     forEachMapName(*current, [&](QByteArrayView name) {
         if (const int i = officialIndex(name); i >= 0) {
