@@ -8,6 +8,7 @@
 #include "files/game_folder.h"
 #include "files/mapcycle_motd.h"
 #include "game_fixture.h"
+#include "headless_run.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -174,19 +175,8 @@ struct Folder : GameFixture {
         return saveFiles(window, game, prefs, backups);
     }
 
-    struct Run {
-        int status;
-        QString out, err;
-    };
-    Run run(const QStringList& args) {
-        const CommandLine cl = parseCommandLine(QStringList{"vantrim", "--folder", game} + args);
-        if (cl.exitStatus) return {*cl.exitStatus, cl.out, cl.err};
-        QString out, err;
-        QTextStream o(&out), e(&err);
-        const int status = runHeadless(cl, prefs, backups, o, e);
-        o.flush();
-        e.flush();
-        return {status, out, err};
+    HeadlessRun run(const QStringList& args) {
+        return runInProcess(QStringList{"--folder", game} + args, prefs, backups);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "files/game_folder.h"
 #include "files/save.h"
 #include "files/save_transaction.h"
+#include "headless_run.h"
 #include "platform/messagebox.h"
 #include "platform/preferences.h"
 #include "platform/system.h"
@@ -41,24 +42,12 @@ struct Fixture {
         writeFile(sys::join(folder, "motd.txt"), "Welcome\n");
     }
 
-    struct Run {
-        int status;
-        QString out;
-        QString err;
-    };
     // Runs the command line `args` (without the program's name) against this fixture.
-    Run run(QStringList args, bool withFolder = true) const {
+    HeadlessRun run(QStringList args, bool withFolder = true) const {
         if (withFolder) args = QStringList{"--folder", folder} + args;
-        const CommandLine cl = parseCommandLine(QStringList{"vantrim"} + args);
-        if (cl.exitStatus) return {*cl.exitStatus, cl.out, cl.err};
         Preferences prefs(prefsFolder);
         Backups backups(backupRoot);
-        QString out, err;
-        QTextStream o(&out), e(&err);
-        const int status = runHeadless(cl, prefs, backups, o, e);
-        o.flush();
-        e.flush();
-        return {status, out, err};
+        return runInProcess(args, prefs, backups);
     }
 
     // Every file of the fixture with its bytes: the game folder, the preferences and the backups.
