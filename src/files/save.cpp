@@ -55,7 +55,11 @@ std::optional<SavePlan> planSave(const Settings& settings, const QString& gamepa
 
     // The console scripts keep the user's own lines and, for what the user did not change, their own
     // values; the values the game takes from the folder as a whole fill in what a file lacks.
-    FolderScripts scripts = FolderScripts::read(gamepath);
+    // The three scripts are read above already; only the game's config.cfg is read here.
+    FolderScripts scripts;
+    if (QByteArray config; textfile::load(sys::join(gamepath, FolderScripts::fileName(FolderScripts::Config)),
+                                          config) == textfile::ReadStatus::Ok)
+        scripts.bytes[FolderScripts::Config] = std::move(config);
     scripts.bytes[FolderScripts::Autoexec] = plan.before[2];
     scripts.bytes[FolderScripts::Server] = plan.before[3];
     scripts.bytes[FolderScripts::ListenServer] = plan.before[4];
