@@ -71,7 +71,7 @@ QString oneLineText(std::string_view control, QString text);
 // word that is no 0 or 1): Save keeps it until the user changes the setting.
 struct OutsideValue {
     QString file;  // the file the game takes it from
-    QString value; // as the file writes it
+    QString value; // as the file writes it, without quotes
 };
 
 // State the whole window shares besides the settings.

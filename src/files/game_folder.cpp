@@ -68,7 +68,7 @@ void loadGameFolder(Settings& settings, AppState& state, const Preferences& pref
     for (auto it = start.cbegin(); it != start.cend(); ++it)
         if (!showsExactly(it.key(), it.value().value))
             state.outside.insert(QString::fromLatin1(it.key()),
-                                 {it.value().file, ansi::decode(it.value().args)});
+                                 {it.value().file, ansi::decode(it.value().value)});
 
     LoadMapcycle(settings, state, sys::join(state.gamepath, QStringLiteral("mapcycle.txt")));
     LoadMotd(settings, state, sys::join(state.gamepath, QStringLiteral("motd.txt")));
