@@ -5,7 +5,7 @@ add_test(NAME e2e_xvfb
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run.sh $<TARGET_FILE:vantrim> ${CMAKE_SOURCE_DIR})
 set_tests_properties(e2e_xvfb PROPERTIES
   SKIP_RETURN_CODE 77
-  TIMEOUT 120
+  TIMEOUT 240
   # The unit tests run offscreen; this one needs the xcb platform, which run.sh sets itself.
   ENVIRONMENT "QT_QPA_PLATFORM=xcb"
   LABELS "e2e")

@@ -15,7 +15,8 @@ binary=${1:?usage: run.sh <vantrim binary> <source folder>}
 source_dir=${2:?usage: run.sh <vantrim binary> <source folder>}
 expected_dir="$source_dir/tests/e2e/expected"
 
-readonly WAIT=30 # seconds to wait for any one thing to happen before giving up
+readonly WAIT=60 # seconds to wait for any one thing to happen before giving up (a sanitizer build
+# starting beside other tests on a busy machine has needed more than 30)
 
 skip() {
     echo "SKIPPED: $*" >&2
