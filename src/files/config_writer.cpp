@@ -205,14 +205,20 @@ QSet<QByteArray> keysOf(const std::vector<Piece>& pieces) {
     QSet<QByteArray> keys;
     for (const Piece& p : pieces)
         if (p.raw.isEmpty()) keys.insert(p.line.key);
-    // Settings written in another form, or only while they are on: a line of theirs in any form is the
-    // program's wherever the video settings are written.
-    if (keys.contains("drawradar"))
-        for (const char* key : {"hideradar", "gl_texturemode", "gl_polyoffset"})
-            keys.insert(key);
-    return keys;
+    return withOtherForms(std::move(keys));
 }
 } // namespace
+
+QSet<QByteArray> withOtherForms(QSet<QByteArray> keys) {
+    // Settings written in another form, or only while they are on: a line of theirs in any form is the
+    // program's wherever the video settings are written.
+    if (keys.contains("drawradar") || keys.contains("hideradar"))
+        for (const char* key : {"drawradar", "hideradar", "gl_texturemode", "gl_polyoffset"})
+            keys.insert(key);
+    // The game's own switch of client side animation goes with cl_lw.
+    if (keys.contains("cl_lw")) keys.insert("setinfo ghosts");
+    return keys;
+}
 
 QByteArray autoexecCfg(const Settings& s) {
     return render(autoexecPieces(s), s, nullptr, nullptr);

@@ -33,6 +33,9 @@ QByteArray serverCfg(const Settings& settings, const console::HeldValues& own,
 // The keys whose lines are the program's in autoexec.cfg (as the settings are now) and server.cfg.
 QSet<QByteArray> autoexecKeys(const Settings& settings);
 QSet<QByteArray> serverKeys();
+// `keys` with the other commands of the same settings: "hideradar" beside "drawradar", the two video
+// lines written only while on, "setinfo ghosts" beside cl_lw.
+QSet<QByteArray> withOtherForms(QSet<QByteArray> keys);
 // The keys autoexec.cfg writes that the server scripts do not, the connection settings included.
 QSet<QByteArray> clientKeys();
 

@@ -26,17 +26,20 @@ FolderScripts FolderScripts::read(const QString& gamepath) {
     return out;
 }
 
+const QSet<QByteArray>* FolderScripts::sourceKeys(int which) {
+    static const QSet<QByteArray> client = clientKeys();
+    static const QSet<QByteArray> server = serverKeys();
+    return which == Config ? &client : which == Autoexec ? nullptr : &server;
+}
+
 console::HeldValues FolderScripts::startValues() const {
     // Later files win: each takes only the keys it is the game's source for.
-    const QSet<QByteArray> client = clientKeys();
-    const QSet<QByteArray> server = serverKeys();
-    const QSet<QByteArray>* only[kCount] = {&client, nullptr, &server, &server};
     console::HeldValues start;
     for (int i = 0; i < kCount; ++i) {
         if (!bytes[i]) continue;
         const console::HeldValues held = console::heldValues(*bytes[i]);
         for (auto it = held.cbegin(); it != held.cend(); ++it) {
-            if (only[i] && !only[i]->contains(it.key())) continue;
+            if (const auto* only = sourceKeys(i); only && !only->contains(it.key())) continue;
             console::Held value = it.value();
             value.file = fileName(i);
             start.insert(it.key(), std::move(value));
@@ -52,12 +55,9 @@ void loadGameFolder(Settings& settings, AppState& state, const Preferences& pref
                       prefs.read(QStringLiteral("vantrim"), QStringLiteral("init"),
                                  QStringLiteral("showconnection")) == QLatin1String("True"));
     const FolderScripts scripts = FolderScripts::read(state.gamepath);
-    const QSet<QByteArray> client = clientKeys();
-    const QSet<QByteArray> server = serverKeys();
     // The order the game's values win in: config.cfg, then autoexec.cfg, listenserver.cfg, server.cfg.
-    const QSet<QByteArray>* only[FolderScripts::kCount] = {&client, nullptr, &server, &server};
     for (int i = 0; i < FolderScripts::kCount; ++i) {
-        if (scripts.bytes[i]) loadScript(settings, *scripts.bytes[i], only[i]);
+        if (scripts.bytes[i]) loadScript(settings, *scripts.bytes[i], FolderScripts::sourceKeys(i));
         // autoexec.cfg is reported when it cannot be read; the others are often not there at all.
         else if (i == FolderScripts::Autoexec)
             reportAutoexecUnreadable(state);

@@ -19,6 +19,9 @@ struct FolderScripts {
     std::array<std::optional<QByteArray>, kCount> bytes; // nothing: missing or unreadable
 
     static FolderScripts read(const QString& gamepath);
+    // The keys the game takes from script `which`: config.cfg only the client's, the server scripts
+    // only the server's; nothing (every key) for autoexec.cfg.
+    static const QSet<QByteArray>* sourceKeys(int which);
     // What the game takes for each key from them together, each value with the file it comes from:
     // a server setting from server.cfg where it holds the key, else listenserver.cfg, else
     // autoexec.cfg; a client setting from autoexec.cfg, else config.cfg.

@@ -103,11 +103,7 @@ QByteArray usersLines(const QByteArray& current, const QByteArray& written) {
         if (!l.text.startsWith("//") && !l.text.startsWith("echo "))
             for (const console::Command& c : l.commands)
                 ours.insert(console::keyOf(c));
-    if (ours.contains("drawradar") || ours.contains("hideradar"))
-        for (const char* key : {"drawradar", "hideradar", "gl_texturemode", "gl_polyoffset"})
-            ours.insert(key);
-    if (ours.contains("cl_lw")) ours.insert("setinfo ghosts");
-    return usersLines(console::parse(current), ours);
+    return usersLines(console::parse(current), withOtherForms(std::move(ours)));
 }
 
 QByteArray withUsersLines(const QByteArray& written, const QByteArray& kept) {
