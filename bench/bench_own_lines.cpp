@@ -22,6 +22,8 @@
 #include "platform/preferences.h"
 #include "platform/system.h"
 
+#include "floor_save.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -37,32 +39,10 @@
 #include <unistd.h>
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-long long nanos(Clock::duration d) {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
-}
-
+using namespace bench;
 [[noreturn]] void fail(const char* what, const QString& detail = {}) {
     std::fprintf(stderr, "bench_own_lines: %s %s\n", what, qPrintable(detail));
     std::exit(1);
-}
-
-bool copyTree(const QString& from, const QString& to) {
-    if (!QDir().mkpath(to)) return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
-        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(path, target)) return false;
-    }
-    return true;
-}
-
-QByteArray slurp(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A user's autoexec.cfg of `lines` lines: blocks of 25 lines, 7 that say something and 18 empty, and
@@ -101,42 +81,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         fail("cannot write", path);
-}
-
-bool writeAll(int fd, const QByteArray& bytes) {
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n <= 0) return false;
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
-bool syncFolder(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// The floor: the old file read and copied into a new backup folder with fsync, the folder synced, the
-// new bytes written to a temporary name with fsync and renamed over the old file, its folder synced.
-bool writeFloor(const std::string& path, const QByteArray& bytes, const std::string& backupFolder) {
-    if (::mkdir(backupFolder.c_str(), 0755) != 0) return false;
-    const QByteArray old = slurp(QString::fromStdString(path));
-    const std::string copy = backupFolder + "/autoexec.cfg";
-    int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 || !writeAll(fd, old) || ::fsync(fd) != 0 || ::close(fd) != 0) return false;
-    if (!syncFolder(backupFolder)) return false;
-    const std::string temp = path + ".floor-new";
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0 || ::close(fd) != 0) return false;
-    if (::rename(temp.c_str(), path.c_str()) != 0) return false;
-    return syncFolder(path.substr(0, path.rfind('/')));
 }
 
 int count(const QByteArray& text, const QByteArray& line) {
@@ -201,7 +145,10 @@ int main(int argc, char** argv) {
         const std::string folder =
             (work + QStringLiteral("/floor-backups/")).toStdString() + std::to_string(++sets);
         const auto t0 = Clock::now();
-        const bool ok = writeFloor(autoexec.toStdString(), written, folder);
+        // The floor: the old file copied into a backup folder of its own, then the new bytes written to
+        // a temporary name and renamed over it, everything flushed and synced (see floor_save.h).
+        const std::string path = autoexec.toStdString();
+        const bool ok = writeFloor({{path, path + ".floor-new", written, true}}, folder);
         const auto t1 = Clock::now();
         if (!ok) {
             std::perror("floor");
