@@ -10,15 +10,16 @@
 //
 // The last two print "load <wall ns> <processor ns> <peak KiB before> <peak KiB after>". <config> is
 // the preferences folder whose vantrim/vantrim.conf names the sample game folder.
-#include "files/autoexec_reader.h"
-#include "files/mapcycle_motd.h"
-#include "files/save.h"
-#include "platform/folderchooser.h"
-#include "platform/messagebox.h"
-#include "platform/preferences.h"
-#include "platform/system.h"
-#include "ui/appearance.h"
-#include "ui/main_window.h"
+#include "core/files/autoexec_reader.h"
+#include "core/files/mapcycle_motd.h"
+#include "core/io/preferences.h"
+#include "core/io/system.h"
+#include "core/save/save.h"
+#include "gui/appearance.h"
+#include "gui/folderchooser.h"
+#include "gui/main_window.h"
+#include "gui/messagebox.h"
+#include "gui/window_system.h"
 
 #include <QApplication>
 #include <QFile>
@@ -133,17 +134,17 @@ int main(int argc, char** argv) {
 
     // Every page made, as once the user has visited them: the load then fills the widgets themselves
     // (a page not made yet would only keep the text for later).
-    for (const WidgetRow& r : catalogue::widgets())
+    for (const WidgetRow& r : pagelayout::widgets())
         form.control(r.control);
     QCoreApplication::processEvents();
 
     const Measure m;
     if (kind == QLatin1String("mapcycle"))
-        LoadMapcycle(form.model(), form.state, file);
+        readMapcycle(form.model(), form.state, file);
     else if (kind == QLatin1String("motd"))
-        LoadMotd(form.model(), form.state, file);
+        readMotd(form.model(), form.state, file);
     else if (kind == QLatin1String("autoexec"))
-        LoadAutoexec(form.model(), form.state, file);
+        readAutoexec(form.model(), form.state, file);
     else
         return 2;
     // Whatever the widgets put off until the event loop belongs to the load too.

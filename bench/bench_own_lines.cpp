@@ -15,12 +15,12 @@
 // Prints "load <ns>" (loadGameFolder), then per round "round <save ns> <floor ns> <plan ns>", where
 // plan is what Save would write worked out without writing (plannedFiles), in an order that alternates
 // from round to round.
-#include "app/settings.h"
-#include "files/game_folder.h"
-#include "files/own_lines.h"
-#include "files/save.h"
-#include "platform/preferences.h"
-#include "platform/system.h"
+#include "core/files/game_folder.h"
+#include "core/files/own_lines.h"
+#include "core/io/preferences.h"
+#include "core/io/system.h"
+#include "core/save/save.h"
+#include "core/settings/settings.h"
 
 #include "floor_save.h"
 

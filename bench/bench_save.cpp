@@ -13,13 +13,14 @@
 //   fresh    Save into a folder without the five files (so there is nothing to back up)
 //   ffresh   the floor into the same folder without the five files
 // and prints "round <save ns> <floor ns> <fresh ns> <ffresh ns>".
-#include "files/save.h"
-#include "platform/folderchooser.h"
-#include "platform/messagebox.h"
-#include "platform/preferences.h"
-#include "platform/system.h"
-#include "ui/appearance.h"
-#include "ui/main_window.h"
+#include "core/io/preferences.h"
+#include "core/io/system.h"
+#include "core/save/save.h"
+#include "gui/appearance.h"
+#include "gui/folderchooser.h"
+#include "gui/main_window.h"
+#include "gui/messagebox.h"
+#include "gui/window_system.h"
 
 #include "floor_save.h"
 
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
     std::array<QByteArray, 2> prefsBytes;
     bool state = false;
     const auto saveState = [&](bool on) {
-        form.model().setCheck(Group::Launch, 0, on);
+        form.model().setOn(Setting::Lan, on);
         state = on;
         return save();
     };

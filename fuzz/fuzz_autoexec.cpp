@@ -2,12 +2,12 @@
 // autoexec.cfg on arbitrary bytes: the field splitter, the number reader and the rounding on every
 // item, then the whole file applied to a plain record of the settings, and what Save writes from that
 // record read back again.
-#include "app/settings.h"
-#include "files/autoexec_reader.h"
-#include "files/config_writer.h"
-#include "files/defaults.h"
+#include "core/files/autoexec_reader.h"
+#include "core/files/config_writer.h"
+#include "core/io/textfile.h"
+#include "core/settings/defaults.h"
+#include "core/settings/settings.h"
 #include "fuzz_check.h"
-#include "platform/textfile.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -20,38 +20,6 @@
 #include <vector>
 
 namespace {
-// Delimiters found left to right, each search starting after the previous find.
-int countDelimiters(const QString& text, const QString& delimiter) {
-    int count = 0;
-    for (qsizetype at = text.indexOf(delimiter); at >= 0; at = text.indexOf(delimiter, at + delimiter.size()))
-        ++count;
-    return count;
-}
-
-void checkFields(const QString& text, const QString& delimiter) {
-    if (text.isEmpty()) {
-        FUZZ_CHECK(GetFields(text, delimiter, 1, 1).isEmpty());
-        return;
-    }
-    const int count = countDelimiters(text, delimiter);
-    if (count == 0) {
-        for (int k = 1; k <= 3; ++k)
-            FUZZ_CHECK(GetFields(text, delimiter, k, k) == text);
-        return;
-    }
-    // The fields, joined again by the delimiter, give the text back; there is none past the last.
-    FUZZ_CHECK(GetFields(text, delimiter, 1, count + 1) == text);
-    FUZZ_CHECK(GetFields(text, delimiter, count + 2, count + 2).isEmpty());
-    if (count > 32) return; // each field is a walk of its own: keep long inputs fast
-    QStringList fields;
-    for (int k = 1; k <= count + 1; ++k) {
-        fields << GetFields(text, delimiter, k, k);
-        FUZZ_CHECK(!fields.last().contains(delimiter) || delimiter.size() > 1);
-    }
-    FUZZ_CHECK(fields.join(delimiter) == text);
-    if (count >= 2) FUZZ_CHECK(GetFields(text, delimiter, 2, 3) == fields[1] + delimiter + fields[2]);
-}
-
 // The number reader against the C library's, for words that begin with a decimal number (the C
 // library also reads hexadecimal, "inf" and "nan", which the reader does not).
 void checkNumber(const QString& word) {
@@ -94,20 +62,19 @@ void checkRounding(double value) {
 void checkItem(const QByteArray& item) {
     const QString text = ansi::decode(item).toLower();
     checkNumber(text);
-    checkFields(text, QStringLiteral(" "));
-    if (!text.isEmpty()) checkFields(text, text.left(2)); // a longer delimiter, taken from the text itself
-    for (int k = 1; k <= 3; ++k) {
-        const QString word = GetFields(text, QStringLiteral(" "), k, k);
-        checkNumber(word);
-        checkRounding(numberOfWord(word));
-        checkRounding(numberOfWord(word) * 10);
+    const QStringList words = text.split(u' ');
+    for (int k = 0; k < 3 && k < words.size(); ++k) {
+        checkNumber(words[k]);
+        checkRounding(numberOfWord(words[k]));
+        checkRounding(numberOfWord(words[k]) * 10);
     }
 }
 
-std::vector<bool> checksOf(const Settings& s, Group g) {
+// The on/off settings kept outside the console scripts (launch options, maps).
+std::vector<bool> notTheScriptsOf(const Settings& s) {
     std::vector<bool> on;
-    for (int i = 0; i < catalogue::groupSize(g); ++i)
-        on.push_back(s.check(g, i));
+    for (const SchemaRow& r : schema::rows())
+        if (r.kind == Kind::OnOff && r.store != Store::Scripts) on.push_back(s.isOn(r.setting));
     return on;
 }
 
@@ -115,7 +82,7 @@ std::vector<bool> checksOf(const Settings& s, Group g) {
 // The connection values are written only when their setting is on, which is not in the file; the
 // colour sliders have no line that is read back.
 void checkRoundTrip(PlainSettings& loaded) {
-    loaded.setCheck(Group::Client, 2, true);
+    loaded.setOn(Setting::ConnectionSettings, true);
 
     // Most inputs leave the settings as an earlier one did: read each written file once (the memory
     // is bounded by starting afresh now and then).
@@ -126,13 +93,13 @@ void checkRoundTrip(PlainSettings& loaded) {
     seen.insert(written);
 
     PlainSettings reread;
-    LoadDefaults(reread);
-    reread.setCheck(Group::Client, 2, true);
-    for (const char* colour : {"scrollred", "scrollgreen", "scrollblue"})
-        reread.setSlider(colour, loaded.slider(colour));
-    loadAutoexecBytes(reread, written);
+    applyDefaults(reread);
+    reread.setOn(Setting::ConnectionSettings, true);
+    for (Setting colour : {Setting::TextRed, Setting::TextGreen, Setting::TextBlue})
+        reread.setNumber(colour, loaded.number(colour));
+    loadScript(reread, written);
     FUZZ_CHECK(autoexecCfg(reread) == written);
-    FUZZ_CHECK(reread.text("txtservername") == loaded.text("txtservername"));
+    FUZZ_CHECK(reread.text(Setting::ServerName) == loaded.text(Setting::ServerName));
 }
 } // namespace
 
@@ -152,26 +119,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkItem(item);
 
     PlainSettings settings;
-    LoadDefaults(settings);
+    applyDefaults(settings);
     const PlainSettings defaults = settings;
-    loadAutoexecBytes(settings, bytes);
+    loadScript(settings, bytes);
 
     // Sliders stay within their ranges; launch options and maps are not the script's business; the
     // net graph position is one of the box's three entries; the server name holds no line break and
     // no double quote.
-    for (const SliderRow& r : catalogue::sliders()) {
-        const int v = settings.slider(r.control);
+    for (const SchemaRow& r : schema::rows()) {
+        if (r.kind != Kind::Number) continue;
+        const int v = settings.number(r.setting);
         FUZZ_CHECK(v >= r.min && v <= r.max);
     }
-    for (int g = 0; g < kGroupCount; ++g) {
-        const auto group = static_cast<Group>(g);
-        const std::vector<bool> before = checksOf(defaults, group);
-        const std::vector<bool> after = checksOf(settings, group);
-        if (group == Group::Launch || group == Group::Map) FUZZ_CHECK(after == before);
-    }
-    const QString pos = settings.text("cmbnetgraphpos");
+    FUZZ_CHECK(notTheScriptsOf(settings) == notTheScriptsOf(defaults));
+    const QString pos = settings.text(Setting::NetGraphPosition);
     FUZZ_CHECK(pos == u"Bottom right" || pos == u"Center" || pos == u"Left");
-    const QString name = settings.text("txtservername");
+    const QString name = settings.text(Setting::ServerName);
     FUZZ_CHECK(!name.contains(u'"') && !name.contains(u'\r') && !name.contains(u'\n'));
 
     checkRoundTrip(settings);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The delimited item reader and the 8-bit text conversion, on arbitrary bytes.
+#include "core/io/textfile.h"
 #include "fuzz_check.h"
-#include "platform/textfile.h"
 
 #include <QByteArray>
 #include <QString>

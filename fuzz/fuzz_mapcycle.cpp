@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // mapcycle.txt on arbitrary bytes: the Maps page shows the file's selection whatever it showed
 // before, and what Save writes from it reads back the same.
-#include "app/settings.h"
-#include "files/mapcycle_motd.h"
+#include "core/files/mapcycle_motd.h"
+#include "core/io/textfile.h"
+#include "core/settings/settings.h"
 #include "fuzz_check.h"
-#include "platform/textfile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,14 +13,14 @@
 namespace {
 std::vector<bool> maps(const Settings& s) {
     std::vector<bool> on;
-    for (int i = 0; i < catalogue::groupSize(Group::Map); ++i)
-        on.push_back(s.check(Group::Map, i));
+    for (Setting map : schema::officialMaps())
+        on.push_back(s.isOn(map));
     return on;
 }
 
 bool isOfficial(const QString& name) {
-    for (const char* map : catalogue::maps())
-        if (name == QLatin1String(map)) return true;
+    for (Setting map : schema::officialMaps())
+        if (name == QLatin1String(schema::keyOf(map))) return true;
     return false;
 }
 
@@ -43,15 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
     PlainSettings full;
-    for (int i = 0; i < catalogue::groupSize(Group::Map); ++i)
-        full.setCheck(Group::Map, i, true);
-    full.setText("txtextramaps", QStringLiteral("fy_earlier\r\n"));
+    for (Setting map : schema::officialMaps())
+        full.setOn(map, true);
+    full.setText(Setting::FurtherMaps, QStringLiteral("fy_earlier\r\n"));
     PlainSettings empty;
     loadMapcycleBytes(full, bytes);
     loadMapcycleBytes(empty, bytes);
     FUZZ_CHECK(maps(full) == maps(empty));
-    const QString extras = empty.text("txtextramaps");
-    FUZZ_CHECK(full.text("txtextramaps") == extras);
+    const QString extras = empty.text(Setting::FurtherMaps);
+    FUZZ_CHECK(full.text(Setting::FurtherMaps) == extras);
     FUZZ_CHECK(extras.size() <= bytes.size() * 2 + 1);
 
     const QByteArray saved = mapcycleBytes(empty);
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (survivesSave(bytes)) {
         // Save ends the box's text with one line end, and the reader takes it off again.
         FUZZ_CHECK(after == before);
-        FUZZ_CHECK(reread.text("txtextramaps") == extras);
+        FUZZ_CHECK(reread.text(Setting::FurtherMaps) == extras);
         FUZZ_CHECK(mapcycleBytes(reread) == saved);
     }
     return 0;

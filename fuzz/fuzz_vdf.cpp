@@ -2,7 +2,7 @@
 // Steam's libraryfolders.vdf on arbitrary bytes: the reader returns what it could read, what it
 // returns reads back the same once written in either layout, and a whole file in front of the input
 // changes nothing of what the input lists.
-#include "files/steam_library.h"
+#include "core/files/steam_library.h"
 #include "fuzz_check.h"
 
 #include <QByteArray>

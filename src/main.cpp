@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/command_line.h"
-#include "app/headless.h"
-#include "files/save.h"
-#include "platform/folderchooser.h"
-#include "platform/messagebox.h"
-#include "platform/preferences.h"
-#include "platform/system.h"
-#include "ui/appearance.h"
-#include "ui/main_window.h"
+#include "cli/command_line.h"
+#include "cli/headless.h"
+#include "core/io/preferences.h"
+#include "core/io/system.h"
+#include "core/save/save.h"
+#include "gui/appearance.h"
+#include "gui/folderchooser.h"
+#include "gui/main_window.h"
+#include "gui/messagebox.h"
+#include "gui/window_system.h"
 
 #include <QApplication>
 #include <QTimer>

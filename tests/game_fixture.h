@@ -2,10 +2,10 @@
 #pragma once
 // A game folder with the default settings, temporary preferences and backups, for the tests that
 // work on the files without a window.
-#include "files/defaults.h"
-#include "files/save.h"
-#include "platform/preferences.h"
-#include "platform/system.h"
+#include "core/io/preferences.h"
+#include "core/io/system.h"
+#include "core/save/save.h"
+#include "core/settings/defaults.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -21,7 +21,7 @@ struct GameFixture {
 
     GameFixture() {
         QDir().mkpath(sys::join(game, "cl_dlls"));
-        LoadDefaults(settings);
+        applyDefaults(settings);
     }
     QString file(const QString& name) const { return sys::join(game, name); }
     SaveOutcome save() { return saveFiles(settings, game, prefs, backups); }

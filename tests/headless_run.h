@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run of the command line without a window, in this process, with the given preferences and backups.
-#include "app/command_line.h"
-#include "app/headless.h"
-#include "files/backups.h"
-#include "platform/preferences.h"
+#include "cli/command_line.h"
+#include "cli/headless.h"
+#include "core/io/preferences.h"
+#include "core/save/backups.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/autoexec_reader.h"
-#include "files/defaults.h"
-#include "platform/system.h"
-#include "platform/textfile.h"
+#include "core/files/autoexec_reader.h"
+#include "core/io/system.h"
+#include "core/io/textfile.h"
+#include "core/settings/defaults.h"
 #include "testutil.h"
 
 #include <QLocale>
@@ -13,21 +13,24 @@
 #include <random>
 
 namespace {
-// Every value the reader could touch, as "name=value": checks as "img_video(2)", sliders and texts
-// by control name.
+// Every value the reader could touch, as "key=value", by schema key; on/off settings as "on" or "off".
 QMap<QString, QString> snapshot(const Settings& s) {
     QMap<QString, QString> m;
-    for (int g = 0; g < kGroupCount; ++g) {
-        const auto group = static_cast<Group>(g);
-        for (int i = 0; i < catalogue::groupSize(group); ++i)
-            m[QStringLiteral("%1(%2)").arg(QLatin1String(catalogue::imagePrefix(group))).arg(i)] =
-                s.check(group, i) ? QStringLiteral("on") : QStringLiteral("off");
+    for (const SchemaRow& r : schema::rows()) {
+        const QString key = QLatin1String(r.key);
+        switch (r.kind) {
+        case Kind::OnOff:
+            m[key] = s.isOn(r.setting) ? QStringLiteral("on") : QStringLiteral("off");
+            break;
+        case Kind::Number:
+            m[key] = QString::number(s.number(r.setting));
+            break;
+        case Kind::Text:
+        case Kind::Lines:
+            m[key] = s.text(r.setting);
+            break;
+        }
     }
-    for (const SliderRow& r : catalogue::sliders())
-        m[QLatin1String(r.control)] = QString::number(s.slider(r.control));
-    for (const WidgetRow& r : catalogue::widgets())
-        if (r.kind == TextKind::Line || r.kind == TextKind::Multi || r.kind == TextKind::Combo)
-            m[QLatin1String(r.control)] = s.text(r.control);
     return m;
 }
 
@@ -38,30 +41,25 @@ QStringList changes(const QMap<QString, QString>& before, const QMap<QString, QS
     return out;
 }
 
-// Applies "name=value" entries written the way snapshot() names them.
+// Applies "key=value" entries written the way snapshot() names them.
 void apply(Settings& s, const QStringList& entries) {
     for (const QString& e : entries) {
         const qsizetype eq = e.indexOf(u'=');
-        const QString name = e.left(eq);
+        const SchemaRow* row = schema::find(e.left(eq).toStdString());
+        QVERIFY2(row, qPrintable(e));
         const QString value = e.mid(eq + 1);
-        const std::string control = name.toStdString();
-        if (name.startsWith(u"img_")) {
-            const QString prefix = name.left(name.indexOf(u'('));
-            const int index = name.mid(prefix.size() + 1).chopped(1).toInt();
-            for (int g = 0; g < kGroupCount; ++g)
-                if (prefix == QLatin1String(catalogue::imagePrefix(static_cast<Group>(g))))
-                    s.setCheck(static_cast<Group>(g), index, value == u"on");
-        } else if (catalogue::slider(control)) {
-            QVERIFY2(s.setSlider(control, value.toInt()), qPrintable(e));
-        } else {
-            s.setText(control, value);
-        }
+        if (row->kind == Kind::OnOff)
+            s.setOn(row->setting, value == u"on");
+        else if (row->kind == Kind::Number)
+            QVERIFY2(s.setNumber(row->setting, value.toInt()), qPrintable(e));
+        else
+            s.setText(row->setting, value);
     }
 }
 
 // The state the reader normally meets: every setting at its default.
 void setDefaultsLike(Settings& s) {
-    LoadDefaults(s);
+    applyDefaults(s);
 }
 
 const QString kMissingLines = QStringLiteral(
@@ -74,8 +72,6 @@ class TestAutoexecReader : public QObject {
     Q_OBJECT
 
   private slots:
-    void getFields_data();
-    void getFields();
     void numberOfWord_data();
     void numberOfWord();
     void numberOfWordIgnoresLocale();
@@ -88,60 +84,6 @@ class TestAutoexecReader : public QObject {
     void garbage_data();
     void garbage();
 };
-
-void TestAutoexecReader::getFields_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("delimiter");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("last");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("key") << "rate 2500"
-                         << " " << 1 << 1 << "rate";
-    QTest::newRow("value") << "rate 2500"
-                           << " " << 2 << 2 << "2500";
-    QTest::newRow("two blanks: empty value") << "rate  2500"
-                                             << " " << 2 << 2 << "";
-    QTest::newRow("two blanks: third field") << "rate  2500"
-                                             << " " << 3 << 3 << "2500";
-    QTest::newRow("trailing blank") << "rate "
-                                    << " " << 2 << 2 << "";
-    QTest::newRow("no delimiter, field 2") << "drawradar"
-                                           << " " << 2 << 2 << "drawradar";
-    QTest::newRow("no delimiter, field 3") << "drawradar"
-                                           << " " << 3 << 3 << "drawradar";
-    QTest::newRow("too few fields") << "net_graph 1"
-                                    << " " << 3 << 3 << "";
-    QTest::newRow("last field") << "fps_max 72 // comment"
-                                << " " << 4 << 4 << "comment";
-    QTest::newRow("leading delimiter") << " rate"
-                                       << " " << 1 << 1 << "";
-    QTest::newRow("range keeps delimiters") << "a b c d"
-                                            << " " << 2 << 3 << "b c";
-    QTest::newRow("range past the end") << "a b c"
-                                        << " " << 2 << 9 << "b c";
-    QTest::newRow("first below 1") << "a b"
-                                   << " " << 0 << 0 << "a";
-    QTest::newRow("last below first") << "a b c"
-                                      << " " << 2 << 1 << "b";
-    QTest::newRow("empty text") << ""
-                                << " " << 1 << 1 << "";
-    QTest::newRow("empty delimiter") << "a b"
-                                     << "" << 1 << 1 << "";
-    QTest::newRow("longer delimiter") << "a::b::c"
-                                      << "::" << 2 << 2 << "b";
-    QTest::newRow("case counts") << "aXbxc"
-                                 << "x" << 2 << 2 << "c";
-}
-
-void TestAutoexecReader::getFields() {
-    QFETCH(QString, text);
-    QFETCH(QString, delimiter);
-    QFETCH(int, first);
-    QFETCH(int, last);
-    QFETCH(QString, expected);
-    QCOMPARE(GetFields(text, delimiter, first, last), expected);
-}
 
 void TestAutoexecReader::numberOfWord_data() {
     QTest::addColumn<QString>("word");
@@ -228,138 +170,135 @@ void TestAutoexecReader::items_data() {
     using L = QStringList;
 
     // On/off rule
-    QTest::newRow("value 1 switches on") << QByteArray("cl_showfps 1\r\n") << L{} << L{"img_video(1)=on"};
+    QTest::newRow("value 1 switches on") << QByteArray("cl_showfps 1\r\n") << L{} << L{"cl_showfps=on"};
     QTest::newRow("value 0 switches a default off")
-        << QByteArray("r_drawviewmodel 0\r\n") << L{} << L{"img_video(0)=off"};
+        << QByteArray("r_drawviewmodel 0\r\n") << L{} << L{"r_drawviewmodel=off"};
     QTest::newRow("value 0 leaves off") << QByteArray("cl_showfps 0\r\n") << L{} << L{};
     QTest::newRow("0.4 rounds to 0") << QByteArray("mp_friendlyfire 0.4\r\n") << L{}
-                                     << L{"img_server(2)=off"};
-    QTest::newRow("1.4 rounds to 1") << QByteArray("cl_showfps 1.4\r\n") << L{} << L{"img_video(1)=on"};
+                                     << L{"mp_friendlyfire=off"};
+    QTest::newRow("1.4 rounds to 1") << QByteArray("cl_showfps 1.4\r\n") << L{} << L{"cl_showfps=on"};
     QTest::newRow("1.5 rounds to 2") << QByteArray("mp_friendlyfire 1.5\r\n") << L{} << L{};
-    QTest::newRow("1.0 is 1") << QByteArray("cl_showfps 1.0\r\n") << L{} << L{"img_video(1)=on"};
-    QTest::newRow("01 is 1") << QByteArray("net_graph 01\r\n") << L{} << L{"img_client(1)=on"};
-    QTest::newRow("+1 is 1") << QByteArray("hud_fastswitch +1\r\n") << L{} << L{"img_moreclient(0)=on"};
+    QTest::newRow("1.0 is 1") << QByteArray("cl_showfps 1.0\r\n") << L{} << L{"cl_showfps=on"};
+    QTest::newRow("01 is 1") << QByteArray("net_graph 01\r\n") << L{} << L{"net_graph=on"};
+    QTest::newRow("+1 is 1") << QByteArray("hud_fastswitch +1\r\n") << L{} << L{"hud_fastswitch=on"};
     // A value the picture cannot show gives the nearest state; the file keeps its own value.
-    QTest::newRow("2 shows as on") << QByteArray("cl_showfps 2\r\n") << L{} << L{"img_video(1)=on"};
+    QTest::newRow("2 shows as on") << QByteArray("cl_showfps 2\r\n") << L{} << L{"cl_showfps=on"};
     QTest::newRow("on is not 1") << QByteArray("cl_showfps on\r\n") << L{} << L{};
     QTest::newRow("a word reads as 0")
-        << QByteArray("mp_friendlyfire off\r\n") << L{"img_server(2)=on"} << L{"img_server(2)=off"};
+        << QByteArray("mp_friendlyfire off\r\n") << L{"mp_friendlyfire=on"} << L{"mp_friendlyfire=off"};
     QTest::newRow("no value") << QByteArray("mp_friendlyfire\r\n") << L{} << L{};
-    QTest::newRow("server key") << QByteArray("mp_logmessages 1\r\n") << L{} << L{"img_server(10)=on"};
-    QTest::newRow("more server key") << QByteArray("sv_cheats 1\r\n") << L{} << L{"img_moreserver(3)=on"};
+    QTest::newRow("server key") << QByteArray("mp_logmessages 1\r\n") << L{} << L{"mp_logmessages=on"};
+    QTest::newRow("more server key") << QByteArray("sv_cheats 1\r\n") << L{} << L{"sv_cheats=on"};
     QTest::newRow("connection key is read while connection settings are off")
-        << QByteArray("cl_lb 1\r\n") << L{"img_client(2)=off"} << L{"img_client(5)=on"};
+        << QByteArray("cl_lb 1\r\n") << L{"showconnection=off"} << L{"cl_lb=on"};
     QTest::newRow("the last line wins")
         << QByteArray("cl_showfps 1\r\ncl_showfps 0\r\nmp_footsteps 0\r\nmp_footsteps 1\r\n") << L{} << L{};
 
     // Slider rule
-    QTest::newRow("upper-case line") << QByteArray("RATE 5000\r\n") << L{} << L{"scrollrate=5000"};
+    QTest::newRow("upper-case line") << QByteArray("RATE 5000\r\n") << L{} << L{"rate=5000"};
     // Outside the range the slider stands at the nearest end.
-    QTest::newRow("above the range") << QByteArray("rate 50000\r\n") << L{} << L{"scrollrate=20000"};
-    QTest::newRow("below the range") << QByteArray("rate 1499\r\n") << L{} << L{"scrollrate=1500"};
-    QTest::newRow("lowest") << QByteArray("rate 1500\r\n") << L{} << L{"scrollrate=1500"};
-    QTest::newRow("highest") << QByteArray("rate 20000\r\n") << L{} << L{"scrollrate=20000"};
-    QTest::newRow("half down to even")
-        << QByteArray("rate 2500.5\r\n") << L{"scrollrate=1500"} << L{"scrollrate=2500"};
-    QTest::newRow("half up to even") << QByteArray("rate 2501.5\r\n") << L{} << L{"scrollrate=2502"};
-    QTest::newRow("exponent") << QByteArray("rate 1e4\r\n") << L{} << L{"scrollrate=10000"};
+    QTest::newRow("above the range") << QByteArray("rate 50000\r\n") << L{} << L{"rate=20000"};
+    QTest::newRow("below the range") << QByteArray("rate 1499\r\n") << L{} << L{"rate=1500"};
+    QTest::newRow("lowest") << QByteArray("rate 1500\r\n") << L{} << L{"rate=1500"};
+    QTest::newRow("highest") << QByteArray("rate 20000\r\n") << L{} << L{"rate=20000"};
+    QTest::newRow("half down to even") << QByteArray("rate 2500.5\r\n") << L{"rate=1500"} << L{"rate=2500"};
+    QTest::newRow("half up to even") << QByteArray("rate 2501.5\r\n") << L{} << L{"rate=2502"};
+    QTest::newRow("exponent") << QByteArray("rate 1e4\r\n") << L{} << L{"rate=10000"};
     QTest::newRow("beyond 16 bits") << QByteArray("sv_restartround 70000\r\n") << L{}
-                                    << L{"scrollresetinterval=600"};
+                                    << L{"sv_restartround=600"};
     QTest::newRow("no number reads as 0")
-        << QByteArray("mp_freezetime abc\r\n") << L{} << L{"scrollfreezetime=0"};
-    QTest::newRow("no number, 0 out of range") << QByteArray("rate abc\r\n") << L{} << L{"scrollrate=1500"};
+        << QByteArray("mp_freezetime abc\r\n") << L{} << L{"mp_freezetime=0"};
+    QTest::newRow("no number, 0 out of range") << QByteArray("rate abc\r\n") << L{} << L{"rate=1500"};
     // Words are separated as the console separates them.
-    QTest::newRow("two blanks") << QByteArray("rate  5000\r\n") << L{} << L{"scrollrate=5000"};
+    QTest::newRow("two blanks") << QByteArray("rate  5000\r\n") << L{} << L{"rate=5000"};
     QTest::newRow("trailing comment")
-        << QByteArray("fps_max 72 // comment\r\n") << L{"scrollmaxfps=20"} << L{"scrollmaxfps=72"};
-    QTest::newRow("leading blanks") << QByteArray("   rate 5000\r\n") << L{} << L{"scrollrate=5000"};
+        << QByteArray("fps_max 72 // comment\r\n") << L{"fps_max=20"} << L{"fps_max=72"};
+    QTest::newRow("leading blanks") << QByteArray("   rate 5000\r\n") << L{} << L{"rate=5000"};
     QTest::newRow("comment line") << QByteArray("//rate 5000\r\n") << L{} << L{};
-    QTest::newRow("tab after key") << QByteArray("rate\t5000\r\n") << L{} << L{"scrollrate=5000"};
-    QTest::newRow("quoted key and value")
-        << QByteArray("\"fps_max\" \"60\"\r\n") << L{} << L{"scrollmaxfps=60"};
+    QTest::newRow("tab after key") << QByteArray("rate\t5000\r\n") << L{} << L{"rate=5000"};
+    QTest::newRow("quoted key and value") << QByteArray("\"fps_max\" \"60\"\r\n") << L{} << L{"fps_max=60"};
     QTest::newRow("the last value wins")
-        << QByteArray("rate 3000\r\nrate 4000\r\nrate 99999\r\n") << L{} << L{"scrollrate=20000"};
+        << QByteArray("rate 3000\r\nrate 4000\r\nrate 99999\r\n") << L{} << L{"rate=20000"};
     QTest::newRow("a key inside a comment")
         << QByteArray("// defaults: fps_max 72, hud_fastswitch 1\r\n") << L{} << L{};
-    QTest::newRow("commands after a semicolon") << QByteArray("fps_max 60; cl_showfps 1 // mine\r\n") << L{}
-                                                << L{"scrollmaxfps=60", "img_video(1)=on"};
+    QTest::newRow("commands after a semicolon")
+        << QByteArray("fps_max 60; cl_showfps 1 // mine\r\n") << L{} << L{"fps_max=60", "cl_showfps=on"};
     QTest::newRow("a comma is no separator")
-        << QByteArray("fps_max 100, cl_updaterate 40\r\n") << L{} << L{"scrollmaxfps=100"};
+        << QByteArray("fps_max 100, cl_updaterate 40\r\n") << L{} << L{"fps_max=100"};
 
     // Keys with rules of their own
     QTest::newRow("drawradar with a value")
-        << QByteArray("drawradar 0\r\n") << L{"img_video(2)=off"} << L{"img_video(2)=on"};
-    QTest::newRow("drawradar alone") << QByteArray("drawradar\r\n") << L{"img_video(2)=off"}
-                                     << L{"img_video(2)=on"};
-    QTest::newRow("hideradar switches off") << QByteArray("hideradar\r\n") << L{} << L{"img_video(2)=off"};
-    QTest::newRow("hideradar leaves off") << QByteArray("hideradar\r\n") << L{"img_video(2)=off"} << L{};
+        << QByteArray("drawradar 0\r\n") << L{"drawradar=off"} << L{"drawradar=on"};
+    QTest::newRow("drawradar alone") << QByteArray("drawradar\r\n") << L{"drawradar=off"}
+                                     << L{"drawradar=on"};
+    QTest::newRow("hideradar switches off") << QByteArray("hideradar\r\n") << L{} << L{"drawradar=off"};
+    QTest::newRow("hideradar leaves off") << QByteArray("hideradar\r\n") << L{"drawradar=off"} << L{};
     QTest::newRow("texture mode, any case")
-        << QByteArray("gl_texturemode GL_LINEAR_MIPMAP_LINEAR\r\n") << L{} << L{"img_video(5)=on"};
+        << QByteArray("gl_texturemode GL_LINEAR_MIPMAP_LINEAR\r\n") << L{} << L{"gl_texturemode=on"};
     QTest::newRow("texture mode, other value")
-        << QByteArray("gl_texturemode gl_linear\r\n") << L{"img_video(5)=on"} << L{"img_video(5)=off"};
+        << QByteArray("gl_texturemode gl_linear\r\n") << L{"gl_texturemode=on"} << L{"gl_texturemode=off"};
     QTest::newRow("texture mode, no value")
-        << QByteArray("gl_texturemode\r\n") << L{"img_video(5)=on"} << L{};
-    QTest::newRow("polyoffset 20.0") << QByteArray("gl_polyoffset 20.0\r\n") << L{} << L{"img_video(6)=on"};
-    QTest::newRow("polyoffset 4") << QByteArray("gl_polyoffset 4\r\n") << L{"img_video(6)=on"}
-                                  << L{"img_video(6)=off"};
-    QTest::newRow("net_graphpos 2") << QByteArray("net_graphpos 2\r\n") << L{} << L{"cmbnetgraphpos=Center"};
-    QTest::newRow("net_graphpos 3") << QByteArray("net_graphpos 3\r\n") << L{} << L{"cmbnetgraphpos=Left"};
-    QTest::newRow("net_graphpos 1") << QByteArray("net_graphpos 1\r\n") << L{"cmbnetgraphpos=Left"}
-                                    << L{"cmbnetgraphpos=Bottom right"};
+        << QByteArray("gl_texturemode\r\n") << L{"gl_texturemode=on"} << L{};
+    QTest::newRow("polyoffset 20.0") << QByteArray("gl_polyoffset 20.0\r\n") << L{} << L{"gl_polyoffset=on"};
+    QTest::newRow("polyoffset 4") << QByteArray("gl_polyoffset 4\r\n") << L{"gl_polyoffset=on"}
+                                  << L{"gl_polyoffset=off"};
+    QTest::newRow("net_graphpos 2") << QByteArray("net_graphpos 2\r\n") << L{} << L{"net_graphpos=Center"};
+    QTest::newRow("net_graphpos 3") << QByteArray("net_graphpos 3\r\n") << L{} << L{"net_graphpos=Left"};
+    QTest::newRow("net_graphpos 1") << QByteArray("net_graphpos 1\r\n") << L{"net_graphpos=Left"}
+                                    << L{"net_graphpos=Bottom right"};
     QTest::newRow("net_graphpos 0") << QByteArray("net_graphpos 0\r\n") << L{} << L{};
     QTest::newRow("net_graphpos 1.5") << QByteArray("net_graphpos 1.5\r\n") << L{} << L{};
-    QTest::newRow("ghost 0.3") << QByteArray("mp_ghostfrequency 0.3\r\n") << L{} << L{"scrollghostfreq=3"};
+    QTest::newRow("ghost 0.3") << QByteArray("mp_ghostfrequency 0.3\r\n") << L{} << L{"mp_ghostfrequency=3"};
     QTest::newRow("ghost 0.25 to even")
-        << QByteArray("mp_ghostfrequency 0.25\r\n") << L{} << L{"scrollghostfreq=2"};
-    QTest::newRow("ghost 5") << QByteArray("mp_ghostfrequency 5\r\n") << L{} << L{"scrollghostfreq=50"};
+        << QByteArray("mp_ghostfrequency 0.25\r\n") << L{} << L{"mp_ghostfrequency=2"};
+    QTest::newRow("ghost 5") << QByteArray("mp_ghostfrequency 5\r\n") << L{} << L{"mp_ghostfrequency=50"};
     QTest::newRow("ghost 6 out of range")
-        << QByteArray("mp_ghostfrequency 6\r\n") << L{} << L{"scrollghostfreq=50"};
+        << QByteArray("mp_ghostfrequency 6\r\n") << L{} << L{"mp_ghostfrequency=50"};
     QTest::newRow("vote ratio as a fraction")
-        << QByteArray("mp_mapvoteratio 0.66\r\n") << L{} << L{"scrollmapratio=66"};
+        << QByteArray("mp_mapvoteratio 0.66\r\n") << L{} << L{"mp_mapvoteratio=66"};
     QTest::newRow("vote ratio as an older percentage")
-        << QByteArray("mp_mapvoteratio 75\r\n") << L{} << L{"scrollmapratio=75"};
+        << QByteArray("mp_mapvoteratio 75\r\n") << L{} << L{"mp_mapvoteratio=75"};
     QTest::newRow("hostname keeps its case")
-        << QByteArray("HostName My Server\r\n") << L{} << L{"txtservername=My Server"};
-    QTest::newRow("hostname keeps its commas") << QByteArray("hostname my,server, fps_max 30\r\n") << L{}
-                                               << L{"txtservername=my,server, fps_max 30"};
+        << QByteArray("HostName My Server\r\n") << L{} << L{"hostname=My Server"};
+    QTest::newRow("hostname keeps its commas")
+        << QByteArray("hostname my,server, fps_max 30\r\n") << L{} << L{"hostname=my,server, fps_max 30"};
     QTest::newRow("hostname quoted") << QByteArray("hostname \"Tom, Jerry; and Co\"\r\n") << L{}
-                                     << L{"txtservername=Tom, Jerry; and Co"};
+                                     << L{"hostname=Tom, Jerry; and Co"};
     QTest::newRow("hostname after a comma is no command")
-        << QByteArray("fps_max 30,hostname A b\r\n") << L{} << L{"scrollmaxfps=30"};
+        << QByteArray("fps_max 30,hostname A b\r\n") << L{} << L{"fps_max=30"};
     QTest::newRow("hostname ends at a semicolon")
         << QByteArray("hostname Clan Server; rcon_password Tr0ub4dor\r\n") << L{}
-        << L{"txtservername=Clan Server"};
+        << L{"hostname=Clan Server"};
     QTest::newRow("hostname loses blanks and quotes")
-        << QByteArray("hostname  \"x\" \r\n") << L{} << L{"txtservername=x"};
+        << QByteArray("hostname  \"x\" \r\n") << L{} << L{"hostname=x"};
     QTest::newRow("hostname quoted, unclosed") << QByteArray("hostname \"half open\r\nfps_max 30\r\n") << L{}
-                                               << L{"txtservername=half open", "scrollmaxfps=30"};
-    QTest::newRow("hostname empty") << QByteArray("hostname \"\"\r\n") << L{} << L{"txtservername="};
+                                               << L{"hostname=half open", "fps_max=30"};
+    QTest::newRow("hostname empty") << QByteArray("hostname \"\"\r\n") << L{} << L{"hostname="};
     QTest::newRow("hostname with a blank only") << QByteArray("hostname \r\n") << L{} << L{};
     QTest::newRow("hostname alone") << QByteArray("hostname\r\n") << L{} << L{};
-    QTest::newRow("hostname in Windows-1252") << QByteArray("hostname \xC4rger \x80\r\n") << L{}
-                                              << L{QStringLiteral("txtservername=\u00C4rger \u20AC")};
+    QTest::newRow("hostname in Windows-1252")
+        << QByteArray("hostname \xC4rger \x80\r\n") << L{} << L{QStringLiteral("hostname=\u00C4rger \u20AC")};
     QTest::newRow("setinfo ghosts 1")
-        << QByteArray("setinfo ghosts 1\r\n") << L{"img_client(4)=off"} << L{"img_client(4)=on"};
-    QTest::newRow("setinfo ghosts 0") << QByteArray("setinfo ghosts 0\r\n") << L{"img_client(4)=off"} << L{};
+        << QByteArray("setinfo ghosts 1\r\n") << L{"cl_lw=off"} << L{"cl_lw=on"};
+    QTest::newRow("setinfo ghosts 0") << QByteArray("setinfo ghosts 0\r\n") << L{"cl_lw=off"} << L{};
     QTest::newRow("setinfo ghosts 0 switches off")
-        << QByteArray("setinfo ghosts 0\r\n") << L{} << L{"img_client(4)=off"};
+        << QByteArray("setinfo ghosts 0\r\n") << L{} << L{"cl_lw=off"};
     QTest::newRow("setinfo, quoted ghosts")
-        << QByteArray("SETINFO \"ghosts\" 1\r\n") << L{"img_client(4)=off"} << L{"img_client(4)=on"};
+        << QByteArray("SETINFO \"ghosts\" 1\r\n") << L{"cl_lw=off"} << L{"cl_lw=on"};
     QTest::newRow("setinfo, third word keeps its quotes")
-        << QByteArray("setinfo ghosts \"1\"\r\n") << L{"img_client(4)=off"} << L{};
+        << QByteArray("setinfo ghosts \"1\"\r\n") << L{"cl_lw=off"} << L{};
     QTest::newRow("con_color is not read")
         << QByteArray("con_color 255,0,0\r\n") << L{"scrollred=0", "scrollgreen=0", "scrollblue=0"} << L{};
 
     // Quotes
-    QTest::newRow("quoted value") << QByteArray("rate \"2500\"\r\n") << L{"scrollrate=1500"}
-                                  << L{"scrollrate=2500"};
-    QTest::newRow("opening quote only") << QByteArray("rate \"3000\r\n") << L{} << L{"scrollrate=3000"};
-    QTest::newRow("closing quote only") << QByteArray("rate 3000\"\r\n") << L{} << L{"scrollrate=3000"};
+    QTest::newRow("quoted value") << QByteArray("rate \"2500\"\r\n") << L{"rate=1500"} << L{"rate=2500"};
+    QTest::newRow("opening quote only") << QByteArray("rate \"3000\r\n") << L{} << L{"rate=3000"};
+    QTest::newRow("closing quote only") << QByteArray("rate 3000\"\r\n") << L{} << L{"rate=3000"};
     // The console takes a whole quoted line for one word: a command of that name.
     QTest::newRow("whole line quoted") << QByteArray("\"rate 5000\"\r\n") << L{} << L{};
 
     // Items and line ends
-    const L three{"scrollrate=5000", "scrollmaxfps=30", "img_video(1)=on"};
+    const L three{"rate=5000", "fps_max=30", "cl_showfps=on"};
     QTest::newRow("CR LF") << QByteArray("rate 5000\r\nfps_max 30\r\ncl_showfps 1") << L{} << three;
     QTest::newRow("CR only") << QByteArray("rate 5000\rfps_max 30\rcl_showfps 1\r") << L{} << three;
     QTest::newRow("LF only") << QByteArray("rate 5000\nfps_max 30\ncl_showfps 1\n") << L{} << three;
@@ -372,7 +311,7 @@ void TestAutoexecReader::items_data() {
     QTest::newRow("unknown key") << QByteArray("sv_gravity 1\r\n") << L{} << L{};
     QTest::newRow("launch options are no cfg keys")
         << QByteArray("lan 1\r\nconsole 1\r\n32bit 1\r\n") << L{} << L{};
-    QTest::newRow("maps are no cfg keys") << QByteArray("de_dust 1\r\n") << L{"img_map(13)=off"} << L{};
+    QTest::newRow("maps are no cfg keys") << QByteArray("de_dust 1\r\n") << L{"de_dust=off"} << L{};
     QTest::newRow("colour sliders have no key") << QByteArray("scrollred 10\r\n") << L{"scrollred=0"} << L{};
 }
 
@@ -391,7 +330,7 @@ void TestAutoexecReader::items() {
     apply(settings, start);
     const auto before = snapshot(settings);
     AppState state;
-    LoadAutoexec(settings, state, path);
+    readAutoexec(settings, state, path);
 
     QStringList got = changes(before, snapshot(settings));
     got.sort();
@@ -418,7 +357,7 @@ void TestAutoexecReader::cannotOpen() {
     const auto before = snapshot(settings);
     AppState state;
     state.loaderrors = QStringLiteral("- earlier problem\r");
-    LoadAutoexec(settings, state, path);
+    readAutoexec(settings, state, path);
     QCOMPARE(state.loaderrors, QStringLiteral("- earlier problem\r") + kMissingLines);
     QCOMPARE(snapshot(settings), before);
 }
@@ -473,15 +412,16 @@ void TestAutoexecReader::garbage() {
     PlainSettings settings;
     setDefaultsLike(settings);
     AppState state;
-    LoadAutoexec(settings, state, path);
+    readAutoexec(settings, state, path);
     QCOMPARE(state.loaderrors, QString());
     // Whatever was read, every slider is still within its range.
-    for (const SliderRow& r : catalogue::sliders()) {
-        QVERIFY(settings.slider(r.control) >= r.min);
-        QVERIFY(settings.slider(r.control) <= r.max);
+    for (const SchemaRow& r : schema::rows()) {
+        if (r.kind != Kind::Number) continue;
+        QVERIFY(settings.number(r.setting) >= r.min);
+        QVERIFY(settings.number(r.setting) <= r.max);
     }
     if (QByteArray(QTest::currentDataTag()) == "huge server name")
-        QCOMPARE(settings.text("txtservername"), QString(1 << 20, u'A'));
+        QCOMPARE(settings.text(Setting::ServerName), QString(1 << 20, u'A'));
 }
 
 QTEST_APPLESS_MAIN(TestAutoexecReader)

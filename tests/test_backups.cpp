@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Backups of several game folders side by side, and --backups / --restore on the command line.
-#include "app/command_line.h"
-#include "app/headless.h"
-#include "files/restore.h"
-#include "files/save.h"
-#include "platform/preferences.h"
-#include "platform/system.h"
+#include "cli/command_line.h"
+#include "cli/headless.h"
+#include "core/io/preferences.h"
+#include "core/io/system.h"
+#include "core/save/restore.h"
+#include "core/save/save.h"
+#include "gui/restore_dialog.h"
 #include "testutil.h"
-#include "ui/restore_dialog.h"
 
 #include <QDir>
 #include <QJsonDocument>

@@ -57,19 +57,18 @@ class TestBadInput : public QObject {
                       bytes("fps_max\0 80\r\nfps_max 90\0junk\r\n\0\0\r\nmp_c4timer\0 44\r\n")},
                      {"mapcycle.txt", bytes("de_nuke\r\nfy_\0pool\r\n\0")},
                      {"motd.txt", bytes("Hi\0there\r\n")}}
-            << QByteArray() << game << QString() << QStringList{"scrollmaxfps=90"} << QString();
+            << QByteArray() << game << QString() << QStringList{"fps_max=90"} << QString();
         QTest::newRow("20 MB single line")
             << Files{{"autoexec.cfg", "hostname " + huge + "\r\nfps_max 80\r\n"}} << QByteArray() << game
-            << QString() << QStringList{"scrollmaxfps=80"} << QString();
+            << QString() << QStringList{"fps_max=80"} << QString();
         QTest::newRow("20 MB map name and message")
             << Files{{"mapcycle.txt", "de_nuke\r\n" + huge}, {"motd.txt", huge}} << QByteArray() << game
-            << QString() << QStringList{"img_map_14=1"} << QString();
+            << QString() << QStringList{"de_nuke=1"} << QString();
         QTest::newRow("only CRs") << Files{{"autoexec.cfg", QByteArray(1000, '\r') + "fps_max 85\r\r\r"},
                                            {"mapcycle.txt", "\r\r\rde_nuke\r\r"},
                                            {"motd.txt", "\r\r\r"}}
                                   << QByteArray() << game << QString()
-                                  << QStringList{"scrollmaxfps=85", "img_map_14=1", "txtextramaps="}
-                                  << QString();
+                                  << QStringList{"fps_max=85", "de_nuke=1", "maps="} << QString();
         QTest::newRow("unmatched quotes")
             << Files{{"autoexec.cfg",
                       "fps_max 86\r\nhostname \"half open\r\n\"fps_max 99\r\nmp_c4timer 40\r\n"},
@@ -78,14 +77,13 @@ class TestBadInput : public QObject {
             << QByteArray() << game
             << QString()
             // The console takes an opening quote at the start of a line for one word to its end.
-            << QStringList{"scrollmaxfps=86", "txtservername=half open", "txtextramaps=fy_pool_day"}
-            << QString();
+            << QStringList{"fps_max=86", "hostname=half open", "maps=fy_pool_day"} << QString();
         QTest::newRow("autoexec.cfg is a folder")
             << Files{{"autoexec.cfg", kFolder}} << QByteArray() << game << kNoAutoexec
-            << QStringList{"img_map_13=1"} << "autoexec.cfg";
+            << QStringList{"de_dust=1"} << "autoexec.cfg";
         QTest::newRow("mapcycle.txt is a folder")
             << Files{{"mapcycle.txt", kFolder}} << QByteArray() << game << "- Cannot open mapcycle.txt.\r\n"
-            << QStringList{"scrollmaxfps=72"} << "mapcycle.txt";
+            << QStringList{"fps_max=72"} << "mapcycle.txt";
         QTest::newRow("autoexec.cfg a link to itself")
             << Files{{"autoexec.cfg", kLoop}} << QByteArray() << game << kNoAutoexec << QStringList()
             << "autoexec.cfg";
@@ -99,7 +97,7 @@ class TestBadInput : public QObject {
         QTest::newRow("absurd preferences")
             << Files()
             << "[settings]\nscrollred=99999\nscrollgreen=7\nlan=TRUE\nplayers=" + QByteArray(10000, '9')
-            << game << QString() << QStringList{"scrollgreen=7", "img_launch_0=0"} << QString();
+            << game << QString() << QStringList{"scrollgreen=7", "Lan=0"} << QString();
         QTest::newRow("invalid preferences file")
             << Files()
             << bytes("\xff\xfe[[[\n=\n[settings\nscrollred=\"12\n\\\\\\\n[settings]\nport=\x01\x80\n") << game
@@ -150,7 +148,7 @@ class TestBadInput : public QObject {
             QCOMPARE(fx.box.shown()[0].title, QString("Error"));
             QCOMPARE(fx.box.shown()[0].prompt, errors);
             QCOMPARE(f.windowTitle(), QString("Enter CS installation path"));
-            QCOMPARE(f.model().text("txtpath"), game);
+            QCOMPARE(f.texts().text(WindowTexts::FolderPath), game);
             QCOMPARE(::rmdir(rawGame.constData()), 0); // nothing was made in it
             return;
         }
@@ -167,8 +165,9 @@ class TestBadInput : public QObject {
         for (const QString& s : shown)
             QVERIFY2(first.contains(s), qPrintable(s));
         // No box lays out a line of megabytes; one that shows its text cut takes no typing meanwhile.
-        for (const char* name : {"txtservername", "txtmotd", "txtextramaps"}) {
-            const bool huge = f.model().text(name).size() > 1000000;
+        for (const Setting setting : {Setting::ServerName, Setting::MessageOfTheDay, Setting::FurtherMaps}) {
+            const char* name = pagelayout::text(setting)->control;
+            const bool huge = f.model().text(setting).size() > 1000000;
             if (auto* e = f.control<QLineEdit>(name)) {
                 QVERIFY(e->text().size() < 1000000);
                 QCOMPARE(e->isReadOnly(), huge);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built program's command line: what it prints and how it ends, with no display at hand.
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include <QProcess>
 #include <QtTest>

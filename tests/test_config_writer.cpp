@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/autoexec_reader.h"
-#include "files/config_writer.h"
-#include "files/defaults.h"
-#include "platform/system.h"
-#include "platform/textfile.h"
+#include "core/files/autoexec_reader.h"
+#include "core/files/config_writer.h"
+#include "core/io/system.h"
+#include "core/io/textfile.h"
+#include "core/settings/defaults.h"
 #include "testutil.h"
 
 #include <QLocale>
@@ -65,7 +65,7 @@ const char* const kServerBlock = "hostname CS_server\n"
 
 // The values the defaults give; the server name is the one the window starts with.
 void setDefaultsLike(Settings& s) {
-    LoadDefaults(s);
+    applyDefaults(s);
 }
 
 // The lines of `file` between the line `from` and the next empty line.
@@ -141,7 +141,7 @@ class TestConfigWriter : public QObject {
 void TestConfigWriter::autoexecGolden() {
     PlainSettings s;
     setDefaultsLike(s);
-    s.setCheck(Group::Client, 2, false);
+    s.setOn(Setting::ConnectionSettings, false);
     const QByteArray expected = crlf(kBanner) +
                                 crlf("\r\n"
                                      "\r\n"
@@ -216,9 +216,9 @@ void TestConfigWriter::videoLines() {
     QFETCH(QList<QByteArray>, expected);
     PlainSettings s;
     setDefaultsLike(s);
-    s.setCheck(Group::Video, 2, radar);
-    s.setCheck(Group::Video, 5, trilinear);
-    s.setCheck(Group::Video, 6, decalFix);
+    s.setOn(Setting::ShowRadar, radar);
+    s.setOn(Setting::TrilinearFiltering, trilinear);
+    s.setOn(Setting::DecalFlickerFix, decalFix);
     QCOMPARE(section(autoexecCfg(s), "//Video settings"), expected);
 }
 
@@ -255,18 +255,18 @@ void TestConfigWriter::connectionLines() {
     QFETCH(QList<QByteArray>, expected);
     PlainSettings s;
     setDefaultsLike(s);
-    s.setCheck(Group::Client, 1, true);
-    s.setText("cmbnetgraphpos", QStringLiteral("Center"));
-    s.setCheck(Group::Client, 2, connection);
-    QVERIFY(s.setSlider("scrollrate", 4200));
-    QVERIFY(s.setSlider("scrollfromserverrate", 11));
-    QVERIFY(s.setSlider("scrolltoserverrate", 49));
-    s.setCheck(Group::Client, 3, false);
-    s.setCheck(Group::Client, 4, true);
-    s.setCheck(Group::Client, 5, true);
-    s.setCheck(Group::Client, 6, false);
-    s.setCheck(Group::Client, 8, false);
-    s.setCheck(Group::MoreClient, 0, true);
+    s.setOn(Setting::ShowNetGraph, true);
+    s.setText(Setting::NetGraphPosition, QStringLiteral("Center"));
+    s.setOn(Setting::ConnectionSettings, connection);
+    QVERIFY(s.setNumber(Setting::Rate, 4200));
+    QVERIFY(s.setNumber(Setting::UpdateRate, 11));
+    QVERIFY(s.setNumber(Setting::CommandRate, 49));
+    s.setOn(Setting::LagCompensation, false);
+    s.setOn(Setting::ClientAnimation, true);
+    s.setOn(Setting::BloodPrediction, true);
+    s.setOn(Setting::AllowUpload, false);
+    s.setOn(Setting::DownloadInGame, false);
+    s.setOn(Setting::FastSwitch, true);
     QCOMPARE(section(autoexecCfg(s), "//Client settings"), expected);
 }
 
@@ -295,20 +295,20 @@ void TestConfigWriter::netGraphPos() {
     QCOMPARE(netGraphPosValue(text), expected);
     PlainSettings s;
     setDefaultsLike(s);
-    s.setText("cmbnetgraphpos", text);
+    s.setText(Setting::NetGraphPosition, text);
     QCOMPARE(lineWith(autoexecCfg(s), "net_graphpos"), "net_graphpos " + expected.toLatin1());
 }
 
 void TestConfigWriter::conColor() {
     PlainSettings s;
     setDefaultsLike(s);
-    QVERIFY(s.setSlider("scrollred", 255));
-    QVERIFY(s.setSlider("scrollgreen", 0));
-    QVERIFY(s.setSlider("scrollblue", 0));
+    QVERIFY(s.setNumber(Setting::TextRed, 255));
+    QVERIFY(s.setNumber(Setting::TextGreen, 0));
+    QVERIFY(s.setNumber(Setting::TextBlue, 0));
     QCOMPARE(lineWith(autoexecCfg(s), "con_color"), QByteArray("con_color 255,0,0"));
-    QVERIFY(s.setSlider("scrollred", 1));
-    QVERIFY(s.setSlider("scrollgreen", 22));
-    QVERIFY(s.setSlider("scrollblue", 203));
+    QVERIFY(s.setNumber(Setting::TextRed, 1));
+    QVERIFY(s.setNumber(Setting::TextGreen, 22));
+    QVERIFY(s.setNumber(Setting::TextBlue, 203));
     QCOMPARE(lineWith(autoexecCfg(s), "con_color"), QByteArray("con_color 1,22,203"));
     QVERIFY(lineWith(serverCfg(s), "con_color").isEmpty());
 }
@@ -333,7 +333,7 @@ void TestConfigWriter::serverName() {
     QFETCH(QByteArray, expected);
     PlainSettings s;
     setDefaultsLike(s);
-    s.setText("txtservername", name);
+    s.setText(Setting::ServerName, name);
     QCOMPARE(lineWith(autoexecServerBlock(autoexecCfg(s)), "hostname"), expected);
     QCOMPARE(lineWith(serverCfg(s), "hostname"), expected);
 }
@@ -365,7 +365,7 @@ void TestConfigWriter::ghostFrequency() {
 
     PlainSettings s;
     setDefaultsLike(s);
-    if (!s.setSlider("scrollghostfreq", value)) return; // outside the slider: the text alone
+    if (!s.setNumber(Setting::GhostFrequency, value)) return; // outside the slider: the text alone
     const QByteArray line = "mp_ghostfrequency " + expected.toLatin1();
     QCOMPARE(lineWith(autoexecCfg(s), "mp_ghostfrequency"), line);
     QCOMPARE(lineWith(serverCfg(s), "mp_ghostfrequency"), line);
@@ -375,13 +375,24 @@ void TestConfigWriter::serverBlocksAgree() {
     // Every server-block value away from its default, so a line that reads the wrong source shows.
     PlainSettings s;
     setDefaultsLike(s);
-    for (int i = 0; i < catalogue::groupSize(Group::Server); ++i)
-        s.setCheck(Group::Server, i, i % 2 == 0);
-    for (int i = 0; i < catalogue::groupSize(Group::MoreServer); ++i)
-        s.setCheck(Group::MoreServer, i, i % 3 == 0);
-    for (const SliderRow& r : catalogue::sliders())
-        QVERIFY(s.setSlider(r.control, r.max - 1));
-    s.setText("txtservername", QStringLiteral("Block test"));
+    // The server page's on/off settings alternate, the More server page's are on every third.
+    const auto onOffFrom = [](Setting first, Setting last) {
+        std::vector<Setting> out;
+        for (const SchemaRow& r : schema::rows())
+            if (r.kind == Kind::OnOff && indexOf(r.setting) >= indexOf(first) &&
+                indexOf(r.setting) <= indexOf(last))
+                out.push_back(r.setting);
+        return out;
+    };
+    const std::vector<Setting> serverPage = onOffFrom(Setting::SendVelocity, Setting::LogMessages);
+    for (std::size_t i = 0; i < serverPage.size(); ++i)
+        s.setOn(serverPage[i], i % 2 == 0);
+    const std::vector<Setting> more = onOffFrom(Setting::AutoKick, Setting::ServerLagCompensation);
+    for (std::size_t i = 0; i < more.size(); ++i)
+        s.setOn(more[i], i % 3 == 0);
+    for (const SchemaRow& r : schema::rows())
+        if (r.kind == Kind::Number) QVERIFY(s.setNumber(r.setting, r.max - 1));
+    s.setText(Setting::ServerName, QStringLiteral("Block test"));
 
     const QByteArray server = serverCfg(s);
     const QByteArray block = serverCfgBlock(server);
@@ -427,12 +438,14 @@ void TestConfigWriter::roundTrip() {
     QFETCH(QString, nameBack);
 
     PlainSettings written;
-    for (const CheckRow& r : catalogue::checks())
-        if (r.group != Group::Map && r.group != Group::Launch) written.setCheck(r.group, r.index, on);
-    for (const SliderRow& r : catalogue::sliders())
-        QVERIFY(written.setSlider(r.control, atMax ? r.max : (r.min + r.max + 1) / 2));
-    written.setText("cmbnetgraphpos", position);
-    written.setText("txtservername", name);
+    for (const SchemaRow& r : schema::rows()) {
+        if (r.kind == Kind::OnOff && (r.store == Store::Scripts || r.store == Store::WindowState))
+            written.setOn(r.setting, on);
+        if (r.kind == Kind::Number)
+            QVERIFY(written.setNumber(r.setting, atMax ? r.max : (r.min + r.max + 1) / 2));
+    }
+    written.setText(Setting::NetGraphPosition, position);
+    written.setText(Setting::ServerName, name);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -440,28 +453,22 @@ void TestConfigWriter::roundTrip() {
     QVERIFY(textfile::writeAtomic(path, autoexecCfg(written)));
 
     PlainSettings read; // checks off, sliders at their initial positions
-    read.setText("txtservername", QStringLiteral("unchanged"));
+    read.setText(Setting::ServerName, QStringLiteral("unchanged"));
     AppState state;
-    LoadAutoexec(read, state, path);
+    readAutoexec(read, state, path);
     QCOMPARE(state.loaderrors, QString());
 
-    const bool connection = written.check(Group::Client, 2);
-    for (const CheckRow& r : catalogue::checks()) {
-        if (r.group == Group::Map || r.group == Group::Launch || (r.group == Group::Client && r.index == 2))
-            continue;
-        const bool carried = !(r.group == Group::Client && r.index >= 3 && r.index <= 5) || connection;
-        QCOMPARE(read.check(r.group, r.index), carried && written.check(r.group, r.index));
+    const bool connection = written.isOn(Setting::ConnectionSettings);
+    for (const SchemaRow& r : schema::rows()) {
+        const bool carried = r.store == Store::Scripts && (r.section != Section::Connection || connection);
+        if (r.kind == Kind::OnOff && r.store == Store::Scripts)
+            QCOMPARE(read.isOn(r.setting), carried && written.isOn(r.setting));
+        if (r.kind == Kind::Number)
+            QCOMPARE(read.number(r.setting), carried ? written.number(r.setting) : r.initial);
     }
-    QVERIFY(!read.check(Group::Client, 2));
-    for (const SliderRow& r : catalogue::sliders()) {
-        const std::string_view c = r.control;
-        const bool connectionSlider =
-            c == "scrollrate" || c == "scrollfromserverrate" || c == "scrolltoserverrate";
-        const bool carried = r.key && (!connectionSlider || connection);
-        QCOMPARE(read.slider(r.control), carried ? written.slider(r.control) : r.initial);
-    }
-    QCOMPARE(read.text("cmbnetgraphpos"), position);
-    QCOMPARE(read.text("txtservername"), nameBack);
+    QVERIFY(!read.isOn(Setting::ConnectionSettings));
+    QCOMPARE(read.text(Setting::NetGraphPosition), position);
+    QCOMPARE(read.text(Setting::ServerName), nameBack);
 }
 
 void TestConfigWriter::ghostFrequencyRoundTrip() {
@@ -471,11 +478,11 @@ void TestConfigWriter::ghostFrequencyRoundTrip() {
     useCommaLocale();
     for (int v = 1; v <= 50; ++v) {
         PlainSettings written;
-        QVERIFY(written.setSlider("scrollghostfreq", v));
+        QVERIFY(written.setNumber(Setting::GhostFrequency, v));
         PlainSettings read;
         const QByteArray line = lineWith(serverCfg(written), "mp_ghostfrequency");
         applyAutoexecItem(read, line);
-        QCOMPARE(read.slider("scrollghostfreq"), v);
+        QCOMPARE(read.number(Setting::GhostFrequency), v);
     }
 }
 

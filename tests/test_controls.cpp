@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Check images, sliders with their captions, the colour sample and Default settings, on the real
 // window, driven with mouse and keyboard events.
-#include "platform/widgets.h"
-#include "ui/check_picture.h"
-#include "ui/pictures.h"
-#include "ui/sliders.h"
+#include "gui/check_picture.h"
+#include "gui/pictures.h"
+#include "gui/sliders.h"
+#include "gui/widgets.h"
 #include "window_fixture.h"
 #include <QPlainTextEdit>
 
@@ -46,47 +46,46 @@ class ControlsTest : public QObject {
     // Every check group: a click turns the setting over and shows its help; a double click toggles
     // twice; a caption click only explains.
     void checkImages_data() {
-        QTest::addColumn<int>("group");
-        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("label");
-        for (const CheckRow& r : catalogue::checks()) {
-            if (r.group == Group::Map) continue;
-            const QString image = QString("%1_%2").arg(catalogue::imagePrefix(r.group)).arg(r.index);
-            QTest::newRow(qPrintable(image)) << int(r.group) << r.index << QString(r.label);
+        for (const CheckPlace& p : pagelayout::checks()) {
+            if (schema::row(p.setting).store == Store::MapCycle) continue;
+            QTest::newRow(p.image) << QString(p.image) << QString(p.label);
         }
     }
     void checkImages() {
-        QFETCH(int, group);
-        QFETCH(int, index);
+        QFETCH(QString, image);
         QFETCH(QString, label);
-        const Group g = Group(group);
-        const CheckRow& row = *catalogue::check(g, index);
+        const CheckPlace& row = checkNamed(image.toStdString());
+        const Setting setting = row.setting;
         Loaded l(/*connection=*/true);
         MainWindow& f = *l.f;
-        const QString image = QString("%1_%2").arg(catalogue::imagePrefix(g)).arg(index);
         auto* img = f.control<CheckPicture>(image.toStdString());
         QVERIFY(img);
         if (!img->isEnabled()) return; // inside a frame that takes no input
 
-        const bool before = f.model().check(g, index);
+        const bool before = f.model().isOn(setting);
         QTest::mouseClick(img, Qt::LeftButton);
-        QCOMPARE(f.model().check(g, index), !before);
+        QCOMPARE(f.model().isOn(setting), !before);
         QCOMPARE(pictureOf(f, image), !before);
         l.fx.finishTyping();
-        QCOMPARE(f.helpLine().shown(), QString(row.help));
+        QCOMPARE(f.helpLine().shown(), QString(helpOf(setting)));
 
         doubleClick(img);
-        QCOMPARE(f.model().check(g, index), !before);
+        QCOMPARE(f.model().isOn(setting), !before);
         // Away from the double click's spot, so it is a click of its own.
         QTest::mouseClick(img, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(f.model().check(g, index), before);
+        QCOMPARE(f.model().isOn(setting), before);
 
         f.helpLine().show("x");
         l.fx.finishTyping();
         QTest::mouseClick(f.control<QLabel>(label.toStdString()), Qt::LeftButton);
-        QCOMPARE(f.model().check(g, index), before);
+        QCOMPARE(f.model().isOn(setting), before);
         l.fx.finishTyping();
-        QCOMPARE(f.helpLine().shown(), QString(row.labelHelp ? row.labelHelp : "x"));
+        const char* captionHelp = row.captionClick == CaptionClick::Silent ? "x"
+                                  : row.captionHelp                        ? row.captionHelp
+                                                                           : helpOf(setting);
+        QCOMPARE(f.helpLine().shown(), QString(captionHelp));
     }
 
     void doubleClickShowsHelpTwice() {
@@ -123,15 +122,15 @@ class ControlsTest : public QObject {
         QCOMPARE(Preferences(l.fx.root.filePath("config")).read("vantrim", "init", "showconnection"),
                  QString("False"));
         // A disabled frame takes no input and keeps its values.
-        const int rate = f.model().slider("scrollrate");
+        const int rate = f.model().number(Setting::Rate);
         QTest::mouseClick(f.control<CheckPicture>("img_client_3"), Qt::LeftButton);
         QTest::keyClick(f.control("scrollrate"), Qt::Key_Right);
-        QCOMPARE(f.model().slider("scrollrate"), rate);
-        QVERIFY(f.model().check(Group::Client, 3));
+        QCOMPARE(f.model().number(Setting::Rate), rate);
+        QVERIFY(f.model().isOn(Setting::LagCompensation));
 
         // Launch options rebuild the shortcut line at once.
         QTest::mouseClick(f.control<CheckPicture>("img_launch_6"), Qt::LeftButton);
-        QCOMPARE(f.model().text("txtshortcut"), QString("-game cstrike -console -players 8"));
+        QCOMPARE(f.texts().text(WindowTexts::LaunchLine), QString("-game cstrike -console -players 8"));
     }
 
     void captions_data() {
@@ -157,7 +156,7 @@ class ControlsTest : public QObject {
         QFETCH(QString, slider);
         QFETCH(int, value);
         QFETCH(QString, caption);
-        const SliderRow& row = *catalogue::slider(slider.toStdString());
+        const SliderPlace& row = sliderNamed(slider.toStdString());
         QCOMPARE(sliderCaption(row.rule, row.unit, value, QLocale::c()), caption);
     }
 
@@ -169,9 +168,9 @@ class ControlsTest : public QObject {
     void valueLabelsAfterLoading() {
         Loaded l;
         MainWindow& f = *l.f;
-        for (const SliderRow& r : catalogue::sliders())
+        for (const SliderPlace& r : pagelayout::sliders())
             QCOMPARE(f.control<QLabel>(r.valueLabel)->text(),
-                     sliderCaption(r.rule, r.unit, f.model().slider(r.control)));
+                     sliderCaption(r.rule, r.unit, f.model().number(r.setting)));
         QCOMPARE(f.control<QLabel>("lblresetinterval")->text(), QString("Off"));
         QCOMPARE(f.control<QLabel>("lblcalculatepackets")->text(), QString("1 packets"));
     }
@@ -192,7 +191,7 @@ class ControlsTest : public QObject {
         QFETCH(bool, onChange);
         QFETCH(bool, onScroll);
         QFETCH(bool, onFocus);
-        const SliderRow& row = *catalogue::slider(slider.toStdString());
+        const SliderPlace& row = sliderNamed(slider.toStdString());
         Loaded l;
         MainWindow& f = *l.f;
         auto* bar = f.control<ScrollBar>(row.control);
@@ -201,7 +200,7 @@ class ControlsTest : public QObject {
             l.fx.finishTyping();
             action();
             l.fx.finishTyping();
-            return f.helpLine().shown() == QString(row.help);
+            return f.helpLine().shown() == QString(helpOf(row.setting));
         };
         const int step = bar->value() == bar->maximum() ? -1 : 1;
         QCOMPARE(shows([&] {
@@ -235,7 +234,7 @@ class ControlsTest : public QObject {
         MainWindow& f = fx.load();
         f.show();
         fx.finishTyping();
-        QCOMPARE(f.model().slider("scrollmaxfps"), 100);
+        QCOMPARE(f.model().number(Setting::MaxFps), 100);
         const auto focus = [&](const char* control) {
             f.control("cmdvideo")->setFocus();
             f.activateWindow();
@@ -249,13 +248,13 @@ class ControlsTest : public QObject {
         f.showPage(PageId::Client);
         QCOMPARE(focus("scrollmaxfps"),
                  QString(" autoexec.cfg has fps_max 101, beyond this control: kept until you change it."));
-        f.model().setSlider("scrollmaxfps", 99);
-        QCOMPARE(focus("scrollmaxfps"), QString(catalogue::slider("scrollmaxfps")->help));
+        f.model().setNumber(Setting::MaxFps, 99);
+        QCOMPARE(focus("scrollmaxfps"), QString(helpOf(Setting::MaxFps)));
 
         f.showPage(PageId::Video);
         f.helpLine().show("-");
         fx.finishTyping();
-        QTest::mouseClick(f.control<QLabel>(catalogue::check(Group::Video, 1)->label), Qt::LeftButton);
+        QTest::mouseClick(f.control<QLabel>(pagelayout::check(Setting::ShowFps)->label), Qt::LeftButton);
         fx.finishTyping();
         QVERIFY2(f.helpLine().shown().startsWith(" autoexec.cfg has cl_showfps 2,"),
                  qPrintable(f.helpLine().shown()));
@@ -267,20 +266,20 @@ class ControlsTest : public QObject {
         QWidget* bar = f.control("scrollbombtimer");
         QTest::keyClick(bar, Qt::Key_Right);
         QTest::keyClick(bar, Qt::Key_Right);
-        QCOMPARE(f.model().slider("scrollbombtimer"), 47);
+        QCOMPARE(f.model().number(Setting::BombTimer), 47);
         QTest::keyClick(bar, Qt::Key_Left);
-        QCOMPARE(f.model().slider("scrollbombtimer"), 46);
+        QCOMPARE(f.model().number(Setting::BombTimer), 46);
         QCOMPARE(f.control<QLabel>("lblbombtimer")->text(), QString("46 sec"));
     }
 
     void outOfRangeAssignmentFails() {
         Loaded l;
         MainWindow& f = *l.f;
-        QVERIFY(f.model().setSlider("scrollrate", 1500));
-        QVERIFY(!f.model().setSlider("scrollrate", 1499));
-        QVERIFY(!f.model().setSlider("scrollrate", 20001));
-        QCOMPARE(f.model().slider("scrollrate"), 1500);
-        QVERIFY(f.model().setSlider("scrollrate", 20000));
+        QVERIFY(f.model().setNumber(Setting::Rate, 1500));
+        QVERIFY(!f.model().setNumber(Setting::Rate, 1499));
+        QVERIFY(!f.model().setNumber(Setting::Rate, 20001));
+        QCOMPARE(f.model().number(Setting::Rate), 1500);
+        QVERIFY(f.model().setNumber(Setting::Rate, 20000));
     }
 
     // Typing stops at the box's limit; a longer name read from a file is kept whole.
@@ -290,16 +289,16 @@ class ControlsTest : public QObject {
         auto* name = f.control<QLineEdit>("txtservername");
         name->clear();
         QTest::keyClicks(name, QString(35, 'a'));
-        QCOMPARE(f.model().text("txtservername"), QString(30, 'a'));
+        QCOMPARE(f.model().text(Setting::ServerName), QString(30, 'a'));
         const QString longName(40, 'b');
-        f.model().setText("txtservername", longName);
-        QCOMPARE(f.model().text("txtservername"), longName);
+        f.model().setText(Setting::ServerName, longName);
+        QCOMPARE(f.model().text(Setting::ServerName), longName);
         name->end(false);
         QTest::keyClick(name, Qt::Key_C);
-        QCOMPARE(f.model().text("txtservername"), longName);
+        QCOMPARE(f.model().text(Setting::ServerName), longName);
         QTest::keyClick(name, Qt::Key_Backspace);
         QTest::keyClick(name, Qt::Key_C);
-        QCOMPARE(f.model().text("txtservername").size(), 39);
+        QCOMPARE(f.model().text(Setting::ServerName).size(), 39);
     }
 
     // A multi-line box shows a line for each CR LF, lone CR or LF.
@@ -324,16 +323,16 @@ class ControlsTest : public QObject {
         Loaded l;
         MainWindow& f = *l.f;
         auto* box = f.control<QPlainTextEdit>("txtmotd");
-        f.model().setText("txtmotd", raw);
+        f.model().setText(Setting::MessageOfTheDay, raw);
         QCOMPARE(box->blockCount(), lines);
-        QCOMPARE(f.model().text("txtmotd"), raw);
+        QCOMPARE(f.model().text(Setting::MessageOfTheDay), raw);
         box->moveCursor(QTextCursor::End);
         QTest::keyClicks(box, "x");
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClicks(box, "y");
-        QCOMPARE(f.model().text("txtmotd"), raw + "x" + enter + "y");
-        f.model().setText("txtmotd", raw);
-        QCOMPARE(f.model().text("txtmotd"), raw);
+        QCOMPARE(f.model().text(Setting::MessageOfTheDay), raw + "x" + enter + "y");
+        f.model().setText(Setting::MessageOfTheDay, raw);
+        QCOMPARE(f.model().text(Setting::MessageOfTheDay), raw);
     }
 
     void colourSample() {
@@ -343,13 +342,13 @@ class ControlsTest : public QObject {
             return f.control<QLabel>("lblcolorexample")->palette().color(QPalette::WindowText);
         };
         QCOMPARE(colour(), QColor(255, 255, 255));
-        f.model().setSlider("scrollred", 255);
-        f.model().setSlider("scrollgreen", 160);
-        f.model().setSlider("scrollblue", 0);
+        f.model().setNumber(Setting::TextRed, 255);
+        f.model().setNumber(Setting::TextGreen, 160);
+        f.model().setNumber(Setting::TextBlue, 0);
         QCOMPARE(colour().red() + 256 * colour().green() + 65536 * colour().blue(), 41215);
         QCOMPARE(f.control<QLabel>("lblgreen")->text(), QString("160"));
-        f.model().setSlider("scrollred", 0);
-        f.model().setSlider("scrollgreen", 0);
+        f.model().setNumber(Setting::TextRed, 0);
+        f.model().setNumber(Setting::TextGreen, 0);
         QCOMPARE(colour(), QColor(0, 0, 0));
         QCOMPARE(f.control<QLabel>("lblcolorexample")->palette().color(QPalette::Window),
                  QColor(224, 224, 224));
@@ -358,36 +357,36 @@ class ControlsTest : public QObject {
     void defaultSettingsAnsweredNoChangesNothing() {
         Loaded l;
         MainWindow& f = *l.f;
-        f.model().setSlider("scrollmaxfps", 99);
-        f.model().setCheck(Group::Video, 1, true);
+        f.model().setNumber(Setting::MaxFps, 99);
+        f.model().setOn(Setting::ShowFps, true);
         l.fx.box.answer(box::No);
         f.action("mnudefault")->trigger();
         QCOMPARE(l.fx.box.shown().back().prompt,
                  QString("Are you sure you want to load the default settings"));
         QCOMPARE(l.fx.box.shown().back().style, 4);
-        QCOMPARE(f.model().slider("scrollmaxfps"), 99);
-        QVERIFY(f.model().check(Group::Video, 1));
+        QCOMPARE(f.model().number(Setting::MaxFps), 99);
+        QVERIFY(f.model().isOn(Setting::ShowFps));
         l.fx.box.answer(box::Yes);
         f.action("mnudefault")->trigger();
-        QCOMPARE(f.model().slider("scrollmaxfps"), 72);
-        QVERIFY(!f.model().check(Group::Video, 1));
+        QCOMPARE(f.model().number(Setting::MaxFps), 72);
+        QVERIFY(!f.model().isOn(Setting::ShowFps));
         QCOMPARE(pictureOf(f, "img_video_1"), false);
     }
 
     void defaultsKeepNetgraphBoxEnabledAndConnectionOn() {
         Loaded l(/*connection=*/true);
         MainWindow& f = *l.f;
-        f.model().setText("txtservername", "My server");
+        f.model().setText(Setting::ServerName, "My server");
         QTest::mouseClick(f.control<CheckPicture>("img_client_1"), Qt::LeftButton);
-        f.model().setSlider("scrollrate", 9000);
+        f.model().setNumber(Setting::Rate, 9000);
         l.fx.box.answer(box::Yes);
         f.loadDefaults();
-        QVERIFY(!f.model().check(Group::Client, 1));
+        QVERIFY(!f.model().isOn(Setting::ShowNetGraph));
         QVERIFY(f.control("cmbnetgraphpos")->isEnabled());
-        QVERIFY(f.model().check(Group::Client, 2));
+        QVERIFY(f.model().isOn(Setting::ConnectionSettings));
         QVERIFY(f.control("Frame1")->isEnabled());
-        QCOMPARE(f.model().slider("scrollrate"), 2500);
-        QCOMPARE(f.model().text("txtservername"), QString("My server"));
+        QCOMPARE(f.model().number(Setting::Rate), 2500);
+        QCOMPARE(f.model().text(Setting::ServerName), QString("My server"));
     }
 };
 

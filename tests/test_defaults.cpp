@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/defaults.h"
+#include "core/settings/defaults.h"
 
 #include <QtTest>
 
@@ -7,22 +7,22 @@ namespace {
 // Records every change in the order it is made, to see the order the window would see.
 class RecordingSettings final : public Settings {
   public:
-    bool check(Group g, int index) const override { return plain.check(g, index); }
-    void setCheck(Group g, int index, bool on) override {
-        log << QStringLiteral("%1 %2").arg(catalogue::imagePrefix(g)).arg(index);
-        plain.setCheck(g, index, on);
+    bool isOn(Setting s) const override { return plain.isOn(s); }
+    void setOn(Setting s, bool on) override {
+        log << QStringLiteral("on/off ") + QLatin1String(schema::keyOf(s));
+        plain.setOn(s, on);
     }
-    int slider(std::string_view control) const override { return plain.slider(control); }
-    bool setSlider(std::string_view control, int value) override {
-        log << QString::fromLatin1(control.data(), control.size());
-        return plain.setSlider(control, value);
+    int number(Setting s) const override { return plain.number(s); }
+    bool setNumber(Setting s, int value) override {
+        log << QLatin1String(schema::keyOf(s));
+        return plain.setNumber(s, value);
     }
-    QString text(std::string_view control) const override { return plain.text(control); }
-    void setText(std::string_view control, const QString& text) override {
-        log << QString::fromLatin1(control.data(), control.size());
-        plain.setText(control, text);
+    QString text(Setting s) const override { return plain.text(s); }
+    void setText(Setting s, const QString& text) override {
+        log << QLatin1String(schema::keyOf(s));
+        plain.setText(s, text);
     }
-    bool changed(std::string_view id) const override { return plain.changed(id); }
+    bool changed(Setting s) const override { return plain.changed(s); }
     void forgetChanges() override { plain.forgetChanges(); }
     void markAllChanged() override { plain.markAllChanged(); }
 
@@ -30,30 +30,22 @@ class RecordingSettings final : public Settings {
     QStringList log;
 };
 
-// Runs of one image group with rising indexes become "img_x a-b", to keep the expected order short.
+// Runs of on/off settings become "first..last", to keep the expected order short.
 QStringList runs(const QStringList& log) {
     QStringList out;
-    QString group;
-    int first = -1, last = -1;
+    QString first, last;
     auto flush = [&] {
-        if (!group.isEmpty()) out << QStringLiteral("%1 %2-%3").arg(group).arg(first).arg(last);
-        group.clear();
+        if (!first.isEmpty()) out << (first == last ? first : first + QStringLiteral("..") + last);
+        first.clear();
     };
     for (const QString& entry : log) {
-        const QStringList parts = entry.split(' ');
-        if (parts.size() == 2) {
-            const int i = parts[1].toInt();
-            if (parts[0] == group && i == last + 1) {
-                last = i;
-                continue;
-            }
-            flush();
-            group = parts[0];
-            first = last = i;
-        } else {
-            flush();
-            out << entry;
+        if (entry.startsWith(QLatin1String("on/off "))) {
+            last = entry.mid(7);
+            if (first.isEmpty()) first = last;
+            continue;
         }
+        flush();
+        out << entry;
     }
     flush();
     return out;
@@ -61,15 +53,20 @@ QStringList runs(const QStringList& log) {
 
 // Every setting away from its default.
 void scramble(Settings& s) {
-    for (int g = 0; g < kGroupCount; ++g)
-        for (int i = 0; i < catalogue::groupSize(static_cast<Group>(g)); ++i) {
-            const CheckRow* row = catalogue::check(static_cast<Group>(g), i);
-            s.setCheck(static_cast<Group>(g), i, !(row && row->def == Default::On));
+    for (const SchemaRow& r : schema::rows()) {
+        switch (r.kind) {
+        case Kind::OnOff:
+            s.setOn(r.setting, r.def != Default::On);
+            break;
+        case Kind::Number:
+            s.setNumber(r.setting, r.defaultNumber == r.max ? r.min : r.max);
+            break;
+        case Kind::Text:
+        case Kind::Lines:
+            s.setText(r.setting, QStringLiteral("typed in %1").arg(QLatin1String(r.key)));
+            break;
         }
-    for (const SliderRow& r : catalogue::sliders())
-        s.setSlider(r.control, r.def == r.max ? r.min : r.max);
-    for (const char* t : {"cmbnetgraphpos", "txtipaddress", "txtport", "cmbdeafultmap", "txtmaxplayers"})
-        s.setText(t, "changed");
+    }
 }
 } // namespace
 
@@ -77,78 +74,68 @@ class TestDefaults : public QObject {
     Q_OBJECT
 
   private slots:
-    void sliders_data() {
-        QTest::addColumn<QString>("control");
+    void numbers_data() {
+        QTest::addColumn<QString>("key");
         QTest::addColumn<int>("value");
-        const std::pair<const char*, int> rows[] = {{"scrollrate", 2500},
-                                                    {"scrollfromserverrate", 20},
-                                                    {"scrolltoserverrate", 30},
-                                                    {"scrollred", 255},
-                                                    {"scrollgreen", 255},
-                                                    {"scrollblue", 255},
-                                                    {"scrollmsgtime", 6},
-                                                    {"scrolldeathmsgtime", 6},
-                                                    {"scrollmaxfps", 72},
-                                                    {"scrollvisibleshells", 150},
-                                                    {"scrollvisiblesmokepuffs", 150},
-                                                    {"scrollghostfreq", 1},
-                                                    {"scrolldecals", 300},
-                                                    {"scrollbombtimer", 45},
-                                                    {"scrollfreezetime", 6},
-                                                    {"scrollmapratio", 60},
-                                                    {"scrolldecalfreq", 60},
-                                                    {"scrollmaxhostagekills", 2},
-                                                    {"scrollteamdiffer", 2},
-                                                    {"scrollresetinterval", 0},
-                                                    {"scrolltimelimit", 20},
-                                                    {"scrollroundtime", 5},
-                                                    {"scrollcompensate", 500},
-                                                    {"scrollcalculatepackets", 1}};
-        for (const auto& [control, value] : rows)
-            QTest::newRow(control) << QString(control) << value;
+        const std::pair<const char*, int> rows[] = {
+            {"rate", 2500},          {"cl_updaterate", 20},       {"cl_cmdrate", 30},
+            {"scrollred", 255},      {"scrollgreen", 255},        {"scrollblue", 255},
+            {"hud_saytext_time", 6}, {"hud_deathnotice_time", 6}, {"fps_max", 72},
+            {"max_shells", 150},     {"max_smokepuffs", 150},     {"mp_ghostfrequency", 1},
+            {"mp_decals", 300},      {"mp_c4timer", 45},          {"mp_freezetime", 6},
+            {"mp_mapvoteratio", 60}, {"decalfrequency", 60},      {"mp_hostagepenalty", 2},
+            {"mp_limitteams", 2},    {"sv_restartround", 0},      {"mp_timelimit", 20},
+            {"mp_roundtime", 5},     {"sv_maxunlag", 500},        {"sv_unlagsamples", 1}};
+        for (const auto& [key, value] : rows)
+            QTest::newRow(key) << QString(key) << value;
     }
-    void sliders() {
-        QFETCH(QString, control);
+    void numbers() {
+        QFETCH(QString, key);
         QFETCH(int, value);
         PlainSettings s;
         scramble(s);
-        LoadDefaults(s);
-        QCOMPARE(s.slider(control.toStdString()), value);
+        applyDefaults(s);
+        QCOMPARE(s.number(schema::find(key.toStdString())->setting), value);
     }
 
-    void checksAndTexts_data() {
-        QTest::addColumn<int>("group");
-        QTest::addColumn<QList<int>>("on");
-        QTest::addColumn<QList<int>>("off");
-        QTest::newRow("video") << int(Group::Video) << QList<int>{0, 2} << QList<int>{1, 3, 4, 5, 6};
-        QTest::newRow("client") << int(Group::Client) << QList<int>{3, 4, 6, 7, 8} << QList<int>{1, 5};
-        QTest::newRow("more client") << int(Group::MoreClient) << QList<int>{} << QList<int>{0};
-        QTest::newRow("server") << int(Group::Server) << QList<int>{2, 3, 4, 5, 6, 7, 8, 9}
-                                << QList<int>{0, 1, 10};
-        QTest::newRow("more server") << int(Group::MoreServer) << QList<int>{0, 1, 6}
-                                     << QList<int>{2, 3, 4, 5};
-        QList<int> all;
-        for (int i = 0; i < 19; ++i)
-            all << i;
-        QTest::newRow("maps") << int(Group::Map) << all << QList<int>{};
-        QTest::newRow("launch") << int(Group::Launch) << QList<int>{} << QList<int>{0, 1, 2, 3, 4, 5, 6};
+    void onOffAndTexts_data() {
+        QTest::addColumn<QStringList>("on");
+        QTest::addColumn<QStringList>("off");
+        QTest::newRow("video") << QStringList{"r_drawviewmodel", "drawradar"}
+                               << QStringList{"cl_showfps", "cl_himodels", "gl_ztrick", "gl_texturemode",
+                                              "gl_polyoffset"};
+        QTest::newRow("client") << QStringList{"cl_lc", "cl_lw", "cl_allowupload", "cl_allowdownload",
+                                               "cl_download_ingame"}
+                                << QStringList{"net_graph", "cl_lb", "hud_fastswitch"};
+        QTest::newRow("server") << QStringList{"mp_friendlyfire", "mp_friendly_grenade_damage",
+                                               "mp_flashlight",   "mp_falldamage",
+                                               "mp_footsteps",    "mp_forcechasecam",
+                                               "mp_chasecam",     "mp_logfile"}
+                                << QStringList{"sv_sendvelocity", "mp_lowlag", "mp_logmessages"};
+        QTest::newRow("more server") << QStringList{"mp_autokick", "mp_autoteambalance", "sv_unlag"}
+                                     << QStringList{"mp_tkpunish", "sv_cheats", "pausable", "sv_aim"};
+        QStringList maps;
+        for (Setting m : schema::officialMaps())
+            maps << QLatin1String(schema::keyOf(m));
+        QTest::newRow("maps") << maps << QStringList{};
+        QTest::newRow("launch") << QStringList{} << QStringList{"Lan",   "Master", "32bit",  "NumericPing",
+                                                                "NoIPX", "NoJoy",  "Console"};
     }
-    void checksAndTexts() {
-        QFETCH(int, group);
-        QFETCH(QList<int>, on);
-        QFETCH(QList<int>, off);
+    void onOffAndTexts() {
+        QFETCH(QStringList, on);
+        QFETCH(QStringList, off);
         PlainSettings s;
         scramble(s);
-        LoadDefaults(s);
-        for (int i : on)
-            QVERIFY2(s.check(Group(group), i), qPrintable(QString::number(i)));
-        for (int i : off)
-            QVERIFY2(!s.check(Group(group), i), qPrintable(QString::number(i)));
-        QCOMPARE(s.text("cmbnetgraphpos"), QString("Bottom right"));
-        QCOMPARE(s.text("txtipaddress"), QString());
-        QCOMPARE(s.text("txtport"), QString());
-        QCOMPARE(s.text("cmbdeafultmap"), QString());
-        QCOMPARE(s.text("txtmaxplayers"), QString("8"));
+        applyDefaults(s);
+        for (const QString& key : on)
+            QVERIFY2(s.isOn(schema::find(key.toStdString())->setting), qPrintable(key));
+        for (const QString& key : off)
+            QVERIFY2(!s.isOn(schema::find(key.toStdString())->setting), qPrintable(key));
+        QCOMPARE(s.text(Setting::NetGraphPosition), QString("Bottom right"));
+        QCOMPARE(s.text(Setting::IpAddress), QString());
+        QCOMPARE(s.text(Setting::Port), QString());
+        QCOMPARE(s.text(Setting::StartMap), QString());
+        QCOMPARE(s.text(Setting::MaxPlayers), QString("8"));
     }
 
     void leavesTheRestAlone_data() {
@@ -159,62 +146,54 @@ class TestDefaults : public QObject {
     void leavesTheRestAlone() {
         QFETCH(bool, state);
         PlainSettings s;
-        s.setCheck(Group::Client, 2, state);
-        s.setCheck(Group::Client, 0, state);
-        s.setCheck(Group::MoreClient, 1, state);
-        const char* texts[] = {"txtservername", "txtmotd",     "txtextramaps",
-                               "txtmapinfo",    "txtshortcut", "txtpath"};
-        for (const char* t : texts)
-            s.setText(t, QStringLiteral("typed in %1").arg(t));
-        LoadDefaults(s);
-        QCOMPARE(s.check(Group::Client, 2), state);
-        QCOMPARE(s.check(Group::Client, 0), state);
-        QCOMPARE(s.check(Group::MoreClient, 1), state);
-        for (const char* t : texts)
-            QCOMPARE(s.text(t), QStringLiteral("typed in %1").arg(t));
+        s.setOn(Setting::ConnectionSettings, state);
+        const Setting texts[] = {Setting::ServerName, Setting::MessageOfTheDay, Setting::FurtherMaps};
+        for (Setting t : texts)
+            s.setText(t, QStringLiteral("typed in %1").arg(QLatin1String(schema::keyOf(t))));
+        applyDefaults(s);
+        QCOMPARE(s.isOn(Setting::ConnectionSettings), state);
+        for (Setting t : texts)
+            QCOMPARE(s.text(t), QStringLiteral("typed in %1").arg(QLatin1String(schema::keyOf(t))));
     }
 
     void order() {
         // The help line shows the last slider that changed, so the order is part of the behaviour.
         RecordingSettings s;
-        LoadDefaults(s);
-        const QStringList expected{"img_video 0-6",
-                                   "img_client 1-1",
-                                   "cmbnetgraphpos",
+        applyDefaults(s);
+        const QStringList expected{"r_drawviewmodel..net_graph",
+                                   "net_graphpos",
                                    "scrollred",
                                    "scrollgreen",
                                    "scrollblue",
-                                   "scrollrate",
-                                   "scrollfromserverrate",
-                                   "scrolltoserverrate",
-                                   "img_client 3-8",
-                                   "img_moreclient 0-0",
-                                   "scrollmsgtime",
-                                   "scrolldeathmsgtime",
-                                   "scrollmaxfps",
-                                   "scrollvisibleshells",
-                                   "scrollvisiblesmokepuffs",
-                                   "scrollghostfreq",
-                                   "scrolldecals",
-                                   "img_server 0-10",
-                                   "scrollbombtimer",
-                                   "scrollfreezetime",
-                                   "scrollmapratio",
-                                   "scrolldecalfreq",
-                                   "img_moreserver 0-6",
-                                   "scrollmaxhostagekills",
-                                   "scrollteamdiffer",
-                                   "scrollresetinterval",
-                                   "scrolltimelimit",
-                                   "scrollroundtime",
-                                   "scrollcompensate",
-                                   "scrollcalculatepackets",
-                                   "img_map 0-18",
-                                   "img_launch 0-6",
-                                   "txtipaddress",
-                                   "txtport",
-                                   "cmbdeafultmap",
-                                   "txtmaxplayers"};
+                                   "rate",
+                                   "cl_updaterate",
+                                   "cl_cmdrate",
+                                   "cl_lc..hud_fastswitch",
+                                   "hud_saytext_time",
+                                   "hud_deathnotice_time",
+                                   "fps_max",
+                                   "max_shells",
+                                   "max_smokepuffs",
+                                   "mp_ghostfrequency",
+                                   "mp_decals",
+                                   "sv_sendvelocity..mp_logmessages",
+                                   "mp_c4timer",
+                                   "mp_freezetime",
+                                   "mp_mapvoteratio",
+                                   "decalfrequency",
+                                   "mp_autokick..sv_unlag",
+                                   "mp_hostagepenalty",
+                                   "mp_limitteams",
+                                   "sv_restartround",
+                                   "mp_timelimit",
+                                   "mp_roundtime",
+                                   "sv_maxunlag",
+                                   "sv_unlagsamples",
+                                   "as_forest..Console",
+                                   "Ip",
+                                   "Port",
+                                   "Map",
+                                   "Players"};
         QCOMPARE(runs(s.log), expected);
     }
 };

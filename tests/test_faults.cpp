@@ -2,9 +2,9 @@
 // Save through the real window with each of its steps made to fail in turn: the one error box, whole
 // files, the new content before the failure and the old after it, untouched preferences and window,
 // and a second Save that succeeds once the fault is gone.
-#include "files/config_writer.h"
-#include "files/mapcycle_motd.h"
-#include "files/save_transaction.h"
+#include "core/files/config_writer.h"
+#include "core/files/mapcycle_motd.h"
+#include "core/save/save_transaction.h"
 #include "window_fixture.h"
 
 #include <QCryptographicHash>
@@ -101,12 +101,12 @@ class TestFaults : public QObject {
         QVERIFY(fx.box.shown().empty());
 
         // Changes that every file and the preferences carry.
-        f.model().setText("txtmaxplayers", "16");
-        QVERIFY(f.model().setSlider("scrollred", 200));
-        f.model().setCheck(Group::Map, 5, true);
-        f.model().setText("txtmotd", "New message");
-        f.model().setText("txtservername", "New server");
-        if (target == "preferences") f.model().setText("cmbdeafultmap", QString(8000, 'm'));
+        f.model().setText(Setting::MaxPlayers, "16");
+        QVERIFY(f.model().setNumber(Setting::TextRed, 200));
+        f.model().setOn(Setting::MapCsBackalley, true);
+        f.model().setText(Setting::MessageOfTheDay, "New message");
+        f.model().setText(Setting::ServerName, "New server");
+        if (target == "preferences") f.model().setText(Setting::StartMap, QString(8000, 'm'));
         for (int i = 0; i < kGameFiles.size(); ++i)
             QVERIFY(newContent(f, i) != kOld[i]);
 
@@ -208,7 +208,7 @@ class TestFaults : public QObject {
         Preferences stored(fx.root.filePath("config"));
         QCOMPARE(stored.read("vantrim", "settings", "players"), QString("16"));
         QCOMPARE(stored.read("vantrim", "settings", "scrollred"), QString("200"));
-        QCOMPARE(stored.read("vantrim", "settings", "map"), f.model().text("cmbdeafultmap"));
+        QCOMPARE(stored.read("vantrim", "settings", "map"), f.model().text(Setting::StartMap));
         QCOMPARE(snapshot(f), before);
     }
 
@@ -254,7 +254,7 @@ class TestFaults : public QObject {
             QCOMPARE(readFile(fx.file(kGameFiles[i])), kOld[i]);
         QVERIFY(!QFileInfo::exists(passing));
         // What the window shows is what the files hold.
-        QCOMPARE(f.model().text("txtmotd"), QString("Welcome"));
+        QCOMPARE(f.model().text(Setting::MessageOfTheDay), QString("Welcome"));
         if (left == "nothing") {
             QVERIFY(fx.box.shown().empty());
             return;

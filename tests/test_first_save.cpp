@@ -2,11 +2,11 @@
 // The first Save of a folder the user wrote by hand, and the one change after it: the game must see
 // the same values as before except where the user changed a setting. Every check reads the files back
 // the way the game's console reads them, never against what the writer is expected to print.
-#include "app/command_line.h"
-#include "app/headless.h"
-#include "files/console_script.h"
-#include "files/game_folder.h"
-#include "files/mapcycle_motd.h"
+#include "cli/command_line.h"
+#include "cli/headless.h"
+#include "core/files/console_script.h"
+#include "core/files/game_folder.h"
+#include "core/files/mapcycle_motd.h"
 #include "game_fixture.h"
 #include "headless_run.h"
 

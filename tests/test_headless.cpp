@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line without a window: listing, reading, changing, comparing and saving a game folder.
-#include "app/command_line.h"
-#include "app/headless.h"
-#include "files/game_folder.h"
-#include "files/save.h"
-#include "files/save_transaction.h"
+#include "cli/command_line.h"
+#include "cli/headless.h"
+#include "core/files/game_folder.h"
+#include "core/io/preferences.h"
+#include "core/io/system.h"
+#include "core/save/save.h"
+#include "core/save/save_transaction.h"
+#include "gui/commands.h"
+#include "gui/messagebox.h"
 #include "headless_run.h"
-#include "platform/messagebox.h"
-#include "platform/preferences.h"
-#include "platform/system.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ struct Fixture {
 class HeadlessTest : public QObject {
     Q_OBJECT
   private slots:
-    void listsEverySettingInCatalogueOrder() {
+    void listsEverySettingInSchemaOrder() {
         Fixture f;
         const auto r = f.run({"--list"});
         QCOMPARE(r.status, 0);
@@ -81,7 +82,7 @@ class HeadlessTest : public QObject {
             QVERIFY2(r.out.contains(QLatin1String(line)), line);
         // Nothing but the keys: the message of the day and the further map names have none.
         QVERIFY(!r.out.contains("txt"));
-        QVERIFY(r.out.endsWith("\nMap\t\ttext\n"));
+        QVERIFY(r.out.endsWith("\nMap\t\ttext\nPlayers\t8\ttext of at most 2 characters\n"));
     }
 
     // Reading and changing values; none of these writes anything.
@@ -219,14 +220,14 @@ class HeadlessTest : public QObject {
         Preferences prefs(window.prefsFolder);
         Backups backups(window.backupRoot);
         loadGameFolder(settings, state, prefs);
-        settings.setSlider("scrollbombtimer", 45);
-        settings.setText("txtservername", "Clan; server");
-        settings.setCheck(Group::Launch, 0, true);
-        settings.setSlider("scrollghostfreq", 3);
-        settings.setCheck(Group::Map, 8, true);
+        settings.setNumber(Setting::BombTimer, 45);
+        settings.setText(Setting::ServerName, "Clan; server");
+        settings.setOn(Setting::Lan, true);
+        settings.setNumber(Setting::GhostFrequency, 3);
+        settings.setOn(Setting::MapCsItaly, true);
         ScriptedMessageBox box;
         box.answer(box::Yes);
-        SaveCommand(settings, state, prefs, box, backups);
+        saveWithConfirmation(settings, state, prefs, box, backups);
         QCOMPARE(box.shown().back().prompt, "Settings saved!");
 
         for (const QString& name : saveFileNames())

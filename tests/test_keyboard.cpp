@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window for keyboard and screen-reader users: the Tab walk of every page, Space on a check
 // picture, the folder page's keys, the accessibility tree, and the model driving a page never shown.
-#include "ui/check_picture.h"
-#include "ui/sliders.h"
+#include "gui/check_picture.h"
+#include "gui/sliders.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -109,18 +109,15 @@ class KeyboardTest : public QObject {
     void spaceTogglesCheckPicture_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("picture");
-        QTest::addColumn<int>("group");
-        QTest::addColumn<int>("index");
-        QTest::newRow("video") << int(PageId::Video) << "img_video_1" << int(Group::Video) << 1;
-        QTest::newRow("server") << int(PageId::Server) << "img_server_2" << int(Group::Server) << 2;
-        QTest::newRow("map") << int(PageId::Maps) << "img_map_13" << int(Group::Map) << 13;
-        QTest::newRow("launch") << int(PageId::Launch) << "img_launch_6" << int(Group::Launch) << 6;
+        QTest::newRow("video") << int(PageId::Video) << "img_video_1";
+        QTest::newRow("server") << int(PageId::Server) << "img_server_2";
+        QTest::newRow("map") << int(PageId::Maps) << "img_map_13";
+        QTest::newRow("launch") << int(PageId::Launch) << "img_launch_6";
     }
     void spaceTogglesCheckPicture() {
         QFETCH(int, page);
         QFETCH(QString, picture);
-        QFETCH(int, group);
-        QFETCH(int, index);
+        const Setting setting = checkNamed(picture.toStdString()).setting;
         Shown s;
         MainWindow& f = *s.f;
         f.showPage(PageId(page));
@@ -132,14 +129,14 @@ class KeyboardTest : public QObject {
         box->clearFocus();
         box->setFocus(Qt::TabFocusReason);
         QVERIFY(box->grab().toImage() != plain);
-        const bool before = f.model().check(Group(group), index);
+        const bool before = f.model().isOn(setting);
         QTest::keyClick(box, Qt::Key_Space);
-        QCOMPARE(f.model().check(Group(group), index), !before);
+        QCOMPARE(f.model().isOn(setting), !before);
         QCOMPARE(box->isChecked(), !before);
         s.fx.finishTyping();
-        QCOMPARE(f.helpLine().shown(), QString(catalogue::check(Group(group), index)->help));
+        QCOMPARE(f.helpLine().shown(), QString(helpOf(setting)));
         QTest::keyClick(box, Qt::Key_Space);
-        QCOMPARE(f.model().check(Group(group), index), before);
+        QCOMPARE(f.model().isOn(setting), before);
     }
 
     // The folder page at first run: the focus is in the path box, Return presses OK, Escape Abort;
@@ -188,19 +185,19 @@ class KeyboardTest : public QObject {
     void accessibilityTree() {
         Shown s;
         MainWindow& f = *s.f;
-        for (const CheckRow& r : catalogue::checks()) {
-            const QString name = QString("%1_%2").arg(catalogue::imagePrefix(r.group)).arg(r.index);
+        for (const CheckPlace& r : pagelayout::checks()) {
+            const QString name = QString(r.image);
             QWidget* w = f.control(name.toStdString());
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
             QVERIFY2(a, qPrintable(name));
             QCOMPARE(a->role(), QAccessible::CheckBox);
-            QCOMPARE(a->text(QAccessible::Name), QString(r.caption));
-            QCOMPARE(bool(a->state().checked), f.model().check(r.group, r.index));
+            QCOMPARE(a->text(QAccessible::Name), QString(r.caption ? r.caption : schema::keyOf(r.setting)));
+            QCOMPARE(bool(a->state().checked), f.model().isOn(r.setting));
         }
-        f.model().setCheck(Group::Server, 2, !f.model().check(Group::Server, 2));
+        f.model().setOn(Setting::FriendlyFire, !f.model().isOn(Setting::FriendlyFire));
         QCOMPARE(bool(QAccessible::queryAccessibleInterface(f.control("img_server_2"))->state().checked),
-                 f.model().check(Group::Server, 2));
-        for (const SliderRow& r : catalogue::sliders()) {
+                 f.model().isOn(Setting::FriendlyFire));
+        for (const SliderPlace& r : pagelayout::sliders()) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.control(r.control));
             QCOMPARE(a->text(QAccessible::Name), QString(r.title));
             QCOMPARE(a->text(QAccessible::Description), f.control<QLabel>(r.valueLabel)->text());
@@ -219,24 +216,25 @@ class KeyboardTest : public QObject {
         MainWindow& f = *s.f;
         QVERIFY(!f.made(PageId::Client));
         QVERIFY(!f.made(PageId::Launch));
-        f.model().setSlider("scrollrate", 7000);
+        f.model().setNumber(Setting::Rate, 7000);
         s.fx.finishTyping();
-        QCOMPARE(f.helpLine().shown(), QString(catalogue::slider("scrollrate")->help));
-        f.model().setSlider("scrollred", 200);
-        f.model().setCheck(Group::Client, 1, true);
-        f.model().setCheck(Group::Launch, 0, true);
-        QVERIFY(f.model().text("txtshortcut").contains(" +sv_lan 1"));
+        QCOMPARE(f.helpLine().shown(), QString(helpOf(Setting::Rate)));
+        f.model().setNumber(Setting::TextRed, 200);
+        f.model().setOn(Setting::ShowNetGraph, true);
+        f.model().setOn(Setting::Lan, true);
+        QVERIFY(f.texts().text(WindowTexts::LaunchLine).contains(" +sv_lan 1"));
         QVERIFY(!f.made(PageId::Client));
 
         f.showPage(PageId::Client);
         QCOMPARE(f.control<QScrollBar>("scrollrate")->value(), 7000);
         QCOMPARE(f.control<QLabel>("lblratescroller")->text(),
-                 sliderCaption(catalogue::slider("scrollrate")->rule, catalogue::slider("scrollrate")->unit,
-                               7000));
+                 sliderCaption(pagelayout::slider(Setting::Rate)->rule,
+                               pagelayout::slider(Setting::Rate)->unit, 7000));
         QVERIFY(f.control<CheckPicture>("img_client_1")->isChecked());
         QCOMPARE(f.control<QLabel>("lblcolorexample")->palette().color(QPalette::WindowText).red(), 200);
         f.showPage(PageId::Launch);
-        QCOMPARE(f.control<QPlainTextEdit>("txtshortcut")->toPlainText(), f.model().text("txtshortcut"));
+        QCOMPARE(f.control<QPlainTextEdit>("txtshortcut")->toPlainText(),
+                 f.texts().text(WindowTexts::LaunchLine));
     }
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A 12-point desktop font: the window grows with it, every caption is whole, and nothing stands
 // outside the window.
-#include "ui/appearance.h"
+#include "gui/appearance.h"
+#include "gui/window_system.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>

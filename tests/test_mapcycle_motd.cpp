@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/mapcycle_motd.h"
-#include "platform/system.h"
-#include "platform/textfile.h"
+#include "core/files/mapcycle_motd.h"
+#include "core/io/system.h"
+#include "core/io/textfile.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -15,13 +15,13 @@ namespace {
 // and whatever the box held from an earlier folder.
 void allMapsOn(Settings& s) {
     for (int i = 0; i < 19; ++i)
-        s.setCheck(Group::Map, i, true);
+        s.setOn(schema::officialMaps()[i], true);
 }
 
 QList<int> mapsOn(const Settings& s) {
     QList<int> on;
     for (int i = 0; i < 19; ++i)
-        if (s.check(Group::Map, i)) on << i;
+        if (s.isOn(schema::officialMaps()[i])) on << i;
     return on;
 }
 } // namespace
@@ -74,11 +74,11 @@ class TestMapcycleMotd : public QObject {
         PlainSettings s;
         AppState state;
         allMapsOn(s);
-        s.setText("txtextramaps", "from_another_folder\r\n");
-        LoadMapcycle(s, state, path("mapcycle.txt"));
+        s.setText(Setting::FurtherMaps, "from_another_folder\r\n");
+        readMapcycle(s, state, path("mapcycle.txt"));
 
         QCOMPARE(mapsOn(s), on);
-        QCOMPARE(s.text("txtextramaps"), extras);
+        QCOMPARE(s.text(Setting::FurtherMaps), extras);
         QCOMPARE(state.loaderrors, QString());
     }
 
@@ -86,9 +86,9 @@ class TestMapcycleMotd : public QObject {
         QVERIFY(writeFile(path("twice.txt"), "fy_a\r\nde_dust\r\nfy_b\r\n"));
         PlainSettings s;
         AppState state;
-        LoadMapcycle(s, state, path("twice.txt"));
-        LoadMapcycle(s, state, path("twice.txt"));
-        QCOMPARE(s.text("txtextramaps"), QString("fy_a\r\nfy_b"));
+        readMapcycle(s, state, path("twice.txt"));
+        readMapcycle(s, state, path("twice.txt"));
+        QCOMPARE(s.text(Setting::FurtherMaps), QString("fy_a\r\nfy_b"));
         QCOMPARE(mapsOn(s), QList<int>{13});
     }
 
@@ -106,14 +106,14 @@ class TestMapcycleMotd : public QObject {
         PlainSettings s;
         AppState state;
         allMapsOn(s);
-        s.setText("txtextramaps", "kept\r\n");
+        s.setText(Setting::FurtherMaps, "kept\r\n");
         // Two loads in one run: the problem is reported once, and the defaults stand.
-        LoadMapcycle(s, state, file);
-        LoadMapcycle(s, state, file);
+        readMapcycle(s, state, file);
+        readMapcycle(s, state, file);
         QCOMPARE(state.loaderrors, QString("- Cannot open mapcycle.txt.\r\n"));
         QVERIFY(state.mapcycleReported);
         QCOMPARE(mapsOn(s).size(), 19);
-        QCOMPARE(s.text("txtextramaps"), QString("kept\r\n"));
+        QCOMPARE(s.text(Setting::FurtherMaps), QString("kept\r\n"));
         QCOMPARE(QFileInfo(file).isDir(), directory);
     }
 
@@ -130,8 +130,8 @@ class TestMapcycleMotd : public QObject {
         QVERIFY(writeFile(path("big.txt"), file));
         PlainSettings s;
         AppState state;
-        LoadMapcycle(s, state, path("big.txt"));
-        const QString extras = s.text("txtextramaps");
+        readMapcycle(s, state, path("big.txt"));
+        const QString extras = s.text(Setting::FurtherMaps);
         QCOMPARE(extras.count(QLatin1String("\r\n")), n - 1);
         QVERIFY(extras.endsWith(QLatin1String("\r\nfy_999999")));
         QCOMPARE(ansi::encode(extras) + "\r\n", file);
@@ -165,9 +165,9 @@ class TestMapcycleMotd : public QObject {
 
         PlainSettings s;
         AppState state;
-        s.setText("txtmotd", "typed before");
-        LoadMotd(s, state, p);
-        QCOMPARE(s.text("txtmotd"), motd);
+        s.setText(Setting::MessageOfTheDay, "typed before");
+        readMotd(s, state, p);
+        QCOMPARE(s.text(Setting::MessageOfTheDay), motd);
         QCOMPARE(state.loaderrors, errors);
         QCOMPARE(QFileInfo::exists(p), present);
     }
@@ -175,22 +175,19 @@ class TestMapcycleMotd : public QObject {
     void missingMotdReportedEveryTime() {
         PlainSettings s;
         AppState state;
-        LoadMotd(s, state, path("no_motd.txt"));
-        LoadMotd(s, state, path("no_motd.txt"));
+        readMotd(s, state, path("no_motd.txt"));
+        readMotd(s, state, path("no_motd.txt"));
         QCOMPARE(state.loaderrors, QString("Cannot find motd.txt\r\nCannot find motd.txt\r\n"));
     }
 
-    void readTextFile() {
-        PlainSettings s;
+    void mapDescriptionIsReadWhole() {
         QByteArray longText(100000, 'x');
         longText += "\r\nend";
         QVERIFY(writeFile(path("maps/de_dust.txt"), longText));
-        ReadTextFile(s, path("maps/de_dust.txt"));
-        QCOMPARE(s.text("txtmapinfo"), QString::fromLatin1(longText));
+        QCOMPARE(mapDescription(dir_.path(), QStringLiteral("de_dust")), QString::fromLatin1(longText));
 
-        // A missing description empties the box and creates nothing.
-        ReadTextFile(s, path("maps/cs_747.txt"));
-        QCOMPARE(s.text("txtmapinfo"), QString());
+        // A missing description is empty and creates nothing.
+        QCOMPARE(mapDescription(dir_.path(), QStringLiteral("cs_747")), QString());
         QVERIFY(!QFileInfo::exists(path("maps/cs_747.txt")));
     }
 
@@ -213,8 +210,8 @@ class TestMapcycleMotd : public QObject {
         QFETCH(QByteArray, bytes);
         PlainSettings s;
         for (int i : on)
-            s.setCheck(Group::Map, i, true);
-        s.setText("txtextramaps", extras);
+            s.setOn(schema::officialMaps()[i], true);
+        s.setText(Setting::FurtherMaps, extras);
         QCOMPARE(::mapcycleBytes(s), bytes);
     }
 
@@ -253,16 +250,16 @@ class TestMapcycleMotd : public QObject {
         PlainSettings s;
         loadMapcycleBytes(s, file);
         for (int i : on)
-            s.setCheck(Group::Map, i, true);
+            s.setOn(schema::officialMaps()[i], true);
         for (int i : off)
-            s.setCheck(Group::Map, i, false);
-        if (box != "-") s.setText("txtextramaps", box);
+            s.setOn(schema::officialMaps()[i], false);
+        if (box != "-") s.setText(Setting::FurtherMaps, box);
         QCOMPARE(::mapcycleBytes(s, file), written);
         // Read back, the same selection and names.
         PlainSettings back;
         loadMapcycleBytes(back, written);
         for (int i = 0; i < 19; ++i)
-            QCOMPARE(back.check(Group::Map, i), s.check(Group::Map, i));
+            QCOMPARE(back.isOn(schema::officialMaps()[i]), s.isOn(schema::officialMaps()[i]));
     }
 
     void allMapsBytes() {
@@ -278,24 +275,24 @@ class TestMapcycleMotd : public QObject {
     void motdBytes() {
         PlainSettings s;
         QCOMPARE(::motdBytes(s), QByteArray("\r\n"));
-        s.setText("txtmotd", QString::fromUtf8("Hi\r\n\u00e9t\u00e9"));
+        s.setText(Setting::MessageOfTheDay, QString::fromUtf8("Hi\r\n\u00e9t\u00e9"));
         QCOMPARE(::motdBytes(s), QByteArray("Hi\r\n\xe9t\xe9\r\n"));
     }
 
     void saveThenLoad() {
         // What Save writes reads back to the same selection and the same text.
         PlainSettings before;
-        before.setCheck(Group::Map, 0, true);
-        before.setCheck(Group::Map, 18, true);
-        before.setText("txtextramaps", "fy_a\r\nfy_b");
+        before.setOn(Setting::MapAsForest, true);
+        before.setOn(Setting::MapEsTrinity, true);
+        before.setText(Setting::FurtherMaps, "fy_a\r\nfy_b");
         QVERIFY(writeFile(path("round.txt"), ::mapcycleBytes(before)));
 
         PlainSettings after;
         AppState state;
         allMapsOn(after);
-        LoadMapcycle(after, state, path("round.txt"));
+        readMapcycle(after, state, path("round.txt"));
         QCOMPARE(mapsOn(after), (QList<int>{0, 18}));
-        QCOMPARE(after.text("txtextramaps"), QString("fy_a\r\nfy_b"));
+        QCOMPARE(after.text(Setting::FurtherMaps), QString("fy_a\r\nfy_b"));
     }
 };
 

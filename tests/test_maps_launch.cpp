@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Maps page (selection, description, screenshot) and the Commandline page (shortcut line, default-map
 // list), driven through the real widgets.
-#include "platform/widgets.h"
-#include "ui/check_picture.h"
-#include "ui/pictures.h"
+#include "gui/check_picture.h"
+#include "gui/pictures.h"
+#include "gui/widgets.h"
 #include "window_fixture.h"
 #include <QPlainTextEdit>
 
@@ -90,7 +90,7 @@ struct Loaded {
     ~Loaded() { sys::setProgramFolder(QString()); }
 
     void click(const char* name) { QTest::mouseClick(f->control(name), Qt::LeftButton); }
-    QString line() const { return f->model().text("txtshortcut"); }
+    QString line() const { return f->texts().text(WindowTexts::LaunchLine); }
     QComboBox* mapBox() const { return f->control<QComboBox>("cmbdeafultmap"); }
     QStringList mapList() const {
         QStringList items;
@@ -141,7 +141,7 @@ class MapsLaunchTest : public QObject {
         Loaded l;
         MainWindow& f = *l.f;
         l.click("cmdlaunch");
-        for (const char* field : {"txtmaxplayers", "txtipaddress", "txtport", "cmbdeafultmap"})
+        for (Setting field : {Setting::MaxPlayers, Setting::IpAddress, Setting::Port, Setting::StartMap})
             f.model().setText(field, "");
         for (QChar c : options)
             l.click(("img_launch_" + QString(c)).toLatin1().constData());
@@ -157,10 +157,10 @@ class MapsLaunchTest : public QObject {
     void typingTheMapRebuildsAtEachKeystroke() {
         Loaded l;
         MainWindow& f = *l.f;
-        f.model().setCheck(Group::Map, 18, true);
+        f.model().setOn(Setting::MapEsTrinity, true);
         l.click("cmdlaunch");
         QCOMPARE(l.mapList(), QStringList({"de_dust", "es_trinity"}));
-        f.model().setText("txtmaxplayers", "");
+        f.model().setText(Setting::MaxPlayers, "");
         QWidget* edit = l.mapBox()->lineEdit();
         f.activateWindow();
         QApplication::setActiveWindow(&f);
@@ -199,8 +199,8 @@ class MapsLaunchTest : public QObject {
         Loaded l;
         MainWindow& f = *l.f;
         l.click("cmdlaunch");
-        f.model().setText("txtmaxplayers", "8");
-        f.model().setText("txtshortcut", "edited by the user");
+        f.model().setText(Setting::MaxPlayers, "8");
+        f.texts().setText(WindowTexts::LaunchLine, "edited by the user");
         f.activateWindow();
         QApplication::setActiveWindow(&f);
         f.control("cmdvideo")->setFocus();
@@ -245,13 +245,13 @@ class MapsLaunchTest : public QObject {
         Loaded l;
         MainWindow& f = *l.f;
         for (int i = 0; i < 19; ++i)
-            f.model().setCheck(Group::Map, i, selected.contains(i));
+            f.model().setOn(schema::officialMaps()[i], selected.contains(i));
         QTest::keyClicks(f.control("cmbdeafultmap"), "my_map");
         for (int pass = 0; pass < 2; ++pass) {
-            f.model().setText("txtshortcut", "left alone");
+            f.texts().setText(WindowTexts::LaunchLine, "left alone");
             l.click("cmdlaunch");
             QCOMPARE(l.mapList(), list);
-            QCOMPARE(f.model().text("cmbdeafultmap"), QString("my_map"));
+            QCOMPARE(f.model().text(Setting::StartMap), QString("my_map"));
             QCOMPARE(l.line(), QString("left alone"));
             l.fx.finishTyping();
             QCOMPARE(f.helpLine().shown(), QString(" Set command-line options."));
@@ -293,7 +293,7 @@ class MapsLaunchTest : public QObject {
         Loaded l;
         MainWindow& f = *l.f;
         l.click("cmdmaps");
-        f.model().setCheck(Group::Map, 0, false);
+        f.model().setOn(Setting::MapAsForest, false);
         if (first >= 0) l.click(("lbl_map_" + std::to_string(first)).c_str());
         f.helpLine().show("-");
         l.fx.finishTyping();
@@ -305,14 +305,14 @@ class MapsLaunchTest : public QObject {
         if (action == "all") l.click("cmdallmaps");
         l.fx.finishTyping();
 
-        QCOMPARE(f.model().check(Group::Map, map), selected);
+        QCOMPARE(f.model().isOn(schema::officialMaps()[map]), selected);
         QCOMPARE(showsChecked(f, map), selected);
-        QCOMPARE(f.model().text("txtmapinfo"), info);
+        QCOMPARE(f.texts().text(WindowTexts::MapInfo), info);
         QVERIFY2(sameColour(shownShot(f), shot), qPrintable(shownShot(f).name()));
         QCOMPARE(f.helpLine().shown(), action == "all" ? QString("-") : kMapHelp);
         if (action == "all")
             for (int i = 0; i < 19; ++i)
-                QVERIFY(f.model().check(Group::Map, i) && showsChecked(f, i));
+                QVERIFY(f.model().isOn(schema::officialMaps()[i]) && showsChecked(f, i));
     }
 
     // The screenshots come from the program's img folder whatever the current folder is; one that lies
@@ -344,7 +344,7 @@ class MapsLaunchTest : public QObject {
         });
         MainWindow& f = *l.f;
         QCOMPARE(l.line(), QString("-game cstrike -console -players 8 -map de_aztec"));
-        QCOMPARE(f.model().text("txtmapinfo"), QString("Escort the VIP\r\nthrough the forest.\r\n"));
+        QCOMPARE(f.texts().text(WindowTexts::MapInfo), QString("Escort the VIP\r\nthrough the forest.\r\n"));
         // The picture is read when the Maps page first shows.
         QVERIFY(shownShot(f).isValid() == false);
         l.click("cmdmaps");

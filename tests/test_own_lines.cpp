@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own lines of the console scripts: which lines are kept, where they go, and that a file
 // saved again keeps them without change.
-#include "files/config_writer.h"
-#include "files/defaults.h"
-#include "files/own_lines.h"
+#include "core/files/config_writer.h"
+#include "core/files/own_lines.h"
+#include "core/settings/defaults.h"
 
 #include <QtTest>
 
@@ -11,14 +11,14 @@ namespace {
 // The autoexec.cfg the program writes for the defaults, with the connection settings on or off.
 QByteArray autoexecFor(bool connection) {
     PlainSettings s;
-    LoadDefaults(s);
-    s.setCheck(Group::Client, 2, connection);
+    applyDefaults(s);
+    s.setOn(Setting::ConnectionSettings, connection);
     return autoexecCfg(s);
 }
 
 QByteArray serverFor() {
     PlainSettings s;
-    LoadDefaults(s);
+    applyDefaults(s);
     return serverCfg(s);
 }
 } // namespace

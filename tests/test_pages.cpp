@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pages are made when first shown or first reached: a page made late must be exactly the page that
 // would have been made at start-up, whatever was given to it while it waited.
-#include "ui/check_picture.h"
-#include "ui/pictures.h"
+#include "gui/check_picture.h"
+#include "gui/pictures.h"
 #include "window_fixture.h"
 #include <QPlainTextEdit>
 
@@ -18,9 +18,9 @@
 namespace {
 // Reaching one control on every page makes them all.
 void makeEveryPage(const MainWindow& f) {
-    for (const WidgetRow& r : catalogue::widgets())
+    for (const WidgetRow& r : pagelayout::widgets())
         QVERIFY(f.control(r.control));
-    for (const CheckRow& r : catalogue::checks())
+    for (const CheckPlace& r : pagelayout::checks())
         QVERIFY(f.control(r.label));
 }
 
@@ -40,16 +40,16 @@ QStringList describe(const MainWindow& f) {
             .arg(w->width())
             .arg(w->height());
     };
-    for (const FrameRow& r : catalogue::frames())
+    for (const FrameRow& r : pagelayout::frames())
         out << QString("%1: %2").arg(r.name, common(f.control(r.name)));
-    for (const CheckRow& r : catalogue::checks()) {
-        const QString img = QString("%1_%2").arg(catalogue::imagePrefix(r.group)).arg(r.index);
+    for (const CheckPlace& r : pagelayout::checks()) {
+        const QString img = QString(r.image);
         const auto* image = f.control<CheckPicture>(img.toStdString());
         const auto* label = f.control<QLabel>(r.label);
         out << QString("%1: %2 %3").arg(img, picture(image), common(image));
         out << QString("%1: '%2' %3").arg(r.label, label->text(), common(label));
     }
-    for (const SliderRow& r : catalogue::sliders()) {
+    for (const SliderPlace& r : pagelayout::sliders()) {
         const auto* bar = f.control<QScrollBar>(r.control);
         out << QString("%1: %2 [%3..%4] %5")
                    .arg(r.control)
@@ -60,8 +60,13 @@ QStringList describe(const MainWindow& f) {
         for (const char* n : {r.titleLabel, r.valueLabel})
             out << QString("%1: '%2' %3").arg(n, f.control<QLabel>(n)->text(), common(f.control(n)));
     }
-    for (const WidgetRow& r : catalogue::widgets()) {
-        const QWidget* w = f.control(r.control);
+    std::vector<const char*> controls;
+    for (const WidgetRow& r : pagelayout::widgets())
+        controls.push_back(r.control);
+    for (const TextPlace& r : pagelayout::texts())
+        controls.push_back(r.control);
+    for (const char* control : controls) {
+        const QWidget* w = f.control(control);
         QString state;
         if (const auto* c = qobject_cast<const QComboBox*>(w)) {
             QStringList items;
@@ -77,13 +82,14 @@ QStringList describe(const MainWindow& f) {
             state = QString("'%1' colour=%2").arg(l->text(), l->palette().color(QPalette::WindowText).name());
         } else if (const auto* b = qobject_cast<const QPushButton*>(w)) {
             state = QString("'%1' button=%2").arg(b->text(), b->palette().color(QPalette::Button).name());
-        } else {
-            state = QString("text=%1").arg(f.model().text(r.control).size());
+        } else if (const auto* t = qobject_cast<const QPlainTextEdit*>(w)) {
+            state = QString("text=%1").arg(t->toPlainText().size());
         }
-        out << QString("%1: %2 %3").arg(r.control, state, common(w));
+        out << QString("%1: %2 %3").arg(control, state, common(w));
     }
-    out << "text " + f.model().text("txtmotd") << "text " + f.model().text("txtextramaps")
-        << "text " + f.model().text("txtmapinfo") << "text " + f.model().text("txtshortcut");
+    out << "text " + f.model().text(Setting::MessageOfTheDay)
+        << "text " + f.model().text(Setting::FurtherMaps) << "text " + f.texts().text(WindowTexts::MapInfo)
+        << "text " + f.texts().text(WindowTexts::LaunchLine);
     out << "help " + f.helpLine().pending() << QString("helppos %1").arg(f.helpLine().position())
         << "help line " + f.helpLine().shown();
     return out;
@@ -95,18 +101,18 @@ void writeRichGame(WindowFixture& fx) {
     fx.makeGame();
     fx.storeGame(fx.game());
     MainWindow& f = fx.load();
-    for (const CheckRow& r : catalogue::checks())
-        f.model().setCheck(r.group, r.index, !f.model().check(r.group, r.index));
-    for (const SliderRow& r : catalogue::sliders())
-        f.model().setSlider(r.control, r.min + (r.max - r.min) / 3 + 1);
-    f.model().setText("txtservername", "Late pages");
-    f.model().setText("cmbnetgraphpos", "2");
-    f.model().setText("txtmotd", "Line one\r\nLine two\r\n");
-    f.model().setText("txtextramaps", "de_late\r\ncs_page");
-    f.model().setText("txtmaxplayers", "12");
-    f.model().setText("txtipaddress", "10.0.0.2");
-    f.model().setText("txtport", "27016");
-    f.model().setText("cmbdeafultmap", "de_late");
+    for (const SchemaRow& r : schema::rows()) {
+        if (r.kind == Kind::OnOff) f.model().setOn(r.setting, !f.model().isOn(r.setting));
+        if (r.kind == Kind::Number) f.model().setNumber(r.setting, r.min + (r.max - r.min) / 3 + 1);
+    }
+    f.model().setText(Setting::ServerName, "Late pages");
+    f.model().setText(Setting::NetGraphPosition, "2");
+    f.model().setText(Setting::MessageOfTheDay, "Line one\r\nLine two\r\n");
+    f.model().setText(Setting::FurtherMaps, "de_late\r\ncs_page");
+    f.model().setText(Setting::MaxPlayers, "12");
+    f.model().setText(Setting::IpAddress, "10.0.0.2");
+    f.model().setText(Setting::Port, "27016");
+    f.model().setText(Setting::StartMap, "de_late");
     fx.box.answer(box::Yes);
     f.save();
     fx.box.clear();
@@ -123,14 +129,14 @@ void runSteps(int steps, WindowFixture& fx, MainWindow& f) {
         f.control<QPushButton>("cmdsearch")->click();
         break;
     case 3:
-        f.model().setSlider("scrollred", 7);
-        QVERIFY(!f.model().setSlider("scrollrate", 99999)); // out of range: refused, nothing changes
-        f.model().setText("txtport", "1");
-        f.model().setText("cmbnetgraphpos", "3");
-        f.model().setText("txtport", "2");
-        f.model().setCheck(Group::Launch, 0, true);
+        f.model().setNumber(Setting::TextRed, 7);
+        QVERIFY(!f.model().setNumber(Setting::Rate, 99999)); // out of range: refused, nothing changes
+        f.model().setText(Setting::Port, "1");
+        f.model().setText(Setting::NetGraphPosition, "3");
+        f.model().setText(Setting::Port, "2");
+        f.model().setOn(Setting::Lan, true);
         f.rebuildShortcut();
-        f.model().setCheck(Group::Map, 3, false);
+        f.model().setOn(Setting::MapCs747, false);
         break;
     }
 }
@@ -160,15 +166,15 @@ class PagesTest : public QObject {
         QVERIFY(f.findChild<QWidget*>("cmbnetgraphpos")->isVisible());
         QVERIFY(f.findChild<QWidget*>("img_client_1")->isVisible()); // in a frame of the page
         QVERIFY(f.findChild<QWidget*>("img_client_2")->isVisible()); // on the page itself
-        QCOMPARE(rate->value(), f.model().slider("scrollrate"));
-        QVERIFY(rate->value() != catalogue::slider("scrollrate")->initial);
+        QCOMPARE(rate->value(), f.model().number(Setting::Rate));
+        QVERIFY(rate->value() != schema::row(Setting::Rate).initial);
         QVERIFY(!f.findChild<QWidget*>("txtmotd"));
 
         QTest::mouseClick(f.control<QPushButton>("cmdserver"), Qt::LeftButton);
         QTest::mouseClick(f.findChild<QPushButton*>("cmdmore"), Qt::LeftButton);
         QVERIFY(f.findChild<QWidget*>("txtmotd")->isVisible());
         // (Save ends the text with a line end of its own, which the reading keeps.)
-        QCOMPARE(f.model().text("txtmotd"), QString("Line one\r\nLine two\r\n"));
+        QCOMPARE(f.model().text(Setting::MessageOfTheDay), QString("Line one\r\nLine two\r\n"));
         QCOMPARE(f.findChild<QPlainTextEdit*>("txtmotd")->toPlainText(), QString("Line one\nLine two\n"));
     }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn pictures: the check pictures, the window icon, the map screenshots and the files the build
 // draws from them.
-#include "app/catalogue.h"
-#include "ui/pictures.h"
+#include "core/settings/schema.h"
+#include "gui/pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -154,8 +154,8 @@ void TestPictures::mapShots() {
 
 void TestPictures::builtScreenshots_data() {
     QTest::addColumn<QString>("map");
-    for (const char* map : catalogue::maps())
-        QTest::newRow(map) << QString::fromLatin1(map);
+    for (Setting map : schema::officialMaps())
+        QTest::newRow(schema::keyOf(map)) << QString::fromLatin1(schema::keyOf(map));
 }
 
 void TestPictures::builtScreenshots() {

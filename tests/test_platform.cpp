@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The platform services: item reader, 8-bit text, atomic writes, preferences, message box double.
-#include "platform/messagebox.h"
-#include "platform/preferences.h"
-#include "platform/textfile.h"
+#include "core/io/preferences.h"
+#include "core/io/textfile.h"
+#include "gui/messagebox.h"
 #include "testutil.h"
 
 #include <QSettings>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/preferences.h"
+#include "core/files/preference_values.h"
 #include "testutil.h"
 
 #include <QTemporaryDir>
@@ -12,7 +12,7 @@ const QString kSettings = QStringLiteral("settings");
 QList<int> launchOn(const Settings& s) {
     QList<int> on;
     for (int i = 0; i < 7; ++i)
-        if (s.check(Group::Launch, i)) on << i;
+        if (s.isOn(schema::launchOptions()[i])) on << i;
     return on;
 }
 } // namespace
@@ -24,19 +24,19 @@ class TestPreferencesFiles : public QObject {
     void roundTrip() {
         QTemporaryDir dir;
         PlainSettings saved;
-        saved.setSlider("scrollred", 12);
-        saved.setSlider("scrollgreen", 0);
-        saved.setSlider("scrollblue", 255);
+        saved.setNumber(Setting::TextRed, 12);
+        saved.setNumber(Setting::TextGreen, 0);
+        saved.setNumber(Setting::TextBlue, 255);
         for (int i : {0, 3, 6})
-            saved.setCheck(Group::Launch, i, true);
-        saved.setCheck(Group::Client, 2, true);
-        saved.setText("txtmaxplayers", "16");
-        saved.setText("txtipaddress", "10.0.0.5");
-        saved.setText("txtport", "27016");
-        saved.setText("cmbdeafultmap", "de_dust, de_nuke");
+            saved.setOn(schema::launchOptions()[i], true);
+        saved.setOn(Setting::ConnectionSettings, true);
+        saved.setText(Setting::MaxPlayers, "16");
+        saved.setText(Setting::IpAddress, "10.0.0.5");
+        saved.setText(Setting::Port, "27016");
+        saved.setText(Setting::StartMap, "de_dust, de_nuke");
         {
             Preferences prefs(dir.path());
-            QVERIFY(SavePreferences(saved, prefs));
+            QVERIFY(storeSettings(saved, prefs));
         }
 
         Preferences prefs(dir.path());
@@ -53,17 +53,17 @@ class TestPreferencesFiles : public QObject {
         QCOMPARE(prefs.read(kApp, kSettings, "numericping"), QString("True"));
 
         PlainSettings loaded;
-        LoadPreferences(loaded, prefs);
-        QCOMPARE(loaded.slider("scrollred"), 12);
-        QCOMPARE(loaded.slider("scrollgreen"), 0);
-        QCOMPARE(loaded.slider("scrollblue"), 255);
+        loadStoredSettings(loaded, prefs);
+        QCOMPARE(loaded.number(Setting::TextRed), 12);
+        QCOMPARE(loaded.number(Setting::TextGreen), 0);
+        QCOMPARE(loaded.number(Setting::TextBlue), 255);
         QCOMPARE(launchOn(loaded), (QList<int>{0, 3, 6}));
-        QCOMPARE(loaded.text("txtmaxplayers"), QString("16"));
-        QCOMPARE(loaded.text("txtipaddress"), QString("10.0.0.5"));
-        QCOMPARE(loaded.text("txtport"), QString("27016"));
-        QCOMPARE(loaded.text("cmbdeafultmap"), QString("de_dust, de_nuke"));
-        // The connection switch is read by start-up, not here.
-        QVERIFY(!loaded.check(Group::Client, 2));
+        QCOMPARE(loaded.text(Setting::MaxPlayers), QString("16"));
+        QCOMPARE(loaded.text(Setting::IpAddress), QString("10.0.0.5"));
+        QCOMPARE(loaded.text(Setting::Port), QString("27016"));
+        QCOMPARE(loaded.text(Setting::StartMap), QString("de_dust, de_nuke"));
+        // The connection switch is read with the rest.
+        QVERIFY(loaded.isOn(Setting::ConnectionSettings));
     }
 
     void launchOptionWords_data() {
@@ -99,16 +99,16 @@ class TestPreferencesFiles : public QObject {
 
         PlainSettings s;
         for (int i = 0; i < 7; ++i)
-            s.setCheck(Group::Launch, i, startOn);
-        LoadPreferences(s, prefs);
+            s.setOn(schema::launchOptions()[i], startOn);
+        loadStoredSettings(s, prefs);
         const int index = key.compare("Lan", Qt::CaseInsensitive) == 0           ? 0
                           : key.compare("Master", Qt::CaseInsensitive) == 0      ? 1
                           : key.compare("NumericPing", Qt::CaseInsensitive) == 0 ? 3
                                                                                  : 6;
-        QCOMPARE(s.check(Group::Launch, index), on);
+        QCOMPARE(s.isOn(schema::launchOptions()[index]), on);
         // The other options are left alone.
         for (int i = 0; i < 7; ++i)
-            if (i != index) QCOMPARE(s.check(Group::Launch, i), startOn);
+            if (i != index) QCOMPARE(s.isOn(schema::launchOptions()[i]), startOn);
     }
 
     void badColourSkipped_data() {
@@ -135,45 +135,45 @@ class TestPreferencesFiles : public QObject {
         QVERIFY(prefs.write(kApp, kSettings, "Players", "12"));
 
         PlainSettings s;
-        s.setSlider("scrollred", 100);
-        LoadPreferences(s, prefs);
-        QCOMPARE(s.slider("scrollred"), expected);
+        s.setNumber(Setting::TextRed, 100);
+        loadStoredSettings(s, prefs);
+        QCOMPARE(s.number(Setting::TextRed), expected);
         // One bad value costs nothing else.
-        QCOMPARE(s.slider("scrollgreen"), 7);
-        QCOMPARE(s.slider("scrollblue"), 8);
-        QVERIFY(s.check(Group::Launch, 0));
-        QCOMPARE(s.text("txtmaxplayers"), QString("12"));
+        QCOMPARE(s.number(Setting::TextGreen), 7);
+        QCOMPARE(s.number(Setting::TextBlue), 8);
+        QVERIFY(s.isOn(Setting::Lan));
+        QCOMPARE(s.text(Setting::MaxPlayers), QString("12"));
     }
 
     void absentKeysLeaveWidgets() {
         QTemporaryDir dir;
         Preferences prefs(dir.path());
         PlainSettings s;
-        s.setSlider("scrollred", 1);
-        s.setSlider("scrollgreen", 2);
-        s.setSlider("scrollblue", 3);
-        s.setCheck(Group::Launch, 4, true);
-        s.setText("txtmaxplayers", "8");
-        s.setText("txtipaddress", "1.2.3.4");
-        s.setText("txtport", "27015");
-        s.setText("cmbdeafultmap", "de_aztec");
+        s.setNumber(Setting::TextRed, 1);
+        s.setNumber(Setting::TextGreen, 2);
+        s.setNumber(Setting::TextBlue, 3);
+        s.setOn(Setting::NoIpx, true);
+        s.setText(Setting::MaxPlayers, "8");
+        s.setText(Setting::IpAddress, "1.2.3.4");
+        s.setText(Setting::Port, "27015");
+        s.setText(Setting::StartMap, "de_aztec");
 
         // An empty store (the first run) changes nothing.
-        LoadPreferences(s, prefs);
-        QCOMPARE(s.slider("scrollred"), 1);
-        QCOMPARE(s.slider("scrollgreen"), 2);
-        QCOMPARE(s.slider("scrollblue"), 3);
+        loadStoredSettings(s, prefs);
+        QCOMPARE(s.number(Setting::TextRed), 1);
+        QCOMPARE(s.number(Setting::TextGreen), 2);
+        QCOMPARE(s.number(Setting::TextBlue), 3);
         QCOMPARE(launchOn(s), QList<int>{4});
-        QCOMPARE(s.text("txtmaxplayers"), QString("8"));
-        QCOMPARE(s.text("txtipaddress"), QString("1.2.3.4"));
-        QCOMPARE(s.text("txtport"), QString("27015"));
-        QCOMPARE(s.text("cmbdeafultmap"), QString("de_aztec"));
+        QCOMPARE(s.text(Setting::MaxPlayers), QString("8"));
+        QCOMPARE(s.text(Setting::IpAddress), QString("1.2.3.4"));
+        QCOMPARE(s.text(Setting::Port), QString("27015"));
+        QCOMPARE(s.text(Setting::StartMap), QString("de_aztec"));
 
         // A key stored empty is present: its box is emptied, the others stay.
         QVERIFY(prefs.write(kApp, kSettings, "Ip", ""));
-        LoadPreferences(s, prefs);
-        QCOMPARE(s.text("txtipaddress"), QString());
-        QCOMPARE(s.text("txtport"), QString("27015"));
+        loadStoredSettings(s, prefs);
+        QCOMPARE(s.text(Setting::IpAddress), QString());
+        QCOMPARE(s.text(Setting::Port), QString("27015"));
     }
 
     void saveFailsWhenStoreCannotBeWritten() {
@@ -182,7 +182,7 @@ class TestPreferencesFiles : public QObject {
         QVERIFY(testutil::writeFile(dir.filePath("vantrim"), "not a folder"));
         Preferences prefs(dir.path());
         PlainSettings s;
-        QVERIFY(!SavePreferences(s, prefs));
+        QVERIFY(!storeSettings(s, prefs));
     }
 };
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Putting a backup set back: the folder's bytes as they were, files that did not exist gone again,
 // the current files backed up first; sets of other folders and damaged sets shown but refused.
-#include "files/restore.h"
+#include "core/io/system.h"
+#include "core/save/restore.h"
 #include "game_fixture.h"
-#include "platform/system.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -25,7 +25,7 @@ class TestRestore : public QObject {
         const QStringList first = f.state();
 
         QVERIFY(saveFiles(f.settings, f.game, f.prefs, f.backups).ok);
-        f.settings.setCheck(Group::Server, 2, false);
+        f.settings.setOn(Setting::FriendlyFire, false);
         QVERIFY(saveFiles(f.settings, f.game, f.prefs, f.backups).ok);
         const QStringList second = f.state();
         QVERIFY(second != first);

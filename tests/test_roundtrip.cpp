@@ -2,10 +2,10 @@
 // A hand-edited game folder read into the window, saved, and read back: the window shows what the
 // files say, and what Save writes reads back to the same window. Saving again without a change writes
 // the same bytes, over many generated folders.
-#include "files/config_writer.h"
-#include "files/game_folder.h"
-#include "files/mapcycle_motd.h"
-#include "files/own_lines.h"
+#include "core/files/config_writer.h"
+#include "core/files/game_folder.h"
+#include "core/files/mapcycle_motd.h"
+#include "core/files/own_lines.h"
 #include "window_fixture.h"
 
 #include <QTest>
@@ -51,13 +51,13 @@ struct FolderMaker {
     QByteArray configLine() {
         switch (pick(12)) {
         case 0: {
-            const CheckRow& r = catalogue::checks()[pick(int(catalogue::checks().size()))];
-            if (!r.key || r.group == Group::Launch || r.group == Group::Map) return "bind x y";
+            const SchemaRow& r = schema::rows()[pick(int(schema::rows().size()))];
+            if (r.kind != Kind::OnOff || r.store != Store::Scripts) return "bind x y";
             return QByteArray(r.key) + " " + oneOf<QByteArray>({"0", "1", "0.4", "1.0", "on", "2", ""});
         }
         case 1: {
-            const SliderRow& r = catalogue::sliders()[pick(int(catalogue::sliders().size()))];
-            if (!r.key) return "con_color 1,2,3";
+            const SchemaRow& r = schema::rows()[pick(int(schema::rows().size()))];
+            if (r.kind != Kind::Number || r.store != Store::Scripts) return "con_color 1,2,3";
             return QByteArray(r.key) + " " + QByteArray::number(r.min - 5 + pick(r.max - r.min + 10));
         }
         case 2:
@@ -142,27 +142,28 @@ class RoundTripTest : public QObject {
         QVERIFY(fx.box.shown().empty());
 
         // The window shows what the files say.
-        QVERIFY(f.model().check(Group::Video, 1));
-        QVERIFY(!f.model().check(Group::Video, 2)); // hideradar switches the radar off
-        QVERIFY(f.model().check(Group::Video, 5));
-        QVERIFY(f.model().check(Group::Client, 1));
+        QVERIFY(f.model().isOn(Setting::ShowFps));
+        QVERIFY(!f.model().isOn(Setting::ShowRadar)); // hideradar switches the radar off
+        QVERIFY(f.model().isOn(Setting::TrilinearFiltering));
+        QVERIFY(f.model().isOn(Setting::ShowNetGraph));
         QVERIFY(f.control("cmbnetgraphpos")->isEnabled());
-        QCOMPARE(f.model().text("cmbnetgraphpos"), QString("Left"));
-        QCOMPARE(f.model().slider("scrollrate"), 9000);
-        QCOMPARE(f.model().slider("scrollfromserverrate"), 35);
-        QCOMPARE(f.model().text("txtservername"), QString("Friday night, LAN"));
-        QCOMPARE(f.model().slider("scrollghostfreq"), 5);
-        QCOMPARE(f.model().slider("scrollbombtimer"), 35);
-        QVERIFY(!f.model().check(Group::Server, 2)); // "0" switches off
-        QVERIFY(f.model().check(Group::MoreServer, 3));
-        QCOMPARE(f.model().slider("scrollmaxfps"), 100 - 0); // 99.5 rounds to the even 100
-        QCOMPARE(f.model().slider("scrollred"), 10);         // the colour comes from the preferences
-        QVERIFY(f.model().check(Group::Launch, 3));
-        QCOMPARE(f.model().text("txtport"), QString("27016"));
-        QVERIFY(f.model().check(Group::Map, 13) && f.model().check(Group::Map, 8) &&
-                !f.model().check(Group::Map, 0));
-        QCOMPARE(f.model().text("txtextramaps"), QString("fy_iceworld"));
-        QCOMPARE(f.model().text("txtmotd"), QString::fromUtf8("Be nice.\r\nNo \u201ccamping\u201d."));
+        QCOMPARE(f.model().text(Setting::NetGraphPosition), QString("Left"));
+        QCOMPARE(f.model().number(Setting::Rate), 9000);
+        QCOMPARE(f.model().number(Setting::UpdateRate), 35);
+        QCOMPARE(f.model().text(Setting::ServerName), QString("Friday night, LAN"));
+        QCOMPARE(f.model().number(Setting::GhostFrequency), 5);
+        QCOMPARE(f.model().number(Setting::BombTimer), 35);
+        QVERIFY(!f.model().isOn(Setting::FriendlyFire)); // "0" switches off
+        QVERIFY(f.model().isOn(Setting::Cheats));
+        QCOMPARE(f.model().number(Setting::MaxFps), 100 - 0); // 99.5 rounds to the even 100
+        QCOMPARE(f.model().number(Setting::TextRed), 10);     // the colour comes from the preferences
+        QVERIFY(f.model().isOn(Setting::NumericPing));
+        QCOMPARE(f.model().text(Setting::Port), QString("27016"));
+        QVERIFY(f.model().isOn(Setting::MapDeDust) && f.model().isOn(Setting::MapCsItaly) &&
+                !f.model().isOn(Setting::MapAsForest));
+        QCOMPARE(f.model().text(Setting::FurtherMaps), QString("fy_iceworld"));
+        QCOMPARE(f.model().text(Setting::MessageOfTheDay),
+                 QString::fromUtf8("Be nice.\r\nNo \u201ccamping\u201d."));
 
         fx.box.answer(box::Yes);
         f.action("mnusave")->trigger();

@@ -2,14 +2,15 @@
 // Writes that stay inside the game folder and keep the file's identity, readers that cannot be
 // stalled, and backups that are real copies: on real temporary folders, with links, owners, modes,
 // FIFOs and devices made for the purpose.
-#include "files/defaults.h"
-#include "files/game_folder.h"
-#include "files/save.h"
+#include "core/files/game_folder.h"
+#include "core/io/preferences.h"
+#include "core/io/system.h"
+#include "core/io/textfile.h"
+#include "core/save/save.h"
+#include "core/settings/defaults.h"
 #include "game_fixture.h"
-#include "platform/messagebox.h"
-#include "platform/preferences.h"
-#include "platform/system.h"
-#include "platform/textfile.h"
+#include "gui/commands.h"
+#include "gui/messagebox.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -203,8 +204,8 @@ class TestSafeFiles : public QObject {
         ScriptedMessageBox box;
         AppState state{f.game};
         box.answer(box::Yes);
-        PanicCommand(state, box, f.backups);
-        DeleteCustomCommand(state, box);
+        deleteScriptsWithConfirmation(state, box, f.backups);
+        deleteCustomDecals(state, box);
         QVERIFY(QFileInfo::exists(f.file("listenserver.cfg")));
         QVERIFY(QFileInfo::exists(f.file("custom.hpk")));
         QCOMPARE(box.shown().back().title, QString("Error"));

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/config_writer.h"
-#include "files/defaults.h"
-#include "files/mapcycle_motd.h"
-#include "files/save.h"
-#include "platform/system.h"
+#include "core/files/config_writer.h"
+#include "core/files/mapcycle_motd.h"
+#include "core/io/system.h"
+#include "core/save/save.h"
+#include "core/settings/defaults.h"
+#include "gui/commands.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -49,14 +50,14 @@ struct Fixture {
     Fixture() {
         state.gamepath = tmp.filePath("cstrike");
         QDir().mkpath(state.gamepath);
-        LoadDefaults(settings);
-        settings.setCheck(Group::Map, 3, false);
-        settings.setText("txtextramaps", "fy_pool_day\r\nfy_iceworld");
-        settings.setText("txtmotd", QString::fromUtf8("Welcome \u00e0 tous\r\nHave fun"));
-        settings.setText("txtmaxplayers", "16");
-        settings.setText("txtservername", "My server");
-        settings.setSlider("scrollghostfreq", 25);
-        settings.setCheck(Group::Launch, 2, true);
+        applyDefaults(settings);
+        settings.setOn(Setting::MapCs747, false);
+        settings.setText(Setting::FurtherMaps, "fy_pool_day\r\nfy_iceworld");
+        settings.setText(Setting::MessageOfTheDay, QString::fromUtf8("Welcome \u00e0 tous\r\nHave fun"));
+        settings.setText(Setting::MaxPlayers, "16");
+        settings.setText(Setting::ServerName, "My server");
+        settings.setNumber(Setting::GhostFrequency, 25);
+        settings.setOn(Setting::Colours32, true);
     }
     QString game(const QString& name) const { return sys::join(state.gamepath, name); }
     void writeOldFiles(const QStringList& names) {
@@ -72,7 +73,7 @@ struct Fixture {
         Preferences prefs(prefsFolder);
         Backups backups(backupRoot);
         box.answer(answer);
-        SaveCommand(settings, state, prefs, box, backups);
+        saveWithConfirmation(settings, state, prefs, box, backups);
     }
     QByteArray expectedNew(const QString& name) const {
         if (name == "mapcycle.txt") return mapcycleBytes(settings);
@@ -224,7 +225,7 @@ class TestSave : public QObject {
         f.save(box::Yes);
         QCOMPARE(setsIn(f.backupRoot), sets);
         // One that changes a setting backs up what the first one wrote, in a set of its own.
-        QVERIFY(f.settings.setSlider("scrollmaxfps", 99));
+        QVERIFY(f.settings.setNumber(Setting::MaxFps, 99));
         f.save(box::Yes);
         const QStringList after = setsIn(f.backupRoot);
         QCOMPARE(after.size(), 2);
@@ -309,7 +310,7 @@ class TestSave : public QObject {
         if (backupBroken) QVERIFY(writeFile(f.backupRoot, "in the way"));
         Backups backups(f.backupRoot);
         f.box.answer(answer);
-        PanicCommand(f.state, f.box, backups);
+        deleteScriptsWithConfirmation(f.state, f.box, backups);
 
         QStringList left = QDir(f.state.gamepath).entryList(QDir::Files);
         left.sort();
@@ -345,8 +346,8 @@ class TestSave : public QObject {
     void deleteCustomTwice() {
         Fixture f;
         f.writeOldFiles({"custom.hpk", "autoexec.cfg"});
-        DeleteCustomCommand(f.state, f.box);
-        DeleteCustomCommand(f.state, f.box);
+        deleteCustomDecals(f.state, f.box);
+        deleteCustomDecals(f.state, f.box);
         QVERIFY(!QFileInfo::exists(f.game("custom.hpk")));
         QVERIFY(QFileInfo::exists(f.game("autoexec.cfg")));
         QCOMPARE(f.box.shown().size(), std::size_t(2));
@@ -360,7 +361,7 @@ class TestSave : public QObject {
 
     void about() {
         ScriptedMessageBox box;
-        AboutCommand(box);
+        showAbout(box);
         QCOMPARE(box.shown().size(), std::size_t(1));
         const auto& shown = box.shown()[0];
         QCOMPARE(shown.style, 64);

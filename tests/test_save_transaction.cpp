@@ -2,9 +2,9 @@
 // Writing the game files all or none: refusals before anything is touched, failures part way that
 // are put back, Saves killed at every step (in a child process, as a power cut would end them) that
 // the next start puts back, and the record that keeps two Saves apart.
-#include "files/save_transaction.h"
+#include "core/io/textfile.h"
+#include "core/save/save_transaction.h"
 #include "game_fixture.h"
-#include "platform/textfile.h"
 
 #include <QDir>
 #include <QtTest>

@@ -4,7 +4,8 @@
 // left out: its current-page mark changed on purpose.
 //
 // VANTRIM_WRITE_SCREENS=<folder> writes the pictures there instead of comparing.
-#include "ui/appearance.h"
+#include "gui/appearance.h"
+#include "gui/window_system.h"
 #include "window_fixture.h"
 
 #include <QApplication>

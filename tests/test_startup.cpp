@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the game folder page, page switching and the help line, on the real window.
-#include "ui/check_picture.h"
+#include "gui/check_picture.h"
+#include "gui/window_system.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -38,7 +39,7 @@ class StartupTest : public QObject {
         QVERIFY(!mainShape(f));
         QCOMPARE(f.windowTitle(), QString("Enter CS installation path"));
         QCOMPARE(visiblePages(f), QStringList{"framechangepath"});
-        QCOMPARE(f.model().text("txtpath"), QString());
+        QCOMPARE(f.texts().text(WindowTexts::FolderPath), QString());
         QVERIFY(f.state.loaderrors.isEmpty());
     }
 
@@ -51,14 +52,14 @@ class StartupTest : public QObject {
         MainWindow& f = fx.load();
         QVERIFY(fx.box.shown().empty());
         QVERIFY(!mainShape(f));
-        QCOMPARE(f.model().text("txtpath"), found);
+        QCOMPARE(f.texts().text(WindowTexts::FolderPath), found);
         QCOMPARE(f.control<QLineEdit>("txtpath")->text(), found);
         QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), QString());
 
         QTest::mouseClick(f.control<QPushButton>("cmdbrowse"), Qt::LeftButton); // cancelled
         QCOMPARE(fx.chooser.places.size(), size_t(1));
         QCOMPARE(fx.chooser.places[0], QStringList{found});
-        QCOMPARE(f.model().text("txtpath"), found);
+        QCOMPARE(f.texts().text(WindowTexts::FolderPath), found);
         QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), QString());
 
         f.control<QPushButton>("cmdsearch")->click();
@@ -79,7 +80,7 @@ class StartupTest : public QObject {
         QCOMPARE(fx.box.shown()[0].style, 48);
         QCOMPARE(fx.box.shown()[0].title, QString("Error"));
         QVERIFY(!mainShape(f));
-        QCOMPARE(f.model().text("txtpath"), fx.game());
+        QCOMPARE(f.texts().text(WindowTexts::FolderPath), fx.game());
     }
 
     void storedPathThatIsAFileOrOdd_data() {
@@ -100,7 +101,7 @@ class StartupTest : public QObject {
         MainWindow& f = fx.load();
         QVERIFY(!mainShape(f));
         QCOMPARE(fx.box.shown().size(), size_t(1));
-        QCOMPARE(f.model().text("txtpath"), path);
+        QCOMPARE(f.texts().text(WindowTexts::FolderPath), path);
     }
 
     void acceptedFolderOpensMainWindowOnVideoPage() {
@@ -121,7 +122,7 @@ class StartupTest : public QObject {
         auto* pos = f.control<QComboBox>("cmbnetgraphpos");
         QCOMPARE(pos->count(), 3);
         QCOMPARE(pos->currentText(), QString("Bottom right"));
-        QCOMPARE(f.model().text("txtmotd"), QString("Welcome"));
+        QCOMPARE(f.model().text(Setting::MessageOfTheDay), QString("Welcome"));
     }
 
     void loadingProblemsShownOnceAndLoadedValuesKept() {
@@ -140,9 +141,9 @@ class StartupTest : public QObject {
                     "autoexec.cfg  may not have been created yet. Default settings loaded\rCannot find "
                     "motd.txt\r\n"));
         // What did load stays: the stored launch option and the map rotation.
-        QVERIFY(f.model().check(Group::Launch, 0));
-        QVERIFY(f.model().check(Group::Map, 13));
-        QVERIFY(!f.model().check(Group::Map, 0));
+        QVERIFY(f.model().isOn(Setting::Lan));
+        QVERIFY(f.model().isOn(Setting::MapDeDust));
+        QVERIFY(!f.model().isOn(Setting::MapAsForest));
     }
 
     void showConnectionPreference_data() {
@@ -161,7 +162,7 @@ class StartupTest : public QObject {
         fx.storeGame(fx.game());
         if (!stored.isNull()) fx.prefs.write("vantrim", "init", "showconnection", stored);
         MainWindow& f = fx.load();
-        QCOMPARE(f.model().check(Group::Client, 2), on);
+        QCOMPARE(f.model().isOn(Setting::ConnectionSettings), on);
         QCOMPARE(f.control("Frame1")->isEnabled(), on);
         QCOMPARE(f.control("cmbnetgraphpos")->isEnabled(), false);
     }
@@ -257,8 +258,8 @@ class StartupTest : public QObject {
         QVERIFY(mainShape(f));
         QCOMPARE(f.state.gamepath, fx.game() + "/");
         QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), fx.game() + "/");
-        QCOMPARE(f.model().slider("scrollmaxfps"), 72);
-        QVERIFY(f.model().check(Group::Client, 1));
+        QCOMPARE(f.model().number(Setting::MaxFps), 72);
+        QVERIFY(f.model().isOn(Setting::ShowNetGraph));
         QVERIFY(f.control("cmbnetgraphpos")->isEnabled());
     }
 
@@ -290,16 +291,16 @@ class StartupTest : public QObject {
         f.load(given);
         QCOMPARE(f.state.gamepath, given);
         QCOMPARE(mainShape(f), valid);
-        if (valid) QCOMPARE(f.model().slider("scrollmaxfps"), 72);
+        if (valid) QCOMPARE(f.model().number(Setting::MaxFps), 72);
         if (!valid) {
             QCOMPARE(fx.box.shown().size(), size_t(1)); // "Invalid path..."
-            QCOMPARE(f.model().text("txtpath"), given);
+            QCOMPARE(f.texts().text(WindowTexts::FolderPath), given);
         }
         QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), before);
 
         if (then == "ok") {
             if (valid) f.changeFolder();
-            f.model().setText("txtpath", fx.game());
+            f.texts().setText(WindowTexts::FolderPath, fx.game());
             QTest::mouseClick(f.control<QPushButton>("cmdsearch"), Qt::LeftButton);
             QVERIFY(mainShape(f));
         } else if (then == "save") {
@@ -317,20 +318,20 @@ class StartupTest : public QObject {
         fx.storeGame(fx.game());
         MainWindow& f = fx.load();
         f.show();
-        f.model().setCheck(Group::Video, 1, true); // an unsaved change
-        f.model().setSlider("scrollrate", 9000);
+        f.model().setOn(Setting::ShowFps, true); // an unsaved change
+        f.model().setNumber(Setting::Rate, 9000);
         f.showPage(PageId::Client);
 
         f.changeFolder();
         QVERIFY(!mainShape(f));
-        QCOMPARE(f.model().text("txtpath"), fx.game());
-        f.model().setText("txtpath", "/elsewhere");
+        QCOMPARE(f.texts().text(WindowTexts::FolderPath), fx.game());
+        f.texts().setText(WindowTexts::FolderPath, "/elsewhere");
         QTest::mouseClick(f.control<QPushButton>("cmdabort"), Qt::LeftButton);
         QVERIFY(mainShape(f));
         QCOMPARE(visiblePages(f), QStringList{"framevideo"});
         QCOMPARE(f.state.gamepath, fx.game());
-        QVERIFY(f.model().check(Group::Video, 1));
-        QCOMPARE(f.model().slider("scrollrate"), 9000);
+        QVERIFY(f.model().isOn(Setting::ShowFps));
+        QCOMPARE(f.model().number(Setting::Rate), 9000);
         QCOMPARE(fx.ending.count, 0);
 
         // The close box on the page returns to the main window and keeps the program running.
@@ -341,14 +342,14 @@ class StartupTest : public QObject {
         QCOMPARE(f.windowTitle(), QString("Vantrim beta 2.0"));
         QCOMPARE(f.pos(), where);
         QVERIFY(f.control("framemaps")->isVisibleTo(&f));
-        QVERIFY(f.model().check(Group::Video, 1));
+        QVERIFY(f.model().isOn(Setting::ShowFps));
 
         // A refused folder after Change path: Abort still returns instead of ending.
         f.changeFolder();
-        f.model().setText("txtpath", fx.root.filePath("nothing"));
+        f.texts().setText(WindowTexts::FolderPath, fx.root.filePath("nothing"));
         f.control<QPushButton>("cmdsearch")->click();
         QCOMPARE(fx.box.shown().back().title, QString("Error"));
-        QCOMPARE(f.model().text("txtpath"), fx.game());
+        QCOMPARE(f.texts().text(WindowTexts::FolderPath), fx.game());
         f.control<QPushButton>("cmdabort")->click();
         QVERIFY(mainShape(f));
         QCOMPARE(fx.ending.count, 0);
@@ -377,7 +378,7 @@ class StartupTest : public QObject {
         MainWindow& f = fx.load();
         fx.chooser.replies.push_back(fx.game());
         QTest::mouseClick(f.control<QPushButton>("cmdbrowse"), Qt::LeftButton);
-        QCOMPARE(f.model().text("txtpath"), fx.game());
+        QCOMPARE(f.texts().text(WindowTexts::FolderPath), fx.game());
         QVERIFY(!mainShape(f));
         QCOMPARE(fx.chooser.starts.size(), size_t(1));
     }
@@ -391,7 +392,7 @@ class StartupTest : public QObject {
         f.changeFolder();
         f.control<QPushButton>("cmdsearch")->click();
         QVERIFY(mainShape(f));
-        QVERIFY(f.model().check(Group::Client, 2));
+        QVERIFY(f.model().isOn(Setting::ConnectionSettings));
         QCOMPARE(f.control<CheckPicture>("img_client_2")->isChecked(),
                  f.control<CheckPicture>("img_client_3")->isChecked());
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/game_folders.h"
-#include "files/steam_library.h"
+#include "core/files/game_folders.h"
+#include "core/files/steam_library.h"
 #include "testutil.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/unified_diff.h"
+#include "core/files/unified_diff.h"
 
 #include <QtTest>
 #include <optional>

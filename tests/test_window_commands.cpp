@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's File > "Show changes..." and Settings > "Restore backup...", driven through the
 // window with the dialogs answered in their place.
-#include "files/restore.h"
-#include "ui/changes_dialog.h"
-#include "ui/restore_dialog.h"
+#include "core/save/restore.h"
+#include "gui/changes_dialog.h"
+#include "gui/restore_dialog.h"
+#include "gui/window_system.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -52,7 +53,7 @@ class WindowCommandsTest : public QObject {
         fx.storeGame(fx.game());
         MainWindow& f = fx.load();
         if (saveFirst) saveNow(fx);
-        f.model().setSlider("scrollmaxfps", maxFps);
+        f.model().setNumber(Setting::MaxFps, maxFps);
         const QStringList before = folderState(fx);
         const auto shownBefore = fx.box.shown().size();
         QStringList texts;
@@ -110,13 +111,13 @@ class WindowCommandsTest : public QObject {
         fx.storeGame(fx.game());
         MainWindow& f = fx.load();
         const QStringList original = folderState(fx);
-        QCOMPARE(f.model().slider("scrollmaxfps"), 72);
-        f.model().setSlider("scrollmaxfps", 80);
+        QCOMPARE(f.model().number(Setting::MaxFps), 72);
+        f.model().setNumber(Setting::MaxFps, 80);
         saveNow(fx);
         const QStringList firstSaved = folderState(fx);
         const QStringList firstSettings = snapshot(f);
-        f.model().setSlider("scrollmaxfps", 95);
-        f.model().setText("txtservername", "Changed name");
+        f.model().setNumber(Setting::MaxFps, 95);
+        f.model().setText(Setting::ServerName, "Changed name");
         saveNow(fx);
         const QStringList secondSaved = folderState(fx);
         const QStringList secondSettings = snapshot(f);
@@ -144,7 +145,7 @@ class WindowCommandsTest : public QObject {
         QCOMPARE(fx.box.shown()[1].style, box::Information);
         QCOMPARE(folderState(fx), pick == 0 ? firstSaved : original);
         if (pick == 1) QVERIFY(!QFileInfo::exists(fx.file("server.cfg")));
-        QCOMPARE(f.model().slider("scrollmaxfps"), pick == 0 ? 80 : 72);
+        QCOMPARE(f.model().number(Setting::MaxFps), pick == 0 ? 80 : 72);
         if (pick == 0) QCOMPARE(snapshot(f), firstSettings);
         QVERIFY(f.width() >= tw(5000));
         // What was there before is a set of its own now.
@@ -168,7 +169,7 @@ class WindowCommandsTest : public QObject {
         fx.makeGame();
         fx.storeGame(fx.game());
         MainWindow& f = fx.load();
-        f.model().setSlider("scrollbombtimer", 40);
+        f.model().setNumber(Setting::BombTimer, 40);
         const QByteArray edited = "fps_max 61\r\nbind x y\r\n";
         QVERIFY(testutil::writeFile(fx.file("autoexec.cfg"), edited));
 
@@ -192,8 +193,8 @@ class WindowCommandsTest : public QObject {
             QCOMPARE(fx.box.shown().size(), size_t(2));
         } else {
             QCOMPARE(now, edited);
-            QCOMPARE(f.model().slider("scrollmaxfps"), answer == box::No ? 61 : 72);
-            QCOMPARE(f.model().slider("scrollbombtimer"), answer == box::No ? 45 : 40);
+            QCOMPARE(f.model().number(Setting::MaxFps), answer == box::No ? 61 : 72);
+            QCOMPARE(f.model().number(Setting::BombTimer), answer == box::No ? 45 : 40);
         }
     }
 
@@ -203,7 +204,7 @@ class WindowCommandsTest : public QObject {
         fx.storeGame(fx.game());
         MainWindow& f = fx.load();
         saveNow(fx);
-        f.model().setSlider("scrollmaxfps", 99); // a Save without a change makes no set
+        f.model().setNumber(Setting::MaxFps, 99); // a Save without a change makes no set
         saveNow(fx);
         std::vector<BackupSet> sets = listBackupSets(fx.backups, fx.game());
         QCOMPARE(sets.size(), size_t(2));

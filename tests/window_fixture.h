@@ -2,15 +2,17 @@
 #pragma once
 // A main window against a temporary game folder and temporary preferences, with the message box and
 // folder chooser answered by doubles.
-#include "files/save.h"
-#include "platform/folderchooser.h"
-#include "platform/messagebox.h"
-#include "platform/preferences.h"
-#include "platform/system.h"
+#include "core/io/preferences.h"
+#include "core/io/system.h"
+#include "core/save/save.h"
+#include "gui/folderchooser.h"
+#include "gui/help_line.h"
+#include "gui/main_window.h"
+#include "gui/messagebox.h"
+#include "gui/page_layout.h"
+#include "gui/pages.h"
+#include "gui/window_system.h"
 #include "testutil.h"
-#include "ui/help_line.h"
-#include "ui/main_window.h"
-#include "ui/pages.h"
 
 #include <QPushButton>
 
@@ -72,27 +74,46 @@ struct WindowFixture {
     }
 };
 
-// Every setting of a window, one "name=value" a line; long texts by length and digest.
+// Every setting of a window, one "key=value" a line; long texts by length and digest.
 inline QStringList snapshot(const Settings& s) {
     QStringList out;
-    for (const CheckRow& r : catalogue::checks())
-        out << QString("%1_%2=%3")
-                   .arg(catalogue::imagePrefix(r.group))
-                   .arg(r.index)
-                   .arg(int(s.check(r.group, r.index)));
-    for (const SliderRow& r : catalogue::sliders())
-        out << QString("%1=%2").arg(r.control).arg(s.slider(r.control));
-    for (const char* t : {"txtservername", "cmbnetgraphpos", "txtmotd", "txtextramaps", "txtmaxplayers",
-                          "txtipaddress", "txtport", "cmbdeafultmap"}) {
-        QString v = s.text(t);
+    for (const SchemaRow& r : schema::rows()) {
+        QString v;
+        switch (r.kind) {
+        case Kind::OnOff:
+            v = QString::number(int(s.isOn(r.setting)));
+            break;
+        case Kind::Number:
+            v = QString::number(s.number(r.setting));
+            break;
+        case Kind::Text:
+        case Kind::Lines:
+            v = s.text(r.setting);
+            break;
+        }
         if (v.size() > 200)
             v = QString("%1 chars, %2")
                     .arg(v.size())
                     .arg(QString::fromLatin1(
                         QCryptographicHash::hash(v.toUtf8(), QCryptographicHash::Sha1).toHex()));
-        out << QString("%1=%2").arg(t, v);
+        out << QString("%1=%2").arg(QLatin1String(r.key), v);
     }
     return out;
+}
+
+// The place of a check picture or a slider on its page, by the control's name.
+inline const CheckPlace& checkNamed(std::string_view image) {
+    for (const CheckPlace& p : pagelayout::checks())
+        if (image == p.image) return p;
+    qFatal("no check picture named %s", std::string(image).c_str());
+}
+inline const SliderPlace& sliderNamed(std::string_view control) {
+    for (const SliderPlace& p : pagelayout::sliders())
+        if (control == p.control) return p;
+    qFatal("no slider named %s", std::string(control).c_str());
+}
+inline const char* helpOf(Setting s) {
+    return schema::row(s).help;
 }
 
 inline QStringList snapshot(const MainWindow& w) {

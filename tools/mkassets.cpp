@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's pictures into the build folder: the map screenshots beside the program in img/
 // and the window icon in the usual sizes under icons/. Usage: vantrim_mkassets <build folder>
-#include "app/catalogue.h"
-#include "ui/pictures.h"
+#include "core/settings/schema.h"
+#include "gui/pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
 
     bool ok = true;
-    for (const char* map : catalogue::maps()) {
+    for (Setting s : schema::officialMaps()) {
+        const char* map = schema::keyOf(s);
         const QString name = QString::fromLatin1(map);
         ok = save(drawMapShot(name), out.filePath(QStringLiteral("img/%1.jpg").arg(name)), "jpg", 85) && ok;
     }

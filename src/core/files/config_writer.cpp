@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/files/config_writer.h"
+
+#include "core/files/autoexec_reader.h"
+#include "core/io/textfile.h"
+
+namespace {
+constexpr int kBannerWidth = 84;
+
+// A banner line: "//*", the text padded with blanks, "*" in the last column.
+QByteArray framed(const char* text) {
+    QByteArray line = QByteArray("//*") + text;
+    line = line.leftJustified(kBannerWidth - 1, ' ', true);
+    return line + '*';
+}
+
+// One piece of a console script as the program lays it out: a fixed text, or the line of a setting.
+struct Piece {
+    QByteArray raw; // fixed bytes, line ends included; empty for a setting's line
+    SettingLine line;
+};
+
+class Layout {
+  public:
+    explicit Layout(const Settings& s) : s_(s) {}
+    std::vector<Piece> pieces;
+
+    void raw(const QByteArray& bytes) { pieces.push_back({bytes, {}}); }
+    void text(const char* line) { raw(QByteArray(line) + "\r\n"); }
+    void empty(int count) {
+        for (int i = 0; i < count; ++i)
+            raw("\r\n");
+    }
+    void banner() {
+        const QByteArray stars = "//" + QByteArray(kBannerWidth - 2, '*');
+        // The banner's lines end CR CR LF, as the game's older scripts did.
+        for (const QByteArray& line :
+             {stars, framed("                            Vantrim generated config file"),
+              framed("  Information and updates: see the README that comes with Vantrim"),
+              framed("  Problems and bug reports: please use the Vantrim project's issue tracker"), stars})
+            raw(line + "\r\r\n");
+    }
+    void setting(QByteArray key, QString value, std::vector<Setting> settings, bool written = true) {
+        pieces.push_back({{}, {std::move(key), std::move(value), written, std::move(settings)}});
+    }
+    // The lines of every setting of a section, in schema order.
+    void section(Section which) {
+        if (which == Section::TextColour) {
+            // The three colours are one command.
+            setting("con_color",
+                    QStringLiteral("%1,%2,%3")
+                        .arg(s_.number(Setting::TextRed))
+                        .arg(s_.number(Setting::TextGreen))
+                        .arg(s_.number(Setting::TextBlue)),
+                    {Setting::TextRed, Setting::TextGreen, Setting::TextBlue});
+            return;
+        }
+        for (const SchemaRow& r : schema::rows())
+            if (r.section == which) line(r);
+    }
+    void closing() { text("echo **Vantrim generated config-file successfully executed**"); }
+
+  private:
+    void line(const SchemaRow& r) {
+        const Setting id = r.setting;
+        switch (r.form) {
+        case Form::Radar:
+            // One setting written as one of two commands.
+            setting(r.key, {}, {id});
+            return;
+        case Form::TextureMode:
+            // Without these two the game keeps its own setting, so "off" writes nothing.
+            setting(r.key, QStringLiteral("gl_linear_mipmap_linear"), {id}, s_.isOn(id));
+            return;
+        case Form::PolyOffset:
+            setting(r.key, QStringLiteral("20"), {id}, s_.isOn(id));
+            return;
+        case Form::Ghosts:
+            onOff(r);
+            // The game's own way of switching client side animation; the program writes cl_lw for it.
+            setting("setinfo ghosts", {}, {id}, false);
+            return;
+        case Form::Tenths:
+            setting(r.key, ghostFrequencyText(s_.number(id)), {id});
+            return;
+        case Form::Fraction:
+            setting(r.key, mapVoteRatioText(s_.number(id)), {id});
+            return;
+        case Form::NetGraphPlace:
+            setting(r.key, netGraphPosValue(s_.text(id)), {id});
+            return;
+        case Form::ServerName:
+            setting(r.key, serverNameValue(s_.text(id)), {id});
+            return;
+        case Form::Plain:
+            break;
+        }
+        if (r.kind == Kind::OnOff)
+            onOff(r);
+        else
+            setting(r.key, QString::number(s_.number(id)), {id});
+    }
+    void onOff(const SchemaRow& r) {
+        setting(r.key, s_.isOn(r.setting) ? QStringLiteral("1") : QStringLiteral("0"), {r.setting});
+    }
+
+    const Settings& s_;
+};
+
+// The settings written into all three files.
+void serverBlock(Layout& out) {
+    out.section(Section::ServerRules);
+    out.section(Section::LagCompensation);
+}
+
+std::vector<Piece> autoexecPieces(const Settings& s) {
+    Layout out(s);
+    out.banner();
+    out.raw("\r\r\n\r\r\n");
+    out.empty(2);
+
+    out.text("//Video settings");
+    out.section(Section::Video);
+    out.empty(2);
+
+    out.text("//Client settings");
+    out.section(Section::ClientView);
+    if (s.isOn(Setting::ConnectionSettings)) out.section(Section::Connection);
+    out.section(Section::Transfer);
+    out.section(Section::TextColour);
+    out.section(Section::ClientHud);
+    out.empty(4);
+
+    out.text("//Server settings");
+    serverBlock(out);
+    out.closing();
+    return std::move(out.pieces);
+}
+
+std::vector<Piece> serverPieces(const Settings& s) {
+    Layout out(s);
+    out.banner();
+    out.empty(2);
+    serverBlock(out);
+    out.closing();
+    return std::move(out.pieces);
+}
+
+bool changedByUser(const Settings& s, const SettingLine& line) {
+    // Switching the connection settings on makes their lines the program's; the values the game
+    // already had stay until the user moves their controls.
+    for (Setting id : line.settings)
+        if (s.changed(id)) return true;
+    return false;
+}
+
+const console::Held* find(const console::HeldValues* held, const QByteArray& key) {
+    if (!held) return nullptr;
+    const auto it = held->constFind(key);
+    return it == held->cend() ? nullptr : &*it;
+}
+
+// The radar's command that a script runs last.
+const console::Held* radarOf(const console::HeldValues* held, QByteArray& command) {
+    const console::Held* on = find(held, "drawradar");
+    const console::Held* off = find(held, "hideradar");
+    if (!on && !off) return nullptr;
+    const bool hidden = off && (!on || off->order > on->order);
+    command = hidden ? "hideradar" : "drawradar";
+    return hidden ? off : on;
+}
+
+// The key as a command starts with it: "setinfo ghosts" keeps its second word in its arguments.
+QByteArray commandOf(const QByteArray& key) {
+    return key.startsWith("setinfo ") ? QByteArray("setinfo") : key;
+}
+
+QByteArray render(const std::vector<Piece>& pieces, const Settings& s, const console::HeldValues* own,
+                  const console::HeldValues* start) {
+    QByteArray out;
+    for (const Piece& p : pieces) {
+        if (!p.raw.isEmpty()) {
+            out += p.raw;
+            continue;
+        }
+        const SettingLine& l = p.line;
+        const bool radar = l.key == "drawradar";
+        QByteArray radarCommand = s.isOn(Setting::ShowRadar) ? "drawradar" : "hideradar";
+        const console::Held* held = radar ? radarOf(own, radarCommand) : find(own, l.key);
+        const bool changed = changedByUser(s, l);
+        QByteArray line;
+        if (!changed && held) {
+            // The user did not change it: the file keeps its own value, as it spells it.
+            line = radar ? radarCommand : commandOf(l.key) + ' ' + held->args;
+        } else if (const console::Held* first = radar ? nullptr : find(start, l.key);
+                   !changed && first && !showsExactly(l.key, first->value)) {
+            // A value the window cannot show, from the file the game takes it from: kept as it is.
+            line = commandOf(l.key) + ' ' + first->args;
+        } else if (radar) {
+            line = s.isOn(Setting::ShowRadar) ? "drawradar" : "hideradar";
+        } else if (l.written) {
+            line = l.key + ' ' + ansi::encode(l.value);
+        } else {
+            continue;
+        }
+        if (held && !held->comment.isEmpty()) line += ' ' + held->comment;
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+QSet<QByteArray> keysOf(const std::vector<Piece>& pieces) {
+    QSet<QByteArray> keys;
+    for (const Piece& p : pieces)
+        if (p.raw.isEmpty()) keys.insert(p.line.key);
+    return withOtherForms(std::move(keys));
+}
+} // namespace
+
+QSet<QByteArray> withOtherForms(QSet<QByteArray> keys) {
+    // Settings written in another form, or only while they are on: a line of theirs in any form is the
+    // program's wherever the video settings are written.
+    if (keys.contains("drawradar") || keys.contains("hideradar"))
+        for (const char* key : {"drawradar", "hideradar", "gl_texturemode", "gl_polyoffset"})
+            keys.insert(key);
+    // The game's own switch of client side animation goes with cl_lw.
+    if (keys.contains("cl_lw")) keys.insert("setinfo ghosts");
+    return keys;
+}
+
+QByteArray autoexecCfg(const Settings& s) {
+    return render(autoexecPieces(s), s, nullptr, nullptr);
+}
+
+QByteArray serverCfg(const Settings& s) {
+    return render(serverPieces(s), s, nullptr, nullptr);
+}
+
+QByteArray autoexecCfg(const Settings& s, const console::HeldValues& own, const console::HeldValues& start) {
+    return render(autoexecPieces(s), s, &own, &start);
+}
+
+QByteArray serverCfg(const Settings& s, const console::HeldValues& own, const console::HeldValues& start) {
+    return render(serverPieces(s), s, &own, &start);
+}
+
+QSet<QByteArray> autoexecKeys(const Settings& s) {
+    return keysOf(autoexecPieces(s));
+}
+
+QSet<QByteArray> serverKeys() {
+    static const QSet<QByteArray> keys = [] {
+        PlainSettings s;
+        return keysOf(serverPieces(s));
+    }();
+    return keys;
+}
+
+QSet<QByteArray> clientKeys() {
+    static const QSet<QByteArray> keys = [] {
+        PlainSettings s;
+        s.setOn(Setting::ConnectionSettings, true);
+        QSet<QByteArray> all = keysOf(autoexecPieces(s));
+        all.subtract(serverKeys());
+        return all;
+    }();
+    return keys;
+}
+
+QString serverNameValue(const QString& name) {
+    // Unquoted, the console would end the command at a semicolon or take the rest for a comment; an
+    // empty name alone would only make it print the name it has, and it drops blanks around a name.
+    if (name.isEmpty() || name.front().isSpace() || name.back().isSpace() || name.contains(u';') ||
+        name.contains(u',') || name.contains(QLatin1String("//")))
+        return u'"' + name + u'"';
+    return name;
+}
+
+QString ghostFrequencyText(int sliderValue) {
+    // Tenths by integer arithmetic, so the separator is "." whatever the locale.
+    long long v = sliderValue;
+    QString sign;
+    if (v < 0) {
+        sign = QStringLiteral("-");
+        v = -v;
+    }
+    const QString whole = sign + QString::number(v / 10);
+    return v % 10 == 0 ? whole : whole + u'.' + QString::number(v % 10);
+}
+
+QString mapVoteRatioText(int percent) {
+    // The game takes the ratio as a fraction of the players: 60 % is 0.6.
+    if (percent >= 100) return QStringLiteral("1");
+    if (percent <= 0) return QStringLiteral("0");
+    QString digits = QString::number(percent).rightJustified(2, u'0');
+    while (digits.endsWith(u'0'))
+        digits.chop(1);
+    return QStringLiteral("0.") + digits;
+}
+
+QString netGraphPosValue(const QString& boxText) {
+    if (boxText == u"Center") return QStringLiteral("2");
+    if (boxText == u"Left") return QStringLiteral("3");
+    // "Bottom right", and any text typed into the box, is the game's own default corner.
+    return QStringLiteral("1");
+}

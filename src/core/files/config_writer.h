@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "core/files/console_script.h"
+#include "core/settings/settings.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <vector>
+
+// The line the program writes for one setting.
+struct SettingLine {
+    QByteArray key;                // the console key ("drawradar" stands for the radar's two commands)
+    QString value;                 // the window's value
+    bool written = true;           // false: the window's value writes no line
+    std::vector<Setting> settings; // the settings it shows (see Settings::changed)
+};
+
+// The three console scripts as the program writes them for a folder without them, byte for byte.
+QByteArray autoexecCfg(const Settings& settings);
+// server.cfg and listenserver.cfg.
+QByteArray serverCfg(const Settings& settings);
+
+// The same for a folder that has the file: `own` is what the file holds now, `start` what the game
+// takes for each key from the folder's scripts together. A setting the user did not change keeps the
+// file's own value (and a value the window cannot show is kept from `start`); a line's comment stays.
+QByteArray autoexecCfg(const Settings& settings, const console::HeldValues& own,
+                       const console::HeldValues& start);
+QByteArray serverCfg(const Settings& settings, const console::HeldValues& own,
+                     const console::HeldValues& start);
+
+// The keys whose lines are the program's in autoexec.cfg (as the settings are now) and server.cfg.
+QSet<QByteArray> autoexecKeys(const Settings& settings);
+QSet<QByteArray> serverKeys();
+// `keys` with the other commands of the same settings: "hideradar" beside "drawradar", the two video
+// lines written only while on, "setinfo ghosts" beside cl_lw.
+QSet<QByteArray> withOtherForms(QSet<QByteArray> keys);
+// The keys autoexec.cfg writes that the server scripts do not, the connection settings included.
+QSet<QByteArray> clientKeys();
+
+// The server name as the hostname line carries it: in double quotes when it holds ";", "," or "//".
+QString serverNameValue(const QString& name);
+// Ghost frequency slider value (tenths) as the file writes it: shortest decimal form, "." always.
+QString ghostFrequencyText(int sliderValue);
+// The map vote ratio slider's percentage as the fraction the game reads: "0.6" for 60.
+QString mapVoteRatioText(int percent);
+// "1", "2" or "3" for the net graph position box's text; any other text gives "1".
+QString netGraphPosValue(const QString& boxText);

@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/save/backups.h"
+
+#include "core/io/system.h"
+#include "core/io/textfile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimeZone>
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+// A set's name: UTC date and time to the millisecond, so that names sort in the order the sets were
+// made whatever the time zone or daylight saving does; a second set within the same millisecond gets
+// "-1", "-2" and so on.
+const QRegularExpression& setName() {
+    static const QRegularExpression re(QStringLiteral("^(\\d{8}-\\d{9})(?:-(\\d+))?$"));
+    return re;
+}
+
+std::pair<QString, long long> sortKey(const QString& name) {
+    const auto m = setName().match(name);
+    return {m.captured(1), m.captured(2).toLongLong()};
+}
+
+// A set that a killed backup left without its manifest is cleared away once it is this old, so that
+// a backup running at the same moment in another window is never disturbed.
+constexpr time_t kHalfMadeAge = 60;
+
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+Backups::Trust trustOf(const struct stat& st) {
+    if (S_ISLNK(st.st_mode)) return Backups::Trust::Link;
+    if (st.st_uid != ::geteuid()) return Backups::Trust::Foreign;
+    return Backups::Trust::Ok;
+}
+} // namespace
+
+Backups::Backups(QString root) : root_(root.isEmpty() ? defaultRoot() : std::move(root)) {}
+
+QString Backups::defaultRoot() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/vantrim/backups");
+}
+
+bool Backups::makeRoot() const {
+    const QByteArray name = QFile::encodeName(root_);
+    if (!QDir().mkpath(QFileInfo(root_).path())) return false;
+    if (::mkdir(name.constData(), 0700) == 0) return true;
+    if (errno != EEXIST) return false;
+    // A backups folder made by an earlier release may be open to others; only the user may look into
+    // it, since the copies hold passwords.
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0) ::chmod(name.constData(), 0700);
+    return true;
+}
+
+bool Backups::backUp(const QString& folder, const QStringList& names, const QDateTime& when) {
+    lastSet_.clear();
+    // Every file is read before the set is made: one that cannot be read cannot be kept.
+    struct Old {
+        QString name;
+        QByteArray bytes;
+        bool exists;
+    };
+    std::vector<Old> old;
+    for (const QString& name : names) {
+        QByteArray bytes;
+        const QString path = sys::join(folder, name);
+        // What another account's link names is none of this user's files: it is not copied.
+        const auto status =
+            textfile::isForeignLink(path) ? textfile::ReadStatus::Unreadable : textfile::load(path, bytes);
+        if (status == textfile::ReadStatus::Unreadable) {
+            lastSet_ = root_;
+            return false;
+        }
+        old.push_back({name, std::move(bytes), status == textfile::ReadStatus::Ok});
+    }
+
+    const QDateTime now = when.isValid() ? when.toUTC() : QDateTime::currentDateTimeUtc();
+    const QString base = sys::join(root_, now.toString(QStringLiteral("yyyyMMdd-HHmmsszzz")));
+    lastSet_ = base;
+    if (!makeRoot()) return false;
+
+    // mkdir refuses a folder that exists, so a set is never shared with an earlier one. Only the user
+    // may look into a set: the copies hold what the game files held, passwords included.
+    bool made = false;
+    for (int n = 0; n < 10000 && !made; ++n) {
+        const QString candidate = n == 0 ? base : base + QLatin1Char('-') + QString::number(n);
+        if (::mkdir(QFile::encodeName(candidate).constData(), 0700) != 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        lastSet_ = candidate;
+        made = true;
+    }
+    if (!made) return false;
+
+    // Copies of the old bytes in files of their own (never a second name for a live file, never a
+    // copy of a link), and a manifest that says what was there and what was not, all on the disk
+    // before any game file is replaced.
+    QJsonArray files;
+    QJsonArray missing;
+    textfile::FolderSync sync;
+    bool ok = true;
+    for (const Old& o : old) {
+        if (!o.exists) {
+            missing.append(o.name);
+            continue;
+        }
+        ok = ok && textfile::writeAtomic(sys::join(lastSet_, o.name), o.bytes, &sync);
+        files.append(QJsonObject{{QStringLiteral("name"), o.name}, {QStringLiteral("size"), o.bytes.size()}});
+    }
+    const QJsonObject manifest{{QStringLiteral("folder"), folder},
+                               {QStringLiteral("time"), now.toString(Qt::ISODateWithMs)},
+                               {QStringLiteral("files"), files},
+                               {QStringLiteral("missing"), missing}};
+    ok = ok && textfile::writeAtomic(sys::join(lastSet_, QLatin1String(kManifest)),
+                                     QJsonDocument(manifest).toJson(), &sync);
+    sync.add(QFile::encodeName(root_));
+    ok = ok && sync.syncAll();
+    if (!ok) {
+        // Half a set would look like a good one later: take it away.
+        QDir(lastSet_).removeRecursively();
+        return false;
+    }
+    prune(folder, now);
+    return true;
+}
+
+bool Backups::isSetName(const QString& name) {
+    return setName().match(name).hasMatch();
+}
+
+QDateTime Backups::setTime(const QString& setFolder) {
+    // The name, not the manifest: the name is what mkdir made unique, and a manifest that was edited
+    // must not move a set up or down the list.
+    const auto m = setName().match(QFileInfo(setFolder).fileName());
+    QDateTime t = QDateTime::fromString(m.captured(1), QStringLiteral("yyyyMMdd-HHmmsszzz"));
+    t.setTimeZone(QTimeZone::utc());
+    return t;
+}
+
+bool Backups::olderName(const QString& a, const QString& b) {
+    return sortKey(QFileInfo(a).fileName()) < sortKey(QFileInfo(b).fileName());
+}
+
+Backups::Trust Backups::checkSet(const QString& setFolder) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(setFolder).constData(), &st) != 0) return Trust::Missing;
+    const Trust t = trustOf(st);
+    if (t != Trust::Ok) return t;
+    return S_ISDIR(st.st_mode) ? Trust::Ok : Trust::NotFile;
+}
+
+Backups::Trust Backups::readSetFile(const QString& setFolder, const QString& name, QByteArray& out) {
+    out.clear();
+    // Opened without following a link at either step, and checked on the open descriptors, so that
+    // nothing swapped in between the look and the read is believed.
+    const Fd dir(
+        ::open(QFile::encodeName(setFolder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (dir.get() < 0)
+        return errno == ENOENT ? Trust::Missing : errno == ELOOP ? Trust::Link : Trust::NotFile;
+    struct stat st {};
+    if (::fstat(dir.get(), &st) != 0) return Trust::NotFile;
+    if (st.st_uid != ::geteuid()) return Trust::Foreign;
+    const QByteArray file = QFile::encodeName(name);
+    if (::fstatat(dir.get(), file.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Trust::Missing : Trust::NotFile;
+    if (const Trust t = trustOf(st); t != Trust::Ok) return t;
+    if (!S_ISREG(st.st_mode)) return Trust::NotFile;
+    const Fd fd(
+        ::openat(dir.get(), file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) return errno == ELOOP ? Trust::Link : Trust::NotFile;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > textfile::kLargest)
+        return Trust::NotFile;
+    if (st.st_uid != ::geteuid()) return Trust::Foreign;
+    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Trust::NotFile;
+        if (n == 0) break;
+        got += n;
+    }
+    bytes.truncate(got);
+    out = std::move(bytes);
+    return Trust::Ok;
+}
+
+QString Backups::manifestFolder(const QString& setFolder) {
+    QByteArray bytes;
+    if (readSetFile(setFolder, QLatin1String(kManifest), bytes) != Trust::Ok) return {};
+    return QJsonDocument::fromJson(bytes).object().value(QStringLiteral("folder")).toString();
+}
+
+bool Backups::sameFolder(const QString& a, const QString& b) {
+    if (QDir::cleanPath(a) == QDir::cleanPath(b)) return true;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+void Backups::prune(const QString& folder, const QDateTime& now) const {
+    // Only the user's own real folders named like a set, straight inside the backups folder: a link
+    // there (to anywhere) or another account's folder is never followed or removed.
+    const QString made = QFileInfo(lastSet_).fileName();
+    const QString nowName = now.toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+    const time_t halfMadeBefore = ::time(nullptr) - kHalfMadeAge;
+    QHash<QString, bool> ours; // by the folder a manifest names: whether it is `folder`
+    QStringList sets;
+    QDirIterator it(root_, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (!isSetName(name) || name == made) continue;
+        const QString path = it.filePath();
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        QByteArray manifest;
+        const Trust t = readSetFile(path, QLatin1String(kManifest), manifest);
+        if (t == Trust::Missing) {
+            // What a killed backup left: it can never be restored, and it must not crowd out good sets.
+            if (st.st_mtime < halfMadeBefore) QDir(path).removeRecursively();
+            continue;
+        }
+        if (t != Trust::Ok) continue;
+        // A set dated after the one just made (a clock that was wrong, or a planted name) neither
+        // counts among the newest nor is removed: the user decides about it.
+        if (sortKey(name).first > nowName) continue;
+        const QString of =
+            QJsonDocument::fromJson(manifest).object().value(QStringLiteral("folder")).toString();
+        auto known = ours.constFind(of);
+        if (known == ours.cend()) known = ours.insert(of, !of.isEmpty() && sameFolder(of, folder));
+        if (*known) sets << name;
+    }
+    // The set just made is among the newest; so are the kKeep - 1 newest others of the same folder.
+    if (sets.size() < kKeep) return;
+    std::sort(sets.begin(), sets.end(),
+              [](const QString& a, const QString& b) { return sortKey(a) > sortKey(b); });
+    for (qsizetype i = kKeep - 1; i < sets.size(); ++i)
+        QDir(sys::join(root_, sets[i])).removeRecursively();
+}

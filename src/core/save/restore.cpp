@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/save/restore.h"
+
+#include "core/save/save_transaction.h"
+
+#include "core/io/system.h"
+#include "core/io/textfile.h"
+#include "core/save/save.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cerrno>
+#include <map>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const QString kRestoreError = QStringLiteral("Error");
+
+QString timeText(const QDateTime& time) {
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// Why a set, or a file of it, is not trusted; empty when it is.
+QString distrust(Backups::Trust trust, const QString& what) {
+    switch (trust) {
+    case Backups::Trust::Ok:
+        return {};
+    case Backups::Trust::Missing:
+        return QStringLiteral("Damaged: %1 is missing.").arg(what);
+    case Backups::Trust::Link:
+        return QStringLiteral("Damaged: %1 is a symbolic link, which Vantrim never makes.").arg(what);
+    case Backups::Trust::Foreign:
+        return QStringLiteral("Damaged: %1 belongs to another account, so Vantrim did not make it.")
+            .arg(what);
+    case Backups::Trust::NotFile:
+        break;
+    }
+    return QStringLiteral("Damaged: %1 cannot be read.").arg(what);
+}
+
+// Reads a set as it is now, and with `copies` the bytes of the files it holds.
+BackupSet readSet(const QString& path, const QString& gamepath, std::vector<QByteArray>* copies = nullptr) {
+    BackupSet set{path, Backups::setTime(path), {}, {}, {}};
+    const Backups::Trust folderTrust = Backups::checkSet(path);
+    if (folderTrust != Backups::Trust::Ok) {
+        set.problem = folderTrust == Backups::Trust::NotFile
+                          ? QStringLiteral("Damaged: it is not a folder.")
+                          : distrust(folderTrust, QStringLiteral("its folder"));
+        return set;
+    }
+    // Nothing in a set Vantrim made is a link: one there was put in by something else.
+    for (const QFileInfo& entry :
+         QDir(path).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.isSymLink()) {
+            set.problem = QStringLiteral("Damaged: it holds a symbolic link (%1), which Vantrim never makes.")
+                              .arg(entry.fileName());
+            return set;
+        }
+    }
+    QByteArray bytes;
+    const Backups::Trust manifestTrust = Backups::readSetFile(path, QLatin1String(Backups::kManifest), bytes);
+    if (manifestTrust == Backups::Trust::Missing || manifestTrust == Backups::Trust::NotFile) {
+        set.problem = QStringLiteral("Damaged: it has no manifest that can be read.");
+        return set;
+    }
+    if (manifestTrust != Backups::Trust::Ok) {
+        set.problem = distrust(manifestTrust, QStringLiteral("its manifest"));
+        return set;
+    }
+    const QJsonObject manifest = QJsonDocument::fromJson(bytes).object();
+    const QString folder = manifest.value(QStringLiteral("folder")).toString();
+    const QStringList known = saveFileNames();
+    for (const QJsonValue& v : manifest.value(QStringLiteral("files")).toArray()) {
+        const QString name = v.toObject().value(QStringLiteral("name")).toString();
+        const qint64 size = v.toObject().value(QStringLiteral("size")).toInteger(-1);
+        // Only the game's own files by their plain names: a manifest never sends a write elsewhere.
+        if (!known.contains(name) || set.files.contains(name)) {
+            set.problem = QStringLiteral("Damaged: its manifest names a file Vantrim does not write.");
+            return set;
+        }
+        set.files << name;
+        if (!set.problem.isEmpty()) continue;
+        QByteArray copy;
+        const Backups::Trust t = Backups::readSetFile(path, name, copy);
+        if (t == Backups::Trust::Link || t == Backups::Trust::Foreign)
+            set.problem = distrust(t, QStringLiteral("its copy of %1").arg(name));
+        else if (t != Backups::Trust::Ok || copy.size() != size)
+            set.problem = QStringLiteral("Damaged: its copy of %1 is missing or cut short.").arg(name);
+        else if (copies)
+            copies->push_back(std::move(copy));
+    }
+    for (const QJsonValue& v : manifest.value(QStringLiteral("missing")).toArray())
+        if (known.contains(v.toString()) && !set.files.contains(v.toString()) &&
+            !set.absent.contains(v.toString()))
+            set.absent << v.toString();
+    if (folder.isEmpty() || (set.files.isEmpty() && set.absent.isEmpty()))
+        set.problem = QStringLiteral("Damaged: its manifest cannot be read.");
+    else if (set.problem.isEmpty() && !Backups::sameFolder(folder, gamepath))
+        set.problem = QStringLiteral("Made for another game folder: %1").arg(folder);
+    return set;
+}
+
+bool lexists(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// Why the file `name` of the game folder cannot be replaced (or, with `deleting`, deleted) now; the
+// same rules as the writes themselves, looked at before anything is written.
+std::optional<QString> cannotChange(const QString& gamepath, const QString& name, bool deleting) {
+    const QString path = sys::join(gamepath, name);
+    const QByteArray encoded = QFile::encodeName(path);
+    const bool folderWritable = ::access(QFile::encodeName(gamepath).constData(), W_OK) == 0;
+    if (textfile::isForeignLink(path))
+        return QStringLiteral("%1 is a symbolic link that belongs to another account").arg(name);
+    struct stat st {};
+    if (::stat(encoded.constData(), &st) != 0) {
+        if (errno != ENOENT) return QStringLiteral("%1 cannot be read").arg(name);
+        if (!folderWritable)
+            return QStringLiteral("%1 cannot be made, since the game folder takes no new files").arg(name);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("%1 is not a file (a folder or something else is in its place)").arg(name);
+    // No write bit for its owner: write-protected for everyone, root included.
+    if ((st.st_mode & S_IWUSR) == 0) return QStringLiteral("%1 is write-protected").arg(name);
+    if (::access(encoded.constData(), W_OK) != 0)
+        return QStringLiteral("%1 cannot be written by you").arg(name);
+    if (deleting && !folderWritable)
+        return QStringLiteral("%1 cannot be deleted, since the game folder takes no changes").arg(name);
+    return std::nullopt;
+}
+
+// The mode and owner a file new to the game folder takes: those of a game file already there, so that
+// a restored file is not kept from the game or the server's account by the copy's private mode.
+std::optional<struct stat> siblingOf(const QString& gamepath) {
+    for (const QString& name : saveFileNames()) {
+        const QString path = sys::join(gamepath, name);
+        struct stat st {};
+        if (!textfile::isForeignLink(path) && ::stat(QFile::encodeName(path).constData(), &st) == 0 &&
+            S_ISREG(st.st_mode))
+            return st;
+    }
+    return std::nullopt;
+}
+
+void takeOver(const QString& path, const struct stat& sibling) {
+    const QByteArray encoded = QFile::encodeName(path);
+    ::chmod(encoded.constData(), sibling.st_mode & 07777);
+    if (::geteuid() == 0 && ::chown(encoded.constData(), sibling.st_uid, sibling.st_gid) == 0)
+        ::chmod(encoded.constData(), sibling.st_mode & 07777); // chown clears set-id bits
+}
+} // namespace
+
+QString BackupSet::name() const {
+    return QFileInfo(path).fileName();
+}
+
+std::vector<BackupSet> listBackupSets(const Backups& backups, const QString& gamepath) {
+    std::vector<BackupSet> sets;
+    // Links and other accounts' entries too, so that they show up as damaged rather than not at all.
+    const QStringList names =
+        QDir(backups.root()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (!Backups::isSetName(name)) continue;
+        BackupSet set = readSet(sys::join(backups.root(), name), gamepath);
+        // Another game folder's sets are its own business; a set whose folder cannot be trusted is shown,
+        // since it may claim to be this one's.
+        if (set.problem.startsWith(QLatin1String("Made for another game folder"))) continue;
+        if (!set.problem.isEmpty()) {
+            const QString of = Backups::manifestFolder(set.path);
+            if (!of.isEmpty() && !Backups::sameFolder(of, gamepath)) continue;
+        }
+        sets.push_back(std::move(set));
+    }
+    std::sort(sets.begin(), sets.end(),
+              [](const BackupSet& a, const BackupSet& b) { return Backups::olderName(b.path, a.path); });
+    return sets;
+}
+
+BackupSet findBackupSet(const Backups& backups, const QString& gamepath, const QString& nameOrPath,
+                        bool& found) {
+    const QString path = nameOrPath.contains(QLatin1Char('/'))
+                             ? QDir::cleanPath(QFileInfo(nameOrPath).absoluteFilePath())
+                             : sys::join(backups.root(), nameOrPath);
+    found = Backups::isSetName(QFileInfo(path).fileName()) && lexists(path);
+    if (!found) return {};
+    return readSet(path, gamepath);
+}
+
+RestoreOutcome restoreBackupSet(const BackupSet& set, const QString& gamepath, Backups& backups) {
+    // Read again: the set may have changed since it was listed.
+    std::vector<QByteArray> copies;
+    const BackupSet now = readSet(set.path, gamepath, &copies);
+    if (!now.problem.isEmpty()) return {false, false, now.problem, kRestoreError};
+    const QString asItWas = QStringLiteral("The game folder %1 is as it was.").arg(gamepath);
+
+    // Only the files the set covers: a set of the panic button knows nothing of mapcycle.txt.
+    QStringList doomed;
+    for (const QString& name : now.absent)
+        if (lexists(sys::join(gamepath, name))) doomed << name;
+    for (const QString& name : now.files)
+        if (const auto why = cannotChange(gamepath, name, false))
+            return {false, false,
+                    QStringLiteral("Nothing was restored: ") + *why + QStringLiteral(".\r\n") + asItWas,
+                    kRestoreError};
+    for (const QString& name : doomed)
+        if (const auto why = cannotChange(gamepath, name, true))
+            return {false, false,
+                    QStringLiteral("Nothing was restored: ") + *why + QStringLiteral(".\r\n") + asItWas,
+                    kRestoreError};
+
+    if (!backups.backUp(gamepath, now.files + now.absent))
+        return {false, false,
+                QStringLiteral("The current files could not be backed up to ") + backups.lastSet() +
+                    QStringLiteral(".\r\nNothing was restored."),
+                kRestoreError};
+    // The files go back all or none, under the same record as a Save: a failure part way, a kill or a
+    // power cut puts back what each file held before, from the backup just made.
+    const QString undoSet = backups.lastSet();
+    const auto sibling = siblingOf(gamepath);
+    std::map<QString, bool> existed;
+    for (const QString& name : now.files)
+        existed[name] = lexists(sys::join(gamepath, name));
+    std::vector<FileChange> changes;
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        changes.push_back({now.files[int(i)], copies[i]});
+    for (const QString& name : doomed)
+        changes.push_back({name, std::nullopt, true});
+    SaveTransaction transaction(gamepath, undoSet);
+    if (const ReplaceOutcome w = transaction.replace(changes); !w.ok)
+        return {false, !w.putBack, w.message(gamepath), kRestoreError};
+    // A file that did not exist takes the mode and owner of the folder's other game files.
+    if (sibling)
+        for (const QString& name : now.files)
+            if (!existed[name]) takeOver(sys::join(gamepath, name), *sibling);
+    if (const ReplaceOutcome c = transaction.commit(); !c.ok)
+        return {false, true, c.message(gamepath), kRestoreError};
+    return {true, true,
+            QStringLiteral("The backup of %1 is restored in %2.").arg(timeText(now.time), gamepath),
+            QStringLiteral("Success")};
+}

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "core/settings/schema.h"
+
+#include <QHash>
+#include <QString>
+#include <array>
+#include <bitset>
+
+// The settings as readers, writers and the defaults see them, one value per Setting. SettingsModel
+// holds them for the window and announces every change; PlainSettings holds them for the command line
+// and for tests.
+class Settings {
+  public:
+    virtual ~Settings() = default;
+    virtual bool isOn(Setting s) const = 0;
+    virtual void setOn(Setting s, bool on) = 0;
+    virtual int number(Setting s) const = 0;
+    // False, and nothing changes, when the value lies outside the setting's range.
+    virtual bool setNumber(Setting s, int value) = 0;
+    virtual QString text(Setting s) const = 0;
+    virtual void setText(Setting s, const QString& text) = 0;
+
+    // Which settings took another value since the folder was loaded (by a control, the command line or
+    // "Default settings"): Save gives those their new value in every file and keeps, everywhere else,
+    // the value each file holds.
+    virtual bool changed(Setting s) const = 0;
+    // Called once a folder is loaded: what loading set is no change of the user's.
+    virtual void forgetChanges() = 0;
+    // Every setting counts as changed ("Default settings").
+    virtual void markAllChanged() = 0;
+};
+
+class PlainSettings final : public Settings {
+  public:
+    PlainSettings();
+    bool isOn(Setting s) const override;
+    void setOn(Setting s, bool on) override;
+    int number(Setting s) const override;
+    bool setNumber(Setting s, int value) override;
+    QString text(Setting s) const override;
+    void setText(Setting s, const QString& text) override;
+    bool changed(Setting s) const override;
+    void forgetChanges() override;
+    void markAllChanged() override;
+
+  private:
+    void noteChange(Setting s);
+    // A setting's value lives in the array of its kind; the others' entries stay unused.
+    std::array<bool, kSettingCount> on_{};
+    std::array<int, kSettingCount> numbers_{};
+    std::array<QString, kSettingCount> texts_;
+    std::bitset<kSettingCount> changed_;
+    bool allChanged_ = false;
+};
+
+// The text a one-line setting may hold (the server name, the launch texts, the net graph position):
+// a line break in it would split the line it is written into, so each CR or LF becomes a blank. The
+// server name also turns double quotes into blanks, because it may be written quoted. Texts of many
+// lines are returned as they are.
+QString oneLineText(Setting s, QString text);
+
+// A value in a game file that the window's control cannot show (out of a slider's range, an on/off
+// word that is no 0 or 1): Save keeps it until the user changes the setting.
+struct OutsideValue {
+    QString file;  // the file the game takes it from
+    QString value; // as the file writes it, without quotes
+};
+
+// State the whole window shares besides the settings.
+struct AppState {
+    QString gamepath;              // the game folder
+    QString loaderrors;            // loading problems, one line each, shown once at the end of start-up
+    bool changingpath = false;     // the folder page was opened from the Settings menu
+    bool folderStored = true;      // false while a folder given on the command line awaits OK or Save
+    bool mapcycleReported = false; // the map cycle problem is in loaderrors already
+    // The net graph position box takes input: set when loading ends and by a click on "Show netgraph"
+    // only, so the defaults leave it as it was.
+    bool netGraphBoxEnabled = false;
+    // The values the controls cannot show, by console key, as the folder was loaded.
+    QHash<QString, OutsideValue> outside;
+    // What each file Save writes held when the window last read or wrote it (see fileFingerprints),
+    // so that Save notices a change another program made since; empty: nothing is compared.
+    QHash<QString, QByteArray> fingerprints;
+};

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/help_line.h"
+
+HelpLine::HelpLine(QWidget* parent) : QLabel(parent) {
+    setAccessibleName(QStringLiteral("Help"));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(240, 240, 240));
+    setPalette(p);
+    setAutoFillBackground(true);
+    timer_.setObjectName(QStringLiteral("typingTimer"));
+    connect(&timer_, &QTimer::timeout, this, &HelpLine::tick);
+}
+
+void HelpLine::show(const QString& text) {
+    setTyping(true);
+    text_ = text;
+    tick();
+}
+
+void HelpLine::tick() {
+    if (position_ >= text_.size()) {
+        // The whole text is out: show it without the cursor and stop typing.
+        draw(text_);
+        position_ = 0;
+        text_.clear();
+        setTyping(false);
+        return;
+    }
+    draw(text_.left(position_) + QLatin1String(" _"));
+    ++position_;
+}
+
+void HelpLine::draw(const QString& text) {
+    if (text == shown_) return;
+    shown_ = text;
+    setText(text);
+}
+
+void HelpLine::setTyping(bool on) {
+    enabled_ = on;
+    applyTimer();
+}
+
+void HelpLine::setInterval(int ms) {
+    interval_ = ms;
+    applyTimer();
+}
+
+void HelpLine::applyTimer() {
+    // An interval of 0 never fires, so an idle window uses no processor time.
+    if (enabled_ && interval_ > 0) {
+        if (!timer_.isActive() || timer_.interval() != interval_) timer_.start(interval_);
+    } else {
+        timer_.stop();
+    }
+}

@@ -1,0 +1,586 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/main_window.h"
+
+#include "core/files/game_folder.h"
+
+#include "core/files/autoexec_reader.h"
+#include "core/files/game_folders.h"
+#include "core/files/mapcycle_motd.h"
+#include "core/files/preference_values.h"
+#include "core/io/preferences.h"
+#include "core/io/system.h"
+#include "core/io/textfile.h"
+#include "core/save/restore.h"
+#include "core/save/save.h"
+#include "core/save/save_transaction.h"
+#include "core/settings/defaults.h"
+#include "gui/appearance.h"
+#include "gui/changes_dialog.h"
+#include "gui/commands.h"
+#include "gui/help_line.h"
+#include "gui/launch_options.h"
+#include "gui/messagebox.h"
+#include "gui/pages.h"
+#include "gui/pictures.h"
+#include "gui/restore_dialog.h"
+#include "gui/window_system.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace {
+constexpr QColor kWhite(255, 255, 255);
+constexpr QColor kMarked(245, 245, 245);
+const QString& kApp = applicationName();
+const QString kInit = QStringLiteral("init");
+
+struct PageButton {
+    const char* control;
+    PageId page;
+};
+constexpr PageButton kPageButtons[] = {{"cmdvideo", PageId::Video},
+                                       {"cmdclient", PageId::Client},
+                                       {"cmdserver", PageId::Server},
+                                       {"cmdmaps", PageId::Maps},
+                                       {"cmdlaunch", PageId::Launch}};
+
+// The page frames in the order of PageId.
+constexpr const char* kPageFrames[] = {"framevideo", "frameclient", "frameserver",    "framemore",
+                                       "framemaps",  "framelaunch", "framechangepath"};
+
+// A page button drawn flat in its own back colour, so the current page's mark shows whatever the
+// style's buttons look like.
+class FlatPageButton final : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Button));
+        p.setPen(QColor(0xa0, 0xa0, 0xa0));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect o;
+            o.initFrom(this);
+            o.rect = rect().adjusted(3, 3, -3, -3);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+        }
+    }
+};
+} // namespace
+
+MainWindow::MainWindow(Services services, QWidget* parent)
+    : QMainWindow(parent), services_(services),
+      help_(new HelpLine), context_{model_, *help_, services_, state, *this, texts_} {
+    setObjectName(QStringLiteral("MainWindow"));
+    // Places follow the font: its height and its average letter against those of the window's own
+    // 8-point font, whichever grew more.
+    const QFontMetricsF now(font());
+    const QFontMetricsF own(windowFont());
+    layout::setScale(std::max(now.height() / own.height(), now.averageCharWidth() / own.averageCharWidth()));
+    setWindowIcon(::windowIcon());
+    buildWindow();
+    buildMenus();
+    buildPageButtons();
+    presentChanges = [this](const QString& changes) {
+        ChangesDialog dialog(changes, this);
+        dialog.exec();
+    };
+    pickBackupSet = [this](const std::vector<BackupSet>& sets) -> std::optional<int> {
+        RestoreDialog dialog(sets, this);
+        if (dialog.exec() != QDialog::Accepted || dialog.chosen() < 0) return std::nullopt;
+        return dialog.chosen();
+    };
+    connect(&model_, &SettingsModel::numberChanged, this,
+            [this](Setting s, int, SettingsModel::Motion motion) { numberChanged(s, motion); });
+    // The launch line follows the launch options and texts.
+    const auto launchLineFollows = [this](Setting s) {
+        const Store store = schema::row(s).store;
+        if (store == Store::LaunchOption || store == Store::LaunchText) rebuildShortcut();
+    };
+    connect(&model_, &SettingsModel::textChanged, this, launchLineFollows);
+    connect(&model_, &SettingsModel::onOffChanged, this, launchLineFollows);
+}
+
+MainWindow::~MainWindow() {
+    // The pages go with the window's widgets, after the model: nothing may reach them from it then.
+    model_.disconnect();
+}
+
+void MainWindow::buildWindow() {
+    central_ = new QWidget(this);
+    central_->setObjectName(QStringLiteral("client"));
+    QPalette pal = central_->palette();
+    pal.setColor(QPalette::Window, kWhite);
+    central_->setPalette(pal);
+    central_->setAutoFillBackground(true);
+    setCentralWidget(central_);
+
+    buttons_ = new QWidget(central_);
+    buttons_->setObjectName(QStringLiteral("framebuttons"));
+    buttons_->setGeometry(tw(120), tw(360), tw(1215), tw(3015));
+    buttons_->setAutoFillBackground(true);
+
+    stack_ = new QStackedWidget(central_);
+    stack_->setObjectName(QStringLiteral("pages"));
+    stack_->setGeometry(tw(1500), tw(200), tw(6615), tw(6495));
+    stack_->hide();
+    // The empty panel of the old layout: never shown, kept so that its name still answers.
+    emptyPanel_ = new QWidget(stack_);
+    emptyPanel_->setObjectName(QStringLiteral("Framesoundcontrols"));
+    stack_->addWidget(emptyPanel_);
+
+    help_->setParent(central_);
+    help_->setObjectName(QStringLiteral("Picture1"));
+    help_->setGeometry(0, tw(6800), tw(8295), tw(495));
+    // Two divider lines above the help line, running past the window's right edge.
+    for (auto [name, y, dark] :
+         {std::tuple{"lineabovehelp2", 6760, true}, std::tuple{"lineabovehelp", 6780, false}}) {
+        auto* line = new QWidget(central_);
+        line->setObjectName(QString::fromLatin1(name));
+        line->setGeometry(0, tw(y), tw(10000), 1);
+        QPalette lp = line->palette();
+        lp.setColor(QPalette::Window, dark ? QColor(0, 0, 0) : QColor(240, 240, 240));
+        line->setPalette(lp);
+        line->setAutoFillBackground(true);
+    }
+}
+
+void MainWindow::buildMenus() {
+    struct Item {
+        const char* menu;
+        const char* name;
+        const char* caption;
+        QKeySequence key;
+        void (MainWindow::*handler)();
+    };
+    const Item items[] = {
+        {"mnufile", "mnusave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save},
+        {"mnufile", "mnuchanges", "Show changes...", {}, &MainWindow::showChanges},
+        {"mnufile", "spacer2", "-", {}, nullptr},
+        {"mnufile", "mnuexit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::exitProgram},
+        {"mnusettings", "mnupanic", "<< !Panic button! >>", {}, &MainWindow::panic},
+        {"mnusettings", "mnudefault", "Default settings", {}, &MainWindow::loadDefaults},
+        {"mnusettings", "mnurestore", "Restore backup...", {}, &MainWindow::restoreBackup},
+        {"mnusettings", "space", "-", {}, nullptr},
+        {"mnusettings", "mnuchangePath", "Change path", QKeySequence(Qt::CTRL | Qt::Key_P),
+         &MainWindow::changeFolder},
+        {"mnuhelp", "mnuAbout", "About", QKeySequence(Qt::Key_F1), &MainWindow::about},
+    };
+    const std::pair<const char*, const char*> menus[] = {
+        {"mnufile", "&File"}, {"mnusettings", "&Settings"}, {"mnuhelp", "&Help"}};
+    for (auto [name, caption] : menus) {
+        QMenu* m = menuBar()->addMenu(QString::fromLatin1(caption));
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        actions_[name] = m->menuAction();
+        menus_.push_back(m);
+        for (const Item& it : items) {
+            if (std::string_view(it.menu) != name) continue;
+            QAction* a = std::string_view(it.caption) == "-" ? m->addSeparator()
+                                                             : m->addAction(QString::fromLatin1(it.caption));
+            a->setObjectName(QString::fromLatin1(it.name));
+            if (!it.key.isEmpty()) {
+                a->setShortcut(it.key);
+                // The shortcuts work in either shape of the window, with or without its menu bar.
+                a->setShortcutContext(Qt::WindowShortcut);
+                addAction(a);
+            }
+            if (it.handler) connect(a, &QAction::triggered, this, [this, h = it.handler] { (this->*h)(); });
+            actions_[it.name] = a;
+        }
+    }
+}
+
+void MainWindow::buildPageButtons() {
+    for (const WidgetRow& r : pagelayout::widgets()) {
+        if (std::string_view(r.frame) != "framebuttons") continue;
+        auto* b = new FlatPageButton(QString::fromLatin1(r.text), buttons_);
+        b->setObjectName(QString::fromLatin1(r.control));
+        b->setGeometry(tw(r.place.x), tw(r.place.y), tw(r.place.w), tw(r.place.h));
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::StrongFocus);
+        QPalette bp = b->palette();
+        bp.setColor(QPalette::Button, kWhite);
+        b->setPalette(bp);
+        pageButtons_.push_back(b);
+        for (const PageButton& pb : kPageButtons)
+            if (std::string_view(pb.control) == r.control)
+                connect(b, &QPushButton::clicked, this, [this, id = pb.page] { showPage(id); });
+    }
+}
+
+Page* MainWindow::page(PageId id) const {
+    Page*& p = pages_[static_cast<int>(id)];
+    if (p) return p;
+    auto* self = const_cast<MainWindow*>(this);
+    QWidget* parent = id == PageId::Folder ? central_ : stack_;
+    switch (id) {
+    case PageId::Video:
+        p = new VideoPage(self->context_, parent);
+        break;
+    case PageId::Client:
+        p = new ClientPage(self->context_, parent);
+        break;
+    case PageId::Server:
+        p = new ServerPage(self->context_, parent);
+        break;
+    case PageId::MoreServer:
+        p = new MoreServerPage(self->context_, parent);
+        break;
+    case PageId::Maps:
+        p = new MapsPage(self->context_, parent);
+        break;
+    case PageId::Launch:
+        p = new LaunchPage(self->context_, parent);
+        break;
+    case PageId::Folder:
+        p = new FolderPage(self->context_, parent);
+        p->setGeometry(tw(50), 0, tw(3615), tw(1335));
+        p->hide();
+        break;
+    }
+    if (id != PageId::Folder) stack_->addWidget(p);
+    return p;
+}
+
+QWidget* MainWindow::control(std::string_view name) const {
+    const QString n = QString::fromLatin1(name.data(), name.size());
+    if (name == "framebuttons") return buttons_;
+    if (name == "Framesoundcontrols") return emptyPanel_;
+    if (name == "Picture1") return help_;
+    if (QWidget* w = central_->findChild<QWidget*>(n)) return w;
+    const char* frame = Page::pageFrameOf(name);
+    if (!frame) return nullptr;
+    for (int i = 0; i < 7; ++i)
+        if (std::string_view(kPageFrames[i]) == frame) {
+            Page* p = page(static_cast<PageId>(i));
+            if (name == "imgmapshot") return p->findChild<QWidget*>(n);
+            return p->control(name);
+        }
+    return nullptr;
+}
+
+QAction* MainWindow::action(std::string_view name) const {
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+// Reactions to the model ------------------------------------------------------------------------------
+
+void MainWindow::numberChanged(Setting s, SettingsModel::Motion motion) {
+    const SliderPlace* place = pagelayout::slider(s);
+    if (!place) return;
+    const Notify rule = motion == SettingsModel::Motion::Scroll ? place->scroll : place->change;
+    if (rule == Notify::CaptionHelp) help_->show(QString::fromLatin1(schema::row(s).help));
+}
+
+void MainWindow::rebuildShortcut() {
+    std::array<bool, kLaunchOptionCount> options{};
+    for (std::size_t i = 0; i < options.size(); ++i)
+        options[i] = model_.isOn(schema::launchOptions()[i]);
+    texts_.setText(WindowTexts::LaunchLine,
+                   shortcutLine(options, model_.text(Setting::MaxPlayers), model_.text(Setting::IpAddress),
+                                model_.text(Setting::Port), model_.text(Setting::StartMap)));
+}
+
+// Start-up and the folder flow -------------------------------------------------------------------------
+
+void MainWindow::load(const QString& folder) {
+    for (const SchemaRow& r : schema::rows())
+        if (r.kind == Kind::OnOff) model_.setOn(r.setting, false);
+    // What a Save that was killed half way left beside the preferences.
+    textfile::removeLeftovers(QFileInfo(services_.prefs.filePath(kApp)).path(),
+                              {QFileInfo(services_.prefs.filePath(kApp)).fileName()});
+    state.folderStored = folder.isEmpty();
+    state.gamepath = folder.isEmpty() ? services_.prefs.read(kApp, kInit, QStringLiteral("cspath")) : folder;
+    texts_.setText(WindowTexts::FolderPath, state.gamepath);
+    openFolder(sys::join(state.gamepath, QStringLiteral("cl_dlls")));
+    markPageButton(pageButtons_.front());
+    help_->setTyping(true);
+    help_->setInterval(1);
+    // Whatever failed to load already stands at its default; the rest keeps what was read, so a
+    // later Save does not overwrite the user's files with defaults.
+    if (!state.loaderrors.isEmpty())
+        services_.box.show(state.loaderrors, box::Information, QStringLiteral("Error loading settings"));
+    rebuildShortcut();
+    model_.setOn(
+        Setting::ConnectionSettings,
+        services_.prefs.read(kApp, kInit, QString::fromLatin1(schema::keyOf(Setting::ConnectionSettings))) ==
+            QLatin1String("True"));
+    netGraphFollowsSetting();
+}
+
+void MainWindow::reloadFolder() {
+    state.loaderrors.clear();
+    state.mapcycleReported = false;
+    for (const SchemaRow& r : schema::rows())
+        if (r.kind == Kind::OnOff) model_.setOn(r.setting, false);
+    openFolder(sys::join(state.gamepath, QStringLiteral("cl_dlls")));
+    rebuildShortcut();
+}
+
+void MainWindow::netGraphFollowsSetting() {
+    state.netGraphBoxEnabled = model_.isOn(Setting::ShowNetGraph);
+    if (made(PageId::Client)) static_cast<ClientPage*>(page(PageId::Client))->showNetGraphBox();
+}
+
+void MainWindow::openFolder(const QString& testPath) {
+    if (!sys::pathExists(testPath)) {
+        if (!texts_.text(WindowTexts::FolderPath).isEmpty())
+            services_.box.show(
+                QStringLiteral(
+                    "Invalid path. Please enter a valid path. Example: 'c:\\games\\half-life\\cstrike'."),
+                box::Exclamation, QStringLiteral("Error"));
+        showFolderPage();
+        state.gamepath = texts_.text(WindowTexts::FolderPath);
+        return;
+    }
+    state.gamepath = texts_.text(WindowTexts::FolderPath);
+    if (state.folderStored) services_.prefs.write(kApp, kInit, QStringLiteral("cspath"), state.gamepath);
+    // A Save that was killed half way: its files are put back from its backup, and the user told once.
+    const RecoveryReport recovered =
+        recoverUnfinishedSave(services_.backups.root(), state.gamepath, saveFileNames());
+    if (!recovered.message.isEmpty())
+        services_.box.show(recovered.message, box::Exclamation, recovered.title);
+    setupWindow();
+    centerWindow();
+    layoutPages();
+    // The same reading of the folder as the command line's.
+    loadGameFolder(model_, state, services_.prefs);
+    // What the files held as the window read them: Save asks before overwriting another program's
+    // change made since.
+    state.fingerprints = fileFingerprints(state.gamepath);
+    texts_.setText(WindowTexts::MapInfo, mapDescription(state.gamepath, QStringLiteral("as_forest")));
+    netGraphFollowsSetting();
+    if (!showScreenshot(QStringLiteral("as_forest")))
+        state.loaderrors +=
+            QStringLiteral("Can't find the 'img' folder provided with this program. Please re-install\r");
+}
+
+bool MainWindow::showScreenshot(const QString& map) {
+    // The screenshots lie in the program's own img folder, wherever the program was started from.
+    const QString path =
+        sys::join(sys::join(sys::programFolder(), QStringLiteral("img")), map + QLatin1String(".jpg"));
+    // While the Maps page is hidden the picture is only looked for; it is read when the page shows.
+    // Start-up is quicker for it (no picture decoder loaded, no decoding, no scaling).
+    if (!made(PageId::Maps) || !page(PageId::Maps)->isVisible()) {
+        pendingShot_.clear();
+        if (!QFileInfo(path).isFile()) return false;
+        pendingShot_ = path;
+        return true;
+    }
+    pendingShot_.clear();
+    return static_cast<MapsPage*>(page(PageId::Maps))->showScreenshot(path);
+}
+
+QString MainWindow::takeScreenshot() {
+    return std::exchange(pendingShot_, QString());
+}
+
+void MainWindow::setMainShape() {
+    for (QMenu* m : menus_)
+        m->menuAction()->setVisible(true);
+    menuBar()->setVisible(true);
+    central_->setFixedSize(tw(8130), tw(7110));
+    setFixedSize(central_->width(), central_->height() + menuBar()->sizeHint().height());
+}
+
+void MainWindow::setFolderShape() {
+    for (QMenu* m : menus_)
+        m->menuAction()->setVisible(false);
+    menuBar()->setVisible(false);
+    central_->setFixedSize(tw(3680), tw(1170));
+    setFixedSize(central_->size());
+}
+
+void MainWindow::setupWindow() {
+    setMainShape();
+    setWindowTitle(QStringLiteral("Vantrim beta 2.0"));
+    if (made(PageId::Folder)) page(PageId::Folder)->hide();
+    buttons_->show();
+    stack_->show();
+    help_->show();
+    // The focus leaves the hidden folder page, so that keys go to what the window shows.
+    if (QWidget* focus = QApplication::focusWidget();
+        focus && made(PageId::Folder) && page(PageId::Folder)->isAncestorOf(focus))
+        pageButtons_.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::centerWindow() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect r = s->geometry();
+    move(r.x() + (r.width() - frameGeometry().width()) / 2,
+         r.y() + (r.height() - frameGeometry().height()) / 2);
+}
+
+void MainWindow::layoutPages() {
+    stack_->setCurrentWidget(page(PageId::Video));
+    markPageButton(pageButtons_.front());
+}
+
+void MainWindow::showFolderPage() {
+    setFolderShape();
+    setWindowTitle(QStringLiteral("Enter CS installation path"));
+    Page* folder = page(PageId::Folder);
+    auto* checker = folder->control<QLabel>("lblchecker");
+    checker->setText(QStringLiteral("Counter - Strike path"));
+    checker->move(tw(900), checker->y());
+    texts_.setText(WindowTexts::FolderPath, state.gamepath);
+    // An empty box gets the first game folder found; it is only a suggestion until OK.
+    if (state.gamepath.isEmpty()) {
+        const QStringList found = findGameFolders(QDir::homePath());
+        if (!found.isEmpty())
+            texts_.setText(WindowTexts::FolderPath, QDir::toNativeSeparators(found.constFirst()));
+    }
+    // Only the folder page stands: nothing hidden under it can take the focus.
+    buttons_->hide();
+    stack_->hide();
+    help_->hide();
+    folder->show();
+    folder->raise();
+    folder->control("txtpath")->setFocus(Qt::OtherFocusReason);
+    centerWindow();
+}
+
+void MainWindow::changeFolder() {
+    state.changingpath = true;
+    showFolderPage();
+    texts_.setText(WindowTexts::FolderPath, state.gamepath);
+}
+
+void MainWindow::returnToMain() {
+    setupWindow();
+    centerWindow();
+    layoutPages();
+}
+
+void MainWindow::exitProgram() {
+    close();
+    // File > Exit always ends the program, also when the close was refused.
+    services_.ending.endProgram();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    // Closing the folder page opened from the menu returns to the main window.
+    if (width() < tw(5000) && state.changingpath) {
+        e->ignore();
+        setupWindow();
+        // Back where the window's set-up leaves it: on the Maps page, left as it was.
+        stack_->setCurrentWidget(page(PageId::Maps));
+        markPageButton(pageButtons_[3]);
+        return;
+    }
+    e->accept();
+}
+
+// Pages ------------------------------------------------------------------------------------------------
+
+void MainWindow::markPageButton(QPushButton* current) {
+    for (QPushButton* b : pageButtons_) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, b == current ? kMarked : kWhite);
+        b->setPalette(p);
+    }
+}
+
+PageId MainWindow::currentPage() const {
+    const auto* p = qobject_cast<const Page*>(stack_->currentWidget());
+    return p ? p->id() : PageId::Video;
+}
+
+void MainWindow::showPage(PageId id) {
+    Page* p = page(id);
+    stack_->setCurrentWidget(p);
+    for (const PageButton& pb : kPageButtons)
+        if (pb.page == id)
+            for (QPushButton* b : pageButtons_)
+                if (b->objectName() == QLatin1String(pb.control)) {
+                    markPageButton(b);
+                    if (id == PageId::Client) {
+                        help_->restart();
+                        help_->setInterval(10);
+                    }
+                    if (id == PageId::Launch) static_cast<LaunchPage*>(p)->refillMaps();
+                    help_->show(QString::fromLatin1(pagelayout::pageButtonHelp(pb.control)));
+                }
+}
+
+void MainWindow::showSubPage(PageId id) {
+    stack_->setCurrentWidget(page(id));
+}
+
+// Menu commands ----------------------------------------------------------------------------------------
+
+void MainWindow::save() {
+    if (saveWithConfirmation(model_, state, services_.prefs, services_.box, services_.backups))
+        reloadFolder();
+}
+
+void MainWindow::panic() {
+    deleteScriptsWithConfirmation(state, services_.box, services_.backups);
+}
+
+void MainWindow::loadDefaults() {
+    if (services_.box.show(QStringLiteral("Are you sure you want to load the default settings"), box::YesNo,
+                           QStringLiteral("Confirm")) == box::Yes) {
+        applyDefaults(model_);
+        // Every file takes the defaults, also where one already held the same value.
+        model_.markAllChanged();
+    }
+}
+
+void MainWindow::about() {
+    showAbout(services_.box);
+}
+
+void MainWindow::showChanges() {
+    const std::optional<QString> changes = plannedChanges(model_, state.gamepath);
+    if (!changes) {
+        const SaveOutcome failed = cannotSave(state.gamepath);
+        services_.box.show(failed.message, box::Exclamation, failed.title);
+        return;
+    }
+    presentChanges(*changes);
+}
+
+void MainWindow::restoreBackup() {
+    const std::vector<BackupSet> sets = listBackupSets(services_.backups, state.gamepath);
+    const std::optional<int> chosen = pickBackupSet(sets);
+    if (chosen && *chosen >= 0 && *chosen < static_cast<int>(sets.size()))
+        restoreBackup(sets[static_cast<std::size_t>(*chosen)]);
+}
+
+void MainWindow::restoreBackup(const BackupSet& set) {
+    if (!set.problem.isEmpty()) return;
+    const QString prompt = QStringLiteral("This will put back the files as they were on ") +
+                           set.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                           QStringLiteral(". The current files are backed up first.\r\nContinue?");
+    if (services_.box.show(prompt, box::YesNo, QStringLiteral("Confirm")) != box::Yes) return;
+    const RestoreOutcome outcome = restoreBackupSet(set, state.gamepath, services_.backups);
+    // Whenever the files changed, the window shows what is in them now, so that the next Save does not
+    // write the settings of before over them.
+    if (outcome.changed) reloadFolder();
+    services_.box.show(outcome.message, outcome.ok ? box::Information : box::Exclamation, outcome.title);
+    if (outcome.changed && !state.loaderrors.isEmpty())
+        services_.box.show(state.loaderrors, box::Information, QStringLiteral("Error loading settings"));
+}

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "core/settings/settings_model.h"
+#include "gui/page.h"
+#include "gui/window_system.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class MessageBox;
+class FolderChooser;
+class Preferences;
+class Ending;
+class Backups;
+struct BackupSet;
+class HelpLine;
+class QAction;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+
+// The outside services the window uses; tests hand in doubles.
+struct Services {
+    MessageBox& box;
+    FolderChooser& chooser;
+    Preferences& prefs;
+    Ending& ending;
+    Backups& backups;
+};
+
+// The program's one window: owns the menus, the page buttons, the stack of pages, the help line and
+// the settings model, and runs start-up and the folder flow. What follows a change of a setting
+// beyond its page (the help line, the command line) hangs on the model here; everything a page does
+// is in its own class. A page is made when it is first shown or first reached by name.
+class MainWindow final : public QMainWindow, private PageHost {
+    Q_OBJECT
+  public:
+    explicit MainWindow(Services services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    SettingsModel& model() { return model_; }
+    const SettingsModel& model() const { return model_; }
+    WindowTexts& texts() { return texts_; }
+    const WindowTexts& texts() const { return texts_; }
+    HelpLine& helpLine() { return *help_; }
+    const HelpLine& helpLine() const { return *help_; }
+    AppState state;
+
+    // Any control by its name; an element of a control array is named with its index, as "img_server_2".
+    // Reaching a control of a page not made yet makes that page.
+    QWidget* control(std::string_view name) const;
+    template <class T> T* control(std::string_view name) const { return qobject_cast<T*>(control(name)); }
+    QAction* action(std::string_view name) const;
+    // The page, made now if it was not yet.
+    Page* page(PageId id) const;
+    // Whether the page was made.
+    bool made(PageId id) const { return pages_[static_cast<int>(id)] != nullptr; }
+
+    // Start-up: reads the stored game folder (or opens `folder`, stored only on OK or Save) and loads
+    // everything from it, or shows the folder page.
+    void load(const QString& folder = {});
+    // Tests the folder (the path of its cl_dlls); loads it when accepted, shows the folder page again
+    // when not.
+    void openFolder(const QString& testPath) override;
+    void setupWindow();
+    void centerWindow();
+    void layoutPages();
+    void exitProgram() override;
+    void showFolderPage();
+    // Settings > Change path.
+    void changeFolder();
+    void returnToMain() override;
+
+    void showPage(PageId page) override;
+    void showSubPage(PageId page) override;
+    PageId currentPage() const;
+    void rebuildShortcut() override;
+
+    // Menu commands.
+    void save();
+    void panic();
+    void loadDefaults();
+    void about();
+    // File > Show changes: what Save would change, or Save's error when a file cannot be read.
+    void showChanges();
+    // Shows the changes; by default the changes dialog. Tests look in its place.
+    std::function<void(const QString&)> presentChanges;
+    // Settings > Restore backup: lets the user pick one of the game folder's backup sets, then
+    // restores it.
+    void restoreBackup();
+    // Asks, puts the set back into the game folder, tells the outcome, and on success reloads the
+    // window from the folder.
+    void restoreBackup(const BackupSet& set);
+    // Shows the backup sets and returns the index of the one chosen; by default the restore dialog.
+    // Tests answer in its place.
+    std::function<std::optional<int>(const std::vector<BackupSet>&)> pickBackupSet;
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void buildWindow();
+    void buildMenus();
+    void buildPageButtons();
+    void markPageButton(QPushButton* current);
+    void netGraphFollowsSetting();
+    void setMainShape();
+    void setFolderShape();
+    // Reads the game folder again, as when it was accepted; problems are left in state.loaderrors.
+    void reloadFolder();
+    void numberChanged(Setting s, SettingsModel::Motion motion);
+    // Looks for the map's screenshot: shown at once on the Maps page, kept for it while it is hidden.
+    bool showScreenshot(const QString& map);
+    QString takeScreenshot() override;
+
+    Services services_;
+    SettingsModel model_;
+    WindowTexts texts_;
+    HelpLine* help_;
+    PageContext context_;
+    mutable std::array<Page*, 7> pages_{};
+    std::map<std::string, QAction*, std::less<>> actions_;
+    std::vector<QMenu*> menus_;
+    std::vector<QPushButton*> pageButtons_;
+    QWidget* central_ = nullptr;
+    QWidget* buttons_ = nullptr;
+    QStackedWidget* stack_ = nullptr;
+    QWidget* emptyPanel_ = nullptr;
+    QString pendingShot_;
+};

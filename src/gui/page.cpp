@@ -1,0 +1,527 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/page.h"
+
+#include "core/io/system.h"
+#include "gui/check_picture.h"
+#include "gui/help_line.h"
+#include "gui/sliders.h"
+#include "gui/widgets.h"
+#include "gui/window_system.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QValidator>
+#include <algorithm>
+#include <array>
+
+namespace {
+QRect twips(const Place& p) {
+    return QRect(tw(p.x), tw(p.y), tw(p.w), tw(p.h));
+}
+
+constexpr QColor kWhite(255, 255, 255);
+
+const FrameRow* frameRow(std::string_view name) {
+    for (const FrameRow& f : pagelayout::frames())
+        if (name == f.name) return &f;
+    return nullptr;
+}
+
+// The page (top-level frame) a frame stands on.
+const char* topFrame(std::string_view frame) {
+    const FrameRow* f = frameRow(frame);
+    while (f && f->parent)
+        f = frameRow(f->parent);
+    return f ? f->name : nullptr;
+}
+
+bool onPage(const char* frame, const char* page) {
+    const char* top = topFrame(frame);
+    return top && std::string_view(top) == page;
+}
+
+QWidget* makeFrame(const FrameRow& f, QWidget* parent) {
+    QWidget* w = f.caption ? new QGroupBox(QString::fromLatin1(f.caption), parent) : new QWidget(parent);
+    w->setObjectName(QString::fromLatin1(f.name));
+    w->setAutoFillBackground(true);
+    return w;
+}
+
+// Laying out a line costs Qt time and memory in proportion to its length, all at once: a line of
+// 20 MB takes seconds and most of a gigabyte. A longer line read from a file is shown cut, and its
+// box takes no typing while it is, so that what Save writes is still the whole text that was read.
+constexpr qsizetype kLongestShownLine = 10000;
+
+// `text` with every line longer than the limit cut; `text` itself when none is.
+QString shownCut(const QString& text, bool& cut) {
+    cut = false;
+    QString out;
+    const QChar* d = text.constData();
+    const qsizetype n = text.size();
+    qsizetype start = 0;  // of the current line
+    qsizetype copied = 0; // text before this is in `out`
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && d[i] != u'\r' && d[i] != u'\n') continue;
+        if (i - start > kLongestShownLine) {
+            cut = true;
+            out.append(d + copied, start + kLongestShownLine - copied);
+            out.append(QChar(0x2026));
+            copied = i;
+        }
+        start = i + 1;
+    }
+    if (!cut) return text;
+    out.append(d + copied, n - copied);
+    return out;
+}
+
+template <class Box> void markCut(Box* box, bool cut) {
+    const bool was = box->property("cut").toBool();
+    if (cut && !was) box->setProperty("readOnlyUncut", box->isReadOnly());
+    if (cut != was) box->setReadOnly(cut || box->property("readOnlyUncut").toBool());
+    box->setProperty("cut", cut);
+}
+
+// What the user types or pastes into a one-line box becomes what the box may hold: a line break (or a
+// double quote in the server name) turns into a blank.
+class OneLineValidator final : public QValidator {
+  public:
+    OneLineValidator(Setting setting, QObject* parent) : QValidator(parent), setting_(setting) {}
+    State validate(QString& input, int&) const override {
+        input = oneLineText(setting_, input);
+        return Acceptable;
+    }
+
+  private:
+    Setting setting_;
+};
+
+HelpOn helpOnOf(const QObject* watched) {
+    const QVariant v = watched->property("setting");
+    if (!v.isValid()) return HelpOn::None;
+    const TextPlace* place = pagelayout::text(static_cast<Setting>(v.toInt()));
+    return place ? place->helpOn : HelpOn::None;
+}
+
+QString captionOf(const CheckPlace& p) {
+    return QString::fromLatin1(p.caption ? p.caption : schema::row(p.setting).key);
+}
+} // namespace
+
+namespace {
+// The text as QPlainTextEdit gives it back: every CR LF, lone CR and LF one LF.
+QString plain(const QString& raw) {
+    QString out = raw;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+// Where the plain text's character `at` begins in the raw text.
+qsizetype rawIndex(const QString& raw, qsizetype at) {
+    qsizetype r = 0;
+    for (qsizetype p = 0; p < at && r < raw.size(); ++p)
+        r += raw.at(r) == u'\r' && r + 1 < raw.size() && raw.at(r + 1) == u'\n' ? 2 : 1;
+    return r;
+}
+} // namespace
+
+QString withLineEndsOf(const QString& edited, const QString& before) {
+    // QPlainTextEdit gives lines ended by LF. Only the edited stretch changes: the lines around it
+    // keep the ends they were read with, and a line end typed in takes the text's own style (its
+    // first line end; CR LF in a text that has none).
+    const QString was = plain(before);
+    qsizetype head = 0;
+    const qsizetype shorter = std::min(was.size(), edited.size());
+    while (head < shorter && was.at(head) == edited.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && was.at(was.size() - 1 - tail) == edited.at(edited.size() - 1 - tail))
+        ++tail;
+    QString enter = QStringLiteral("\r\n");
+    if (const qsizetype i = before.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))); i >= 0)
+        enter = before.at(i) == u'\n'                                ? QStringLiteral("\n")
+                : i + 1 < before.size() && before.at(i + 1) == u'\n' ? QStringLiteral("\r\n")
+                                                                     : QStringLiteral("\r");
+    QString middle = edited.mid(head, edited.size() - head - tail);
+    middle.replace(QLatin1Char('\n'), enter);
+    const qsizetype from = rawIndex(before, head);
+    const qsizetype to = rawIndex(before, was.size() - tail);
+    return before.left(from) + middle + before.mid(to);
+}
+
+Page::Page(PageId id, const char* frame, PageContext context, QWidget* parent)
+    : QWidget(parent), context_(context), id_(id), frame_(frame) {}
+
+const char* Page::pageFrameOf(std::string_view name) {
+    for (const FrameRow& f : pagelayout::frames())
+        if (name == f.name) return topFrame(f.name);
+    for (const CheckPlace& p : pagelayout::checks())
+        if (name == p.label || name == p.image) return topFrame(p.frame);
+    for (const SliderPlace& p : pagelayout::sliders())
+        if (name == p.control || name == p.titleLabel || name == p.valueLabel) return topFrame(p.frame);
+    for (const TextPlace& p : pagelayout::texts())
+        if (name == p.control) return topFrame(p.frame);
+    for (const WidgetRow& r : pagelayout::widgets())
+        if (name == r.control) return topFrame(r.frame);
+    if (name == "imgmapshot") return "framemaps";
+    return nullptr;
+}
+
+QWidget* Page::control(std::string_view name) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void Page::add(const char* name, QWidget* w) {
+    w->setObjectName(QString::fromLatin1(name));
+    controls_[name] = w;
+}
+
+void Page::showHelp(const char* text) const {
+    if (text) context_.help.show(QString::fromLatin1(text));
+}
+
+void Page::build() {
+    buildFrames();
+    buildChecks();
+    buildSliders();
+    buildWidgets();
+    orderFocus();
+    connect(&model(), &SettingsModel::onOffChanged, this, &Page::showCheck);
+    connect(&model(), &SettingsModel::numberChanged, this,
+            [this](Setting setting, int value) { showSlider(setting, value); });
+    connect(&model(), &SettingsModel::textChanged, this, &Page::showText);
+}
+
+void Page::buildFrames() {
+    const FrameRow* top = frameRow(frame_);
+    QWidget* page = makeFrame(*top, this);
+    page->setGeometry(0, 0, tw(top->place.w), tw(top->place.h));
+    controls_[top->name] = page;
+    for (const FrameRow& f : pagelayout::frames()) {
+        if (!f.parent || !onPage(f.name, frame_)) continue;
+        QWidget* w = makeFrame(f, control(f.parent));
+        w->setGeometry(twips(f.place));
+        controls_[f.name] = w;
+    }
+}
+
+void Page::buildChecks() {
+    for (const CheckPlace& r : pagelayout::checks()) {
+        if (!onPage(r.frame, frame_)) continue;
+        QWidget* holder = control(r.frame);
+        const QString caption = captionOf(r);
+        auto* picture = new CheckPicture(caption, holder);
+        add(r.image, picture);
+        picture->setGeometry(tw(r.x), tw(r.y), tw(255), tw(255));
+        picture->setChecked(model().isOn(r.setting));
+        pictures_[r.setting] = picture;
+
+        auto* label = new ClickLabel(caption, holder);
+        add(r.label, label);
+        label->setBuddy(picture);
+        label->fitWhenShown(QPoint(tw(r.x + 360), tw(r.y)), tw(255));
+
+        connect(picture, &CheckPicture::clicked, this, [this, &r] { checkClicked(r); });
+        // A double click on a map counts once; elsewhere it turns the setting over twice.
+        if (schema::row(r.setting).store != Store::MapCycle)
+            connect(picture, &CheckPicture::doubleClicked, this, [this, &r] { checkClicked(r); });
+        if (r.captionClick == CaptionClick::Explains)
+            connect(label, &ClickLabel::clicked, this, [this, &r] { captionClicked(r); });
+    }
+}
+
+void Page::buildSliders() {
+    for (const SliderPlace& r : pagelayout::sliders()) {
+        if (!onPage(r.frame, frame_)) continue;
+        const SchemaRow& setting = schema::row(r.setting);
+        QWidget* holder = control(r.frame);
+        auto* title = new QLabel(QString::fromLatin1(r.title), holder);
+        add(r.titleLabel, title);
+        title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        // Centred over the slider; in a larger font than the window's own, wide enough for the whole
+        // title (at 8 points the window keeps the look it always had).
+        const int width = layout::scale() > 1.0
+                              ? std::max(tw(1815), title->fontMetrics().horizontalAdvance(title->text()) + 2)
+                              : tw(1815);
+        title->setGeometry(tw(240) + (tw(1815) - width) / 2, tw(r.y), width, tw(225));
+
+        auto* bar = new ScrollBar(holder);
+        add(r.control, bar);
+        sliders_[r.setting] = bar;
+        bar->setRange(setting.min, setting.max);
+        bar->setSingleStep(r.small);
+        bar->setPageStep(r.large);
+        bar->setValue(model().number(r.setting));
+        bar->setGeometry(tw(240), tw(r.y + 240), tw(1815), tw(200));
+        bar->setAccessibleName(QString::fromLatin1(r.title));
+        title->setBuddy(bar);
+
+        auto* value = new QLabel(holder);
+        add(r.valueLabel, value);
+        value->setGeometry(tw(2115), tw(r.y + 225), tw(720), tw(240));
+        const QString caption = sliderCaption(r.rule, r.unit, model().number(r.setting));
+        value->setText(caption);
+        bar->setAccessibleDescription(caption);
+
+        const Setting id = r.setting;
+        connect(bar, &ScrollBar::change, this, [this, bar, id] {
+            // The end of a drag is a change although the model has the dragged value already.
+            if (model().number(id) == bar->value())
+                model().announceNumber(id);
+            else
+                model().moveNumber(id, bar->value(), SettingsModel::Motion::Change);
+        });
+        connect(bar, &ScrollBar::scroll, this,
+                [this, bar, id] { model().moveNumber(id, bar->value(), SettingsModel::Motion::Scroll); });
+        connect(bar, &ScrollBar::gotFocus, this, [this, &r, &setting] {
+            // A value from the files that the slider cannot show is told first: it is what Save keeps.
+            if (const QString note = outsideNote(r.setting); !note.isEmpty())
+                context_.help.show(note);
+            else if (r.focusHelp)
+                showHelp(setting.help);
+        });
+    }
+}
+
+QWidget* Page::makeBox(TextKind kind, const char* name, int maxLength, QWidget* holder,
+                       std::optional<Setting> setting) {
+    switch (kind) {
+    case TextKind::Line: {
+        auto* e = new QLineEdit(holder);
+        if (setting) e->setValidator(new OneLineValidator(*setting, e));
+        if (maxLength) {
+            e->setMaxLength(maxLength);
+            e->setProperty("limit", maxLength);
+        }
+        if (setting)
+            connect(e, &QLineEdit::textEdited, this, [this, e, s = *setting, limit = maxLength] {
+                // Once the user shortens an over-long text, the limit closes in on it again.
+                if (limit) e->setMaxLength(std::max<int>(limit, e->text().size()));
+                textEdited(s, e->text());
+            });
+        return e;
+    }
+    case TextKind::Multi: {
+        // Qt's own editor: input methods, undo, the clipboard and accessibility come with it.
+        auto* e = new QPlainTextEdit(holder);
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        e->setLineWrapMode(QPlainTextEdit::NoWrap);
+        e->setTabChangesFocus(true);
+        if (setting)
+            connect(e, &QPlainTextEdit::textChanged, this, [this, e, s = *setting] {
+                if (!e->property("showing").toBool()) textEdited(s, e->toPlainText());
+            });
+        return e;
+    }
+    case TextKind::Combo: {
+        auto* c = new QComboBox(holder);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        // The text is what the user types: no list entry completes it behind their back.
+        c->setCompleter(nullptr);
+        if (setting) {
+            c->setValidator(new OneLineValidator(*setting, c));
+            connect(c, &QComboBox::editTextChanged, this,
+                    [this, s = *setting](const QString& t) { textEdited(s, t); });
+        }
+        return c;
+    }
+    case TextKind::Label:
+    case TextKind::Button:
+        break;
+    }
+    (void)name;
+    return nullptr;
+}
+
+void Page::buildWidgets() {
+    for (const WidgetRow& r : pagelayout::widgets()) {
+        if (!onPage(r.frame, frame_)) continue;
+        QWidget* holder = control(r.frame);
+        QWidget* w = nullptr;
+        const QString text = QString::fromLatin1(r.text);
+        switch (r.kind) {
+        case TextKind::Label:
+            w = new ClickLabel(text, holder);
+            break;
+        case TextKind::Button: {
+            auto* b = new QPushButton(text, holder);
+            b->setAutoDefault(false);
+            // A clicked button takes the focus, so hiding a page never hands it to a slider there
+            // (whose focus help would replace the button's).
+            b->setFocusPolicy(Qt::StrongFocus);
+            QPalette bp = b->palette();
+            bp.setColor(QPalette::Button, kWhite);
+            b->setPalette(bp);
+            w = b;
+            break;
+        }
+        case TextKind::Line:
+        case TextKind::Multi:
+        case TextKind::Combo:
+            w = makeBox(r.kind, r.control, r.maxLength, holder, std::nullopt);
+            break;
+        }
+        add(r.control, w);
+        w->setGeometry(twips(r.place));
+        if (r.tooltip) w->setToolTip(QString::fromLatin1(r.tooltip));
+    }
+    for (const TextPlace& r : pagelayout::texts()) {
+        if (!onPage(r.frame, frame_)) continue;
+        QWidget* w = makeBox(r.kind, r.control, schema::row(r.setting).max, control(r.frame), r.setting);
+        add(r.control, w);
+        boxes_[r.setting] = w;
+        w->setGeometry(twips(r.place));
+        showText(r.setting, model().text(r.setting));
+        if (r.helpOn != HelpOn::None) {
+            QWidget* watched = w;
+            if (auto* p = qobject_cast<QPlainTextEdit*>(w)) watched = p->viewport();
+            watched->setProperty("setting", static_cast<int>(r.setting));
+            watched->installEventFilter(this);
+            if (watched != w) {
+                w->setProperty("setting", static_cast<int>(r.setting));
+                w->installEventFilter(this);
+            }
+        }
+    }
+}
+
+bool Page::eventFilter(QObject* watched, QEvent* e) {
+    const HelpOn on = helpOnOf(watched);
+    if (on == HelpOn::None) return QWidget::eventFilter(watched, e);
+    const Setting setting = static_cast<Setting>(watched->property("setting").toInt());
+    const char* help = schema::row(setting).help;
+    if (e->type() == QEvent::MouseButtonRelease && on == HelpOn::Click &&
+        !qobject_cast<QPlainTextEdit*>(watched)) {
+        boxClicked(setting);
+        showHelp(help);
+    } else if (e->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        // Reached with the keyboard, a box that explains itself on a click does as a click would.
+        if (on == HelpOn::Focus || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            showHelp(help);
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void Page::orderFocus() {
+    // Reading order: the left column top to bottom, then the right one; inside a group box its own
+    // columns the same way; what stands below every group box comes last.
+    QWidget* page = control(frame_);
+    const int half = page->width() / 2;
+    int groupsEnd = 0;
+    for (QObject* o : page->children())
+        if (auto* g = qobject_cast<QGroupBox*>(o)) groupsEnd = std::max(groupsEnd, g->geometry().bottom());
+    struct Entry {
+        std::array<int, 6> key;
+        QWidget* w;
+    };
+    std::vector<Entry> entries;
+    for (const auto& [n, w] : controls_) {
+        if (w->focusPolicy() == Qt::NoFocus || qobject_cast<QLabel*>(w)) continue;
+        QWidget* group = w;
+        while (group->parentWidget() && group->parentWidget() != page)
+            group = group->parentWidget();
+        const QRect g = group->geometry();
+        const QRect inner = w->geometry();
+        const int band = group == w && g.top() > groupsEnd ? 1 : 0;
+        const int column = band == 0 && g.left() >= half ? 1 : 0;
+        const int innerColumn = group == w ? 0 : (inner.left() < g.width() / 2 ? 0 : 1);
+        entries.push_back({{band, column, g.top(), innerColumn, inner.top(), inner.left()}, w});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    for (size_t i = 1; i < entries.size(); ++i)
+        QWidget::setTabOrder(entries[i - 1].w, entries[i].w);
+}
+
+void Page::checkClicked(const CheckPlace& place) {
+    model().setOn(place.setting, !model().isOn(place.setting));
+    showHelp(schema::row(place.setting).help);
+}
+
+void Page::captionClicked(const CheckPlace& place) {
+    if (const QString note = outsideNote(place.setting); !note.isEmpty())
+        context_.help.show(note);
+    else
+        showHelp(place.captionHelp ? place.captionHelp : schema::row(place.setting).help);
+}
+
+QString Page::outsideNote(Setting setting) const {
+    const SchemaRow& row = schema::row(setting);
+    if (row.store != Store::Scripts || model().changed(setting)) return {};
+    const QString key = QString::fromLatin1(row.key);
+    const auto it = context_.state.outside.constFind(key.toLower());
+    if (it == context_.state.outside.cend()) return {};
+    // One line of the help strip: short enough to be read whole.
+    return QStringLiteral(" %1 has %2 %3, beyond this control: kept until you change it.")
+        .arg(it->file, key, it->value);
+}
+
+void Page::showCheck(Setting s, bool on) {
+    const auto it = pictures_.find(s);
+    if (it == pictures_.end()) return;
+    it->second->setChecked(on);
+    checkShown(s, on);
+}
+
+void Page::showSlider(Setting s, int value) {
+    const auto it = sliders_.find(s);
+    if (it == sliders_.end()) return;
+    ScrollBar* bar = it->second;
+    const SliderPlace& place = *pagelayout::slider(s);
+    if (bar->value() != value) {
+        const QSignalBlocker block(bar);
+        bar->setValue(value);
+    }
+    const QString caption = sliderCaption(place.rule, place.unit, value);
+    control<QLabel>(place.valueLabel)->setText(caption);
+    bar->setAccessibleDescription(caption);
+    sliderShown(place);
+}
+
+void Page::textEdited(Setting s, const QString& shownText) {
+    const auto it = boxes_.find(s);
+    if (it == boxes_.end()) return;
+    QWidget* w = it->second;
+    if (w->property("showing").toBool()) return;
+    QString value = shownText;
+    if (qobject_cast<QPlainTextEdit*>(w)) value = withLineEndsOf(shownText, model().text(s));
+    w->setProperty("shown", value);
+    model().setText(s, value);
+}
+
+void Page::showText(Setting s, const QString& value) {
+    const auto it = boxes_.find(s);
+    if (it == boxes_.end()) return;
+    QWidget* w = it->second;
+    // What the user typed comes back from the model as it went in: the box has it already.
+    if (w->property("shown").isValid() && w->property("shown").toString() == value) return;
+    w->setProperty("shown", value);
+    w->setProperty("showing", true);
+    bool cut = false;
+    const QString shown = shownCut(value, cut);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        markCut(p, cut);
+        p->setPlainText(shown);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        markCut(e, cut);
+        // The limit is for typing: a longer text from a file stays whole, so Save keeps it.
+        if (const int limit = e->property("limit").toInt(); limit > 0)
+            e->setMaxLength(std::max<int>(limit, shown.size()));
+        e->setText(shown);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        markCut(c->lineEdit(), cut);
+        c->setEditText(shown);
+    }
+    w->setProperty("showing", false);
+}

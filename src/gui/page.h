@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "core/settings/settings_model.h"
+#include "gui/page_layout.h"
+#include "gui/window_texts.h"
+
+#include <QWidget>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class HelpLine;
+class CheckPicture;
+class ScrollBar;
+class QLabel;
+struct Services;
+struct AppState;
+
+enum class PageId { Video, Client, Server, MoreServer, Maps, Launch, Folder };
+
+// What a page asks of the window that holds it.
+class PageHost {
+  public:
+    virtual ~PageHost() = default;
+    virtual void showPage(PageId page) = 0;
+    // Between Server and its More server page: no page button changes its mark, nothing is explained.
+    virtual void showSubPage(PageId page) = 0;
+    // The folder flow: test a folder and load it, go back to the main shape, end the program.
+    virtual void openFolder(const QString& testPath) = 0;
+    virtual void returnToMain() = 0;
+    virtual void exitProgram() = 0;
+    // Fills the command line of the Commandline page from the settings.
+    virtual void rebuildShortcut() = 0;
+    // The screenshot waiting for the Maps page, taken by it.
+    virtual QString takeScreenshot() = 0;
+};
+
+// What every page is given.
+struct PageContext {
+    SettingsModel& model;
+    HelpLine& help;
+    Services& services;
+    AppState& state;
+    PageHost& host;
+    WindowTexts& texts;
+};
+
+// A page of the window: owns the frame named in the page layout and every widget the layout places
+// on it, shows the model's values and writes the user's changes into the model. Subclasses add what
+// their page does beyond that.
+class Page : public QWidget {
+    Q_OBJECT
+  public:
+    Page(PageId id, const char* frame, PageContext context, QWidget* parent);
+    PageId id() const { return id_; }
+    // A widget of this page by its control name ("img_server_2", "scrollrate", "Frame1").
+    QWidget* control(std::string_view name) const;
+    template <class T> T* control(std::string_view name) const { return qobject_cast<T*>(control(name)); }
+
+    // The page (its frame's name) that a control stands on.
+    static const char* pageFrameOf(std::string_view control);
+
+  protected:
+    // Makes the page's widgets from the page layout and shows the model in them; called by the
+    // subclass once it is ready to receive the model's changes.
+    void build();
+
+    // A click on a check picture: turns the setting over and explains it.
+    virtual void checkClicked(const CheckPlace& place);
+    // A click on a check picture's caption: explains it.
+    virtual void captionClicked(const CheckPlace& place);
+    // An on/off state the model announced, after the picture shows it.
+    virtual void checkShown(Setting, bool) {}
+    // A number the model announced, after the slider and its caption show it.
+    virtual void sliderShown(const SliderPlace&) {}
+    // A click into a box, before its help shows.
+    virtual void boxClicked(Setting) {}
+
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+    SettingsModel& model() const { return context_.model; }
+    void showHelp(const char* text) const;
+    // What the help line says of a setting whose value in the files its control cannot show; empty
+    // when there is none or the user changed the setting.
+    QString outsideNote(Setting setting) const;
+    PageContext context_;
+
+  private:
+    void add(const char* name, QWidget* w);
+    void buildFrames();
+    void buildChecks();
+    void buildSliders();
+    void buildWidgets();
+    void orderFocus();
+    QWidget* makeBox(TextKind kind, const char* name, int maxLength, QWidget* holder,
+                     std::optional<Setting> setting);
+    void showCheck(Setting s, bool on);
+    void showSlider(Setting s, int value);
+    void showText(Setting s, const QString& text);
+    void textEdited(Setting s, const QString& shownText);
+
+    PageId id_;
+    const char* frame_;
+    std::map<std::string, QWidget*, std::less<>> controls_;
+    std::map<Setting, CheckPicture*> pictures_;
+    std::map<Setting, ScrollBar*> sliders_;
+    std::map<Setting, QWidget*> boxes_;
+};
+
+// The multi-line boxes keep their text as read until the user edits it; an edit writes the box's
+// text with the line ends the text had.
+QString withLineEndsOf(const QString& edited, const QString& before);

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/pages.h"
+
+#include "core/files/game_folders.h"
+#include "core/files/mapcycle_motd.h"
+#include "core/files/preference_values.h"
+#include "core/io/preferences.h"
+#include "core/io/system.h"
+#include "gui/commands.h"
+#include "gui/folderchooser.h"
+#include "gui/help_line.h"
+#include "gui/main_window.h"
+#include "gui/messagebox.h"
+#include "gui/window_system.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+void onClick(Page* page, const char* button, std::function<void()> handler) {
+    QObject::connect(page->control<QPushButton>(button), &QPushButton::clicked, page, std::move(handler));
+}
+
+void readOnlyWrapped(QPlainTextEdit* box) {
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+// A read-only box that shows one of the window's texts as it changes.
+void follow(Page* page, QPlainTextEdit* box, WindowTexts& texts, WindowTexts::Box which) {
+    box->setPlainText(texts.text(which));
+    QObject::connect(&texts, &WindowTexts::changed, page, [box, which](WindowTexts::Box b, const QString& t) {
+        if (b == which) box->setPlainText(t);
+    });
+}
+} // namespace
+
+VideoPage::VideoPage(PageContext context, QWidget* parent)
+    : Page(PageId::Video, "framevideo", context, parent) {
+    build();
+}
+
+ClientPage::ClientPage(PageContext context, QWidget* parent)
+    : Page(PageId::Client, "frameclient", context, parent) {
+    build();
+    auto* sample = control<QLabel>("lblcolorexample");
+    QFont bold = sample->font();
+    bold.setBold(true);
+    sample->setFont(bold);
+    sample->setAlignment(Qt::AlignCenter);
+    QPalette sp = sample->palette();
+    sp.setColor(QPalette::Window, QColor(224, 224, 224));
+    sample->setPalette(sp);
+    sample->setAutoFillBackground(true);
+    showColour();
+
+    auto* position = control<QComboBox>("cmbnetgraphpos");
+    {
+        // Adding the first items would select one; the box keeps its text.
+        const QSignalBlocker block(position);
+        const QString keep = position->currentText();
+        position->addItems(
+            {QStringLiteral("Bottom right"), QStringLiteral("Center"), QStringLiteral("Left")});
+        position->setEditText(keep);
+    }
+    showNetGraphBox();
+    control("Frame1")->setEnabled(model().isOn(Setting::ConnectionSettings));
+    onClick(this, "cmddelCustom", [this] { deleteCustom(); });
+}
+
+void ClientPage::showNetGraphBox() {
+    control("cmbnetgraphpos")->setEnabled(context_.state.netGraphBoxEnabled);
+}
+
+void ClientPage::checkClicked(const CheckPlace& place) {
+    Page::checkClicked(place);
+    if (place.setting == Setting::ShowNetGraph) {
+        context_.state.netGraphBoxEnabled = model().isOn(Setting::ShowNetGraph);
+        showNetGraphBox();
+    }
+    if (place.setting == Setting::ConnectionSettings)
+        // Stored at once, so the choice survives a restart without a Save.
+        context_.services.prefs.write(
+            applicationName(), QStringLiteral("init"), QString::fromLatin1(schema::keyOf(place.setting)),
+            model().isOn(place.setting) ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+void ClientPage::checkShown(Setting s, bool on) {
+    if (s == Setting::ConnectionSettings) control("Frame1")->setEnabled(on);
+}
+
+void ClientPage::sliderShown(const SliderPlace& place) {
+    if (place.rule == Caption::Colour) showColour();
+}
+
+void ClientPage::showColour() {
+    // Read all three sliders afresh, whichever of them changed.
+    auto* sample = control<QLabel>("lblcolorexample");
+    QPalette p = sample->palette();
+    p.setColor(QPalette::WindowText,
+               QColor(model().number(Setting::TextRed), model().number(Setting::TextGreen),
+                      model().number(Setting::TextBlue)));
+    sample->setPalette(p);
+}
+
+void ClientPage::deleteCustom() {
+    deleteCustomDecals(context_.state, context_.services.box);
+}
+
+ServerPage::ServerPage(PageContext context, QWidget* parent)
+    : Page(PageId::Server, "frameserver", context, parent) {
+    build();
+    onClick(this, "cmdmore", [this] { context_.host.showSubPage(PageId::MoreServer); });
+}
+
+MoreServerPage::MoreServerPage(PageContext context, QWidget* parent)
+    : Page(PageId::MoreServer, "framemore", context, parent) {
+    build();
+    control("txtmotd")->setAccessibleName(QStringLiteral("Message Of The Day"));
+    onClick(this, "cmdback", [this] { context_.host.showSubPage(PageId::Server); });
+}
+
+MapsPage::MapsPage(PageContext context, QWidget* parent) : Page(PageId::Maps, "framemaps", context, parent) {
+    build();
+    // The map screenshot, fitted into its box without distortion.
+    shot_ = new QLabel(control("Frame2"));
+    shot_->setObjectName(QStringLiteral("imgmapshot"));
+    shot_->setGeometry(tw(240), tw(3300), tw(2655), tw(2000));
+    shot_->setAlignment(Qt::AlignCenter);
+    auto* info = control<QPlainTextEdit>("txtmapinfo");
+    // A description reads top to bottom: long lines wrap, only the vertical bar scrolls.
+    readOnlyWrapped(info);
+    info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    info->setAccessibleName(QStringLiteral("Info / Objectives"));
+    follow(this, info, context_.texts, WindowTexts::MapInfo);
+    control("txtextramaps")->setAccessibleName(QStringLiteral("Unoffical maps (one at each line)"));
+    onClick(this, "cmdallmaps", [this] { selectAll(); });
+}
+
+void MapsPage::showEvent(QShowEvent* e) {
+    if (const QString path = context_.host.takeScreenshot(); !path.isEmpty()) showScreenshot(path);
+    Page::showEvent(e);
+}
+
+bool MapsPage::showScreenshot(const QString& path) {
+    QPixmap shot;
+    if (!sys::loadPicture(path, shot)) return false;
+    shot_->setPixmap(shot.scaled(shot_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return true;
+}
+
+void MapsPage::checkClicked(const CheckPlace& place) {
+    showHelp(schema::row(place.setting).help);
+    showMapInfo(place.setting);
+    model().setOn(place.setting, !model().isOn(place.setting));
+}
+
+void MapsPage::captionClicked(const CheckPlace& place) {
+    showHelp(place.captionHelp ? place.captionHelp : schema::row(place.setting).help);
+    showMapInfo(place.setting);
+}
+
+void MapsPage::showMapInfo(Setting map) {
+    const QString name = QString::fromLatin1(schema::keyOf(map));
+    context_.texts.setText(WindowTexts::MapInfo, mapDescription(context_.state.gamepath, name));
+    // The screenshots lie in the program's own img folder, wherever the program was started from.
+    showScreenshot(
+        sys::join(sys::join(sys::programFolder(), QStringLiteral("img")), name + QLatin1String(".jpg")));
+}
+
+void MapsPage::selectAll() {
+    for (Setting map : schema::officialMaps())
+        model().setOn(map, true);
+}
+
+LaunchPage::LaunchPage(PageContext context, QWidget* parent)
+    : Page(PageId::Launch, "framelaunch", context, parent) {
+    build();
+    auto* line = control<QPlainTextEdit>("txtshortcut");
+    readOnlyWrapped(line);
+    line->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    line->setAccessibleName(QStringLiteral("Commands to add  to HL shortcut"));
+    follow(this, line, context_.texts, WindowTexts::LaunchLine);
+    onClick(this, "cmdshortcut", [this] { context_.host.rebuildShortcut(); });
+}
+
+void LaunchPage::refillMaps() {
+    // The default-map list offers the maps chosen for the rotation, in map order.
+    auto* combo = control<QComboBox>("cmbdeafultmap");
+    const QString keep = combo->currentText();
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (Setting map : schema::officialMaps())
+        if (model().isOn(map)) combo->addItem(QString::fromLatin1(schema::keyOf(map)));
+    combo->setEditText(keep);
+}
+
+void LaunchPage::boxClicked(Setting s) {
+    if (s == Setting::IpAddress || s == Setting::Port) context_.host.rebuildShortcut();
+}
+
+FolderPage::FolderPage(PageContext context, QWidget* parent)
+    : Page(PageId::Folder, "framechangepath", context, parent) {
+    build();
+    control("txtpath")->setAccessibleName(QStringLiteral("Counter - Strike path"));
+    for (const char* b : {"cmdsearch", "cmdabort", "cmdbrowse"})
+        // Return presses the button that has the focus, as in a dialog.
+        control<QPushButton>(b)->setAutoDefault(true);
+    onClick(this, "cmdsearch", [this] { accept(); });
+    onClick(this, "cmdabort", [this] { abort(); });
+    onClick(this, "cmdbrowse", [this] { browse(); });
+    auto* path = control<QLineEdit>("txtpath");
+    path->setText(context_.texts.text(WindowTexts::FolderPath));
+    connect(path, &QLineEdit::textEdited, this,
+            [this](const QString& t) { context_.texts.setText(WindowTexts::FolderPath, t); });
+    connect(&context_.texts, &WindowTexts::changed, this, [path](WindowTexts::Box b, const QString& t) {
+        if (b == WindowTexts::FolderPath && path->text() != t) path->setText(t);
+    });
+    connect(path, &QLineEdit::returnPressed, this, &FolderPage::accept);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &FolderPage::abort);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void FolderPage::accept() {
+    QString path = context_.texts.text(WindowTexts::FolderPath);
+    // A leading ~ is the home folder, as in a shell.
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        context_.texts.setText(WindowTexts::FolderPath, path = QDir::homePath() + path.mid(1));
+    if (path.isEmpty())
+        context_.services.box.show(
+            QStringLiteral("You must enter a valid Counter -Strike installation path. Example: "
+                           "'c:\\games\\half-life\\cstrike'"),
+            box::Exclamation, QStringLiteral("Enter CS path"));
+    // OK is the user's word for the folder, also for one given on the command line.
+    context_.state.folderStored = true;
+    context_.host.openFolder(sys::join(path, QStringLiteral("cl_dlls")));
+}
+
+void FolderPage::abort() {
+    if (context_.state.changingpath)
+        context_.host.returnToMain();
+    else
+        context_.host.exitProgram();
+}
+
+void FolderPage::browse() {
+    QString start = context_.texts.text(WindowTexts::FolderPath);
+    if (start.isEmpty()) {
+        // The usual places of the game folder of a Steam installation on Linux.
+        const QString home = QDir::homePath();
+        for (const char* rel : {"/.steam/steam/steamapps/common/Half-Life/cstrike",
+                                "/.local/share/Steam/steamapps/common/Half-Life/cstrike"})
+            if (QFileInfo(home + QLatin1String(rel)).isDir()) {
+                start = home + QLatin1String(rel);
+                break;
+            }
+    }
+    const QString chosen = context_.services.chooser.choose(start, findGameFolders(QDir::homePath()));
+    if (!chosen.isEmpty()) context_.texts.setText(WindowTexts::FolderPath, QDir::toNativeSeparators(chosen));
+}
