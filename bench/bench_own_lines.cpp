@@ -13,7 +13,7 @@
 // same old file to keep the user's lines of.
 //
 // Prints "load <ns>" (loadGameFolder), then per round "round <save ns> <floor ns> <plan ns>", where
-// plan is what Save would write worked out without writing (plannedFiles), in an order that alternates
+// plan is what Save would write worked out without writing (planSave), in an order that alternates
 // from round to round.
 #include "core/files/game_folder.h"
 #include "core/files/own_lines.h"
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
         const auto t0 = Clock::now();
         const SaveOutcome outcome = saveFiles(settings, game, prefs, backups);
         const auto t1 = Clock::now();
-        if (!outcome.ok) fail("Save failed:", outcome.message);
+        if (!outcome.ok) fail("Save failed, result", QString::number(int(outcome.result)));
         return nanos(t1 - t0);
     };
 
@@ -160,9 +160,9 @@ int main(int argc, char** argv) {
     const auto plan = [&] {
         writeFile(autoexec, input);
         const auto t0 = Clock::now();
-        const auto planned = plannedFiles(settings, game);
+        const auto planned = planSave(settings, game, prefs);
         const auto t1 = Clock::now();
-        if (!planned || (*planned)[2] != written) fail("the plan is not what Save wrote");
+        if (!planned || planned->gameFiles[2].after != written) fail("the plan is not what Save wrote");
         return nanos(t1 - t0);
     };
 

@@ -9,6 +9,7 @@
 #include "core/files/mapcycle_motd.h"
 #include "game_fixture.h"
 #include "headless_run.h"
+#include "messages/messages.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -272,7 +273,7 @@ class FirstSaveTest : public QObject {
         const auto maps = f.maps();
 
         const SaveOutcome first = f.saveInWindow();
-        QVERIFY2(first.ok, qPrintable(first.message));
+        QVERIFY2(first.ok, qPrintable(saveMessage(first, f.game).text));
         expectSameGame(before, Snapshot(f), {});
         if (QTest::currentTestFailed()) return;
         // The rotation and the greeting the user did not touch keep their bytes and their time.

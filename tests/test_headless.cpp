@@ -7,6 +7,7 @@
 #include "core/io/system.h"
 #include "core/save/save.h"
 #include "core/save/save_transaction.h"
+#include "gui/changes_dialog.h"
 #include "gui/commands.h"
 #include "gui/messagebox.h"
 #include "headless_run.h"
@@ -310,6 +311,46 @@ class HeadlessTest : public QObject {
         for (const QString& line : lines)
             QVERIFY2(r.out.contains(line), qPrintable(r.out));
         QCOMPARE(f.snapshot(), saved);
+    }
+
+    // The window's Show changes... and --diff come from one plan: for the same settings they show the
+    // same changes, the preferences' included.
+    void showChangesAgreesWithDiff_data() {
+        QTest::addColumn<QStringList>("sets");
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("a console key") << QStringList{"mp_c4timer=45"};
+        QTest::newRow("a launch option and a colour") << QStringList{"Lan=1", "scrollred=9"};
+        QTest::newRow("a map") << QStringList{"de_dust=0"};
+    }
+    void showChangesAgreesWithDiff() {
+        QFETCH(QStringList, sets);
+        Fixture f;
+        QCOMPARE(f.run({"--save"}).status, 0);
+        QStringList args{"--diff"};
+        for (const QString& set : sets)
+            args << "--set" << set;
+        const QString fromCommandLine = f.run(args).out;
+
+        PlainSettings settings;
+        AppState state;
+        state.gamepath = f.folder;
+        Preferences prefs(f.prefsFolder);
+        loadGameFolder(settings, state, prefs);
+        for (const QString& set : sets) {
+            const SchemaRow* row = schema::find(set.section('=', 0, 0).toStdString());
+            const int value = set.section('=', 1).toInt();
+            if (row->kind == Kind::OnOff)
+                settings.setOn(row->setting, value != 0);
+            else
+                settings.setNumber(row->setting, value);
+        }
+        const auto inWindow = plannedChanges(settings, f.folder, prefs);
+        QVERIFY(inWindow);
+        // The window's view shows lines without their CRs.
+        QString expected = fromCommandLine;
+        expected.remove('\r');
+        if (expected == "No changes\n") expected.chop(1);
+        QCOMPARE(*inWindow, expected);
     }
 
     // --diff with --save shows the change first, then saves it; after that nothing is left to show.

@@ -4,6 +4,7 @@
 #include "core/io/system.h"
 #include "core/save/restore.h"
 #include "game_fixture.h"
+#include "messages/messages.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -36,11 +37,11 @@ class TestRestore : public QObject {
         const BackupSet oldest = sets.back();
         QCOMPARE(oldest.files, QStringList{"autoexec.cfg"});
         QCOMPARE(oldest.absent, (QStringList{"mapcycle.txt", "motd.txt", "server.cfg", "listenserver.cfg"}));
-        QVERIFY(oldest.problem.isEmpty());
+        QVERIFY(!oldest.problem);
         QVERIFY(sets.front().time >= oldest.time);
 
         const RestoreOutcome restored = restoreBackupSet(oldest, f.game, f.backups);
-        QVERIFY2(restored.ok, qPrintable(restored.message));
+        QVERIFY2(restored.ok, qPrintable(restoreMessage(restored, f.game).text));
         QCOMPARE(f.state(), first);
         // What was there before the restore is a set of its own, and can be put back in turn.
         sets = listBackupSets(f.backups, f.game);
@@ -104,11 +105,13 @@ class TestRestore : public QObject {
         const std::vector<BackupSet> sets = listBackupSets(f.backups, f.game);
         // Another game folder's sets are not this one's list; every damaged one is, with its reason.
         QCOMPARE(sets.size(), std::size_t(damage == "folder" ? 0 : 1));
-        if (!sets.empty()) QVERIFY2(sets[0].problem.startsWith(problem), qPrintable(sets[0].problem));
+        if (!sets.empty())
+            QVERIFY2(setProblem(sets[0].problem).startsWith(problem),
+                     qPrintable(setProblem(sets[0].problem)));
         bool found = false;
         const BackupSet named = findBackupSet(f.backups, f.game, QFileInfo(set).fileName(), found);
         QVERIFY(found);
-        QVERIFY2(named.problem.startsWith(problem), qPrintable(named.problem));
+        QVERIFY2(setProblem(named.problem).startsWith(problem), qPrintable(setProblem(named.problem)));
         const RestoreOutcome outcome = restoreBackupSet(named, f.game, f.backups);
         QVERIFY(!outcome.ok);
         QVERIFY(!outcome.changed);
@@ -159,9 +162,11 @@ class TestRestore : public QObject {
         QVERIFY(found);
         QVERIFY(!outcome.ok);
         QVERIFY(!outcome.changed);
-        QVERIFY2(outcome.message.contains(named), qPrintable(outcome.message));
-        QVERIFY2(outcome.message.contains("The game folder " + f.game + " is as it was."),
-                 qPrintable(outcome.message));
+        QVERIFY2(restoreMessage(outcome, f.game).text.contains(named),
+                 qPrintable(restoreMessage(outcome, f.game).text));
+        QVERIFY2(
+            restoreMessage(outcome, f.game).text.contains("The game folder " + f.game + " is as it was."),
+            qPrintable(restoreMessage(outcome, f.game).text));
         QCOMPARE(f.state(), before);
         QCOMPARE(readFile(f.root.filePath("theirs.cfg")),
                  trouble == "link" ? QByteArray("theirs\r\n") : QByteArray());
@@ -184,9 +189,10 @@ class TestRestore : public QObject {
         bool found = false;
         const RestoreOutcome outcome =
             restoreBackupSet(findBackupSet(f.backups, f.game, set, found), f.game, f.backups);
-        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        QVERIFY2(outcome.ok, qPrintable(restoreMessage(outcome, f.game).text));
         QVERIFY(outcome.changed);
-        QVERIFY2(outcome.message.contains(f.game), qPrintable(outcome.message));
+        QVERIFY2(restoreMessage(outcome, f.game).text.contains(f.game),
+                 qPrintable(restoreMessage(outcome, f.game).text));
         QCOMPARE(readFile(f.file("server.cfg")), QByteArray("s\r\n"));
         const auto mode = [](const QString& path) {
             struct stat st {};

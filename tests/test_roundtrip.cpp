@@ -6,6 +6,7 @@
 #include "core/files/game_folder.h"
 #include "core/files/mapcycle_motd.h"
 #include "core/files/own_lines.h"
+#include "messages/messages.h"
 #include "window_fixture.h"
 
 #include <QTest>
@@ -222,7 +223,7 @@ class RoundTripTest : public QObject {
             AppState state{game};
             loadGameFolder(first, state, prefs);
             const SaveOutcome saved = saveFiles(first, game, prefs, backups);
-            QVERIFY2(saved.ok, qPrintable(saved.message));
+            QVERIFY2(saved.ok, qPrintable(saveMessage(saved, game).text));
             const QList<QByteArray> once = folderBytes(game, prefs.filePath("vantrim"));
 
             PlainSettings second;

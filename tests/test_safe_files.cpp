@@ -11,6 +11,7 @@
 #include "game_fixture.h"
 #include "gui/commands.h"
 #include "gui/messagebox.h"
+#include "messages/messages.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -113,7 +114,7 @@ class TestSafeFiles : public QObject {
             // Refused before anything is read through it or written: nothing outside the folder
             // changes, nothing of it is copied.
             QVERIFY(!outcome.ok);
-            QCOMPARE(outcome.title, QString("Error saving file"));
+            QCOMPARE(saveMessage(outcome, f.game).title, QString("Error saving file"));
             QCOMPARE(readFile(target), old);
             QVERIFY(!QFileInfo::exists(f.file("server.cfg")));
             QVERIFY(!QFileInfo::exists(f.backups.root()));
@@ -121,7 +122,7 @@ class TestSafeFiles : public QObject {
             QVERIFY(QFileInfo(f.file("autoexec.cfg")).isSymLink());
             return;
         }
-        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        QVERIFY2(outcome.ok, qPrintable(saveMessage(outcome, f.game).text));
         // Written through the link, the user's bind kept; the backup holds the old bytes in a file of
         // its own, not a link.
         QVERIFY(readFile(target).contains("\r\nbind x y\r\necho "));
@@ -169,7 +170,7 @@ class TestSafeFiles : public QObject {
         const QByteArray aclBefore = getfacl(path);
 
         const SaveOutcome outcome = f.save();
-        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        QVERIFY2(outcome.ok, qPrintable(saveMessage(outcome, f.game).text));
         const struct stat after = statOf(path);
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_uid, before.st_uid);

@@ -5,6 +5,7 @@
 #include "core/io/textfile.h"
 #include "core/save/save_transaction.h"
 #include "game_fixture.h"
+#include "messages/messages.h"
 
 #include <QDir>
 #include <QtTest>
@@ -154,7 +155,7 @@ class TestSaveTransaction : public QObject {
         QVERIFY(outcome.putBack);
         QCOMPARE(outcome.file, file);
         QCOMPARE(int(outcome.cause.fault), cause);
-        const QString message = outcome.message(f.game);
+        const QString message = replaceFailure(outcome, f.game);
         QVERIFY2(message.endsWith("The files in " + f.game + " are as they were."), qPrintable(message));
         if (!file.isEmpty())
             QVERIFY2(message.startsWith(file + " could not be written: "), qPrintable(message));
@@ -228,7 +229,7 @@ class TestSaveTransaction : public QObject {
             QCOMPARE(outcome.file, file);
             QCOMPARE(int(outcome.cause.fault), cause);
             QCOMPARE(outcome.putBack, putBack);
-            const QString message = outcome.message(f.game);
+            const QString message = replaceFailure(outcome, f.game);
             QVERIFY2(message.startsWith(file + " could not be written: "), qPrintable(message));
             if (putBack)
                 QVERIFY2(message.endsWith("are as they were."), qPrintable(message));
@@ -242,8 +243,8 @@ class TestSaveTransaction : public QObject {
         if (!putBack) {
             QCOMPARE(readFile(f.file("mapcycle.txt")), kOld[0]);
             QVERIFY(QDir().rmdir(path));
-            QVERIFY(
-                recoverUnfinishedSave(f.backups.root(), f.game, kNames).message.contains("(autoexec.cfg)"));
+            QVERIFY(recoveryMessage(recoverUnfinishedSave(f.backups.root(), f.game, kNames), f.game)
+                        .text.contains("(autoexec.cfg)"));
         }
         if (fault == "last folder") QVERIFY(QDir().rmdir(path));
         if (fault == "write-protected") QCOMPARE(::chmod(raw(path), 0644), 0);
@@ -292,16 +293,19 @@ class TestSaveTransaction : public QObject {
             QVERIFY2(f.eachWhole(), qPrintable(QString("killed at step %1").arg(k)));
             const RecoveryReport report = recoverUnfinishedSave(f.backups.root(), f.game, kNames);
             if (k == steps - 1) {
-                QCOMPARE(report.message, QString());
+                QCOMPARE(recoveryMessage(report, f.game).text, QString());
                 QCOMPARE(f.whole(), 1);
             } else {
-                QVERIFY2(report.message.startsWith("The last Save into " + f.game + " did not finish"),
-                         qPrintable(report.message));
+                QVERIFY2(recoveryMessage(report, f.game)
+                             .text.startsWith("The last Save into " + f.game + " did not finish"),
+                         qPrintable(recoveryMessage(report, f.game).text));
                 QVERIFY(!report.failed);
-                QCOMPARE(report.title, QString("Save did not finish"));
+                QCOMPARE(recoveryMessage(report, f.game).title, QString("Save did not finish"));
                 QCOMPARE(f.whole(), -1);
                 // Once only.
-                QCOMPARE(recoverUnfinishedSave(f.backups.root(), f.game, kNames).message, QString());
+                QCOMPARE(
+                    recoveryMessage(recoverUnfinishedSave(f.backups.root(), f.game, kNames), f.game).text,
+                    QString());
             }
             QVERIFY(!QFileInfo::exists(f.record()));
             const QStringList left = f.passing();
@@ -330,7 +334,8 @@ class TestSaveTransaction : public QObject {
         QCOMPARE(f.passing().size(), 1);
         QCOMPARE(readFile(f.file(kNames[0])), kNew[0]);
         const RecoveryReport report = recoverUnfinishedSave(f.backups.root(), f.game, kNames);
-        QVERIFY2(report.message.contains("(mapcycle.txt, motd.txt)"), qPrintable(report.message));
+        QVERIFY2(recoveryMessage(report, f.game).text.contains("(mapcycle.txt, motd.txt)"),
+                 qPrintable(recoveryMessage(report, f.game).text));
         QCOMPARE(f.whole(), -1);
         QCOMPARE(f.passing(), QStringList());
     }
@@ -349,16 +354,17 @@ class TestSaveTransaction : public QObject {
         for (const QString& p : {legacy, dead, running, mine})
             QVERIFY(writeFile(p, "half"));
         const RecoveryReport report = recoverUnfinishedSave(f.backups.root(), f.game, kNames);
-        QVERIFY2(report.message.startsWith("A Save into " + f.game + " did not finish"),
-                 qPrintable(report.message));
-        QVERIFY(report.message.contains("autoexec.cfg.vantrim-new"));
-        QVERIFY(report.message.contains(QFileInfo(dead).fileName()));
+        QVERIFY2(recoveryMessage(report, f.game).text.startsWith("A Save into " + f.game + " did not finish"),
+                 qPrintable(recoveryMessage(report, f.game).text));
+        QVERIFY(recoveryMessage(report, f.game).text.contains("autoexec.cfg.vantrim-new"));
+        QVERIFY(recoveryMessage(report, f.game).text.contains(QFileInfo(dead).fileName()));
         QVERIFY(!QFileInfo::exists(legacy));
         QVERIFY(!QFileInfo::exists(dead));
         QVERIFY(QFileInfo::exists(running));
         QVERIFY(QFileInfo::exists(mine)); // not a passing name: the user's own file
         // Nothing more to say the second time.
-        QCOMPARE(recoverUnfinishedSave(f.backups.root(), f.game, kNames).message, QString());
+        QCOMPARE(recoveryMessage(recoverUnfinishedSave(f.backups.root(), f.game, kNames), f.game).text,
+                 QString());
     }
 
     void twoSavesAtOnce() {
@@ -377,9 +383,10 @@ class TestSaveTransaction : public QObject {
             QVERIFY(f.replace().ok);
         }
         QVERIFY(!second.ok);
-        QCOMPARE(second.message(f.game), "Another Save into " + f.game + " is under way.\r\nThe files in " +
-                                             f.game + " are as they were.");
-        QCOMPARE(meanwhile.message, QString());
+        QCOMPARE(replaceFailure(second, f.game), "Another Save into " + f.game +
+                                                     " is under way.\r\nThe files in " + f.game +
+                                                     " are as they were.");
+        QCOMPARE(recoveryMessage(meanwhile, f.game).text, QString());
         QCOMPARE(f.whole(), 1);
         QVERIFY(!QFileInfo::exists(f.record()));
 
@@ -388,7 +395,7 @@ class TestSaveTransaction : public QObject {
         QVERIFY(f.backUp());
         const ReplaceOutcome refused = f.replace();
         QVERIFY(!refused.ok);
-        QVERIFY(refused.reason.startsWith("An earlier Save into"));
+        QVERIFY(replaceFailure(refused, f.game).startsWith("An earlier Save into"));
     }
 
     void rollBackAfterTheFiles() {
@@ -424,15 +431,17 @@ class TestSaveTransaction : public QObject {
         QCOMPARE(::chmod(raw(f.file("motd.txt")), 0444), 0);
         const RecoveryReport report = recoverUnfinishedSave(f.backups.root(), f.game, kNames);
         QVERIFY(report.failed);
-        QVERIFY2(report.message.contains("could not put back motd.txt: the file is write-protected."),
-                 qPrintable(report.message));
-        QVERIFY(report.message.contains(f.backups.lastSet()));
+        QVERIFY2(recoveryMessage(report, f.game)
+                     .text.contains("could not put back motd.txt: the file is write-protected."),
+                 qPrintable(recoveryMessage(report, f.game).text));
+        QVERIFY(recoveryMessage(report, f.game).text.contains(f.backups.lastSet()));
         QVERIFY(QFileInfo::exists(f.record()));
         QCOMPARE(readFile(f.file("mapcycle.txt")), kOld[0]);
         QCOMPARE(::chmod(raw(f.file("motd.txt")), 0644), 0);
         const RecoveryReport again = recoverUnfinishedSave(f.backups.root(), f.game, kNames);
         QVERIFY(!again.failed);
-        QVERIFY2(again.message.contains("(motd.txt)"), qPrintable(again.message));
+        QVERIFY2(recoveryMessage(again, f.game).text.contains("(motd.txt)"),
+                 qPrintable(recoveryMessage(again, f.game).text));
         QCOMPARE(f.whole(), -1);
         QVERIFY(!QFileInfo::exists(f.record()));
     }

@@ -5,6 +5,7 @@
 #include "gui/changes_dialog.h"
 #include "gui/restore_dialog.h"
 #include "gui/window_system.h"
+#include "messages/messages.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -211,9 +212,9 @@ class WindowCommandsTest : public QObject {
         QVERIFY(QFile::remove(sys::join(sets[1].path, Backups::kManifest)));
         sets = listBackupSets(fx.backups, fx.game());
         QCOMPARE(sets.size(), size_t(2));
-        const int damaged = sets[0].problem.isEmpty() ? 1 : 0;
-        QVERIFY(!sets[damaged].problem.isEmpty());
-        QVERIFY(sets[1 - damaged].problem.isEmpty());
+        const int damaged = sets[0].problem ? 0 : 1;
+        QVERIFY(sets[damaged].problem);
+        QVERIFY(!sets[1 - damaged].problem);
 
         RestoreDialog dialog(sets);
         QListWidget* list = dialog.list();
@@ -225,7 +226,8 @@ class WindowCommandsTest : public QObject {
         QVERIFY(!sets[1 - damaged].files.isEmpty());
         QVERIFY2(good.contains(": " + sets[1 - damaged].files.join(", ")), qPrintable(good));
         QVERIFY(!good.contains("cannot be restored"));
-        QVERIFY(list->item(damaged)->text().contains("cannot be restored: " + sets[damaged].problem));
+        QVERIFY(
+            list->item(damaged)->text().contains("cannot be restored: " + setProblem(sets[damaged].problem)));
         QCOMPARE(dialog.chosen(), 1 - damaged);
         list->setCurrentRow(damaged);
         QCOMPARE(dialog.chosen(), -1);

@@ -12,6 +12,7 @@
 #include "core/save/save.h"
 #include "core/save/save_transaction.h"
 #include "core/settings/settings.h"
+#include "messages/messages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -165,23 +166,6 @@ std::optional<QString> setValue(const Key& k, const QString& value, Settings& s)
     return std::nullopt;
 }
 
-std::optional<QByteArray> fileBytes(const QString& path) {
-    QByteArray bytes;
-    if (textfile::load(path, bytes) != textfile::ReadStatus::Ok) return std::nullopt;
-    return bytes;
-}
-
-// What Save would change in the preferences file: the preferences are saved into a copy of it.
-QString preferencesDiff(const Settings& s, const Preferences& prefs) {
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) return {};
-    const auto before = fileBytes(prefs.filePath(kApp));
-    Preferences copy(scratch.path());
-    if (!QDir().mkpath(QFileInfo(copy.filePath(kApp)).path())) return {};
-    if (before && !textfile::writeAtomic(copy.filePath(kApp), *before)) return {};
-    if (!storeSettings(s, copy)) return {};
-    return unifiedDiff(QFileInfo(prefs.filePath(kApp)).fileName(), before, fileBytes(copy.filePath(kApp)));
-}
 } // namespace
 
 int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTextStream& out,
@@ -234,10 +218,10 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
             exitcode::Failed,
             QStringLiteral("another Vantrim is saving into %1; nothing was saved, try again").arg(folder));
     // A Save that was killed or lost its power half way is put back before anything is read.
-    if (const RecoveryReport r = recoverUnfinishedSave(backups.root(), folder, saveFileNames());
-        !r.message.isEmpty())
-        say(QStringLiteral("warning: ") +
-            QString(r.message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (const Message r =
+            recoveryMessage(recoverUnfinishedSave(backups.root(), folder, saveFileNames()), folder);
+        !r.text.isEmpty())
+        say(QStringLiteral("warning: ") + terminalText(r.text));
 
     PlainSettings settings;
     AppState state;
@@ -293,26 +277,18 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
         out << shown(*findKey(name)) << u'\n';
 
     if (cl.diff) {
-        const auto planned = plannedFiles(settings, folder);
-        if (!planned)
+        const auto plan = planSave(settings, folder, prefs);
+        if (!plan)
             return fail(
                 exitcode::Failed,
                 QStringLiteral("the files in %1 cannot all be read; nothing can be compared").arg(folder));
-        QString diff;
-        for (int i = 0; i < saveFileNames().size(); ++i)
-            diff += unifiedDiff(saveFileNames()[i], fileBytes(sys::join(folder, saveFileNames()[i])),
-                                (*planned)[i]);
-        diff += preferencesDiff(settings, prefs);
+        const QString diff = plan->diff();
         out << (diff.isEmpty() ? QStringLiteral("No changes\n") : diff);
     }
 
     if (cl.save) {
         const SaveOutcome outcome = saveFiles(settings, folder, prefs, backups);
-        if (!outcome.ok) {
-            QString message = outcome.message;
-            message.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-            return fail(exitcode::Failed, message);
-        }
+        if (!outcome.ok) return fail(exitcode::Failed, terminalText(saveMessage(outcome, folder).text));
         out << (outcome.changedNothing
                     ? QStringLiteral("Nothing changed in %1; no file was written.").arg(folder)
                     : QStringLiteral("Settings saved in %1.").arg(folder))

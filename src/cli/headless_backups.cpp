@@ -2,13 +2,7 @@
 #include "cli/headless_backups.h"
 
 #include "core/save/restore.h"
-
-namespace {
-// One line of the message boxes' texts per line of the terminal.
-QString terminalText(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-}
-} // namespace
+#include "messages/messages.h"
 
 int runBackupCommand(const CommandLine& cl, const QString& folder, Backups& backups, QTextStream& out,
                      QTextStream& err) {
@@ -22,10 +16,9 @@ int runBackupCommand(const CommandLine& cl, const QString& folder, Backups& back
         const std::vector<BackupSet> sets = listBackupSets(backups, folder);
         // Tab-separated like --list, so that a script can pick the name of the set it wants.
         for (const BackupSet& set : sets)
-            out << set.name() << u'\t'
-                << set.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << u'\t'
+            out << set.name() << u'\t' << backupTime(set.time) << u'\t'
                 << (set.files.isEmpty() ? QStringLiteral("no files") : set.files.join(QStringLiteral(", ")))
-                << u'\t' << set.problem << u'\n';
+                << u'\t' << setProblem(set.problem) << u'\n';
         out.flush();
         if (sets.empty()) err << QStringLiteral("vantrim: no backups of %1 yet").arg(folder) << Qt::endl;
         return exitcode::Ok;
@@ -36,12 +29,13 @@ int runBackupCommand(const CommandLine& cl, const QString& folder, Backups& back
     if (!found)
         return fail(exitcode::Usage,
                     QStringLiteral("%1: no such backup set (--backups lists them)").arg(cl.restore));
-    if (!set.problem.isEmpty())
+    if (set.problem)
         return fail(exitcode::Failed,
-                    QStringLiteral("%1 cannot be restored: %2").arg(set.name(), set.problem));
+                    QStringLiteral("%1 cannot be restored: %2").arg(set.name(), setProblem(set.problem)));
     const RestoreOutcome outcome = restoreBackupSet(set, folder, backups);
-    if (!outcome.ok) return fail(exitcode::Failed, outcome.message);
-    out << terminalText(outcome.message) << u'\n';
+    const Message told = restoreMessage(outcome, folder);
+    if (!outcome.ok) return fail(exitcode::Failed, told.text);
+    out << terminalText(told.text) << u'\n';
     out.flush();
     return exitcode::Ok;
 }

@@ -39,19 +39,11 @@ class DiffHighlighter final : public QSyntaxHighlighter {
 };
 } // namespace
 
-std::optional<QString> plannedChanges(const Settings& settings, const QString& gamepath) {
-    const auto planned = plannedFiles(settings, gamepath);
-    if (!planned) return std::nullopt;
-    QString all;
-    for (qsizetype i = 0; i < saveFileNames().size(); ++i) {
-        const QString& name = saveFileNames()[i];
-        QByteArray current;
-        const auto status = textfile::load(sys::join(gamepath, name), current);
-        if (status == textfile::ReadStatus::Unreadable) return std::nullopt;
-        const std::optional<QByteArray> before =
-            status == textfile::ReadStatus::Ok ? std::optional<QByteArray>(current) : std::nullopt;
-        all += unifiedDiff(name, before, (*planned)[static_cast<std::size_t>(i)]);
-    }
+std::optional<QString> plannedChanges(const Settings& settings, const QString& gamepath,
+                                      const Preferences& prefs) {
+    const auto plan = planSave(settings, gamepath, prefs);
+    if (!plan) return std::nullopt;
+    QString all = plan->diff();
     if (all.isEmpty()) return QStringLiteral("No changes");
     // The view shows lines, not line ends: the CRs before an LF (some files have two) would show as
     // stray marks.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/io/preferences.h"
 #include "core/settings/settings.h"
 
 #include <QDialog>
@@ -7,10 +8,11 @@
 
 class QPlainTextEdit;
 
-// What Save would change in the game folder now: each of its files' unified diff against what is on
-// disk, one after the other, or "No changes". Nothing when one of the files cannot be read. Lines
-// ending in CR LF show without the CR.
-std::optional<QString> plannedChanges(const Settings& settings, const QString& gamepath);
+// What Save would change now: each of its files' unified diff against what is on disk (the game
+// folder's, then the preferences), one after the other, or "No changes". Nothing when one of the
+// files cannot be read. Lines ending in CR LF show without the CR.
+std::optional<QString> plannedChanges(const Settings& settings, const QString& gamepath,
+                                      const Preferences& prefs);
 
 // File > "Show changes...": the planned changes in a read-only view, coloured as diffs usually are.
 class ChangesDialog final : public QDialog {

@@ -5,6 +5,7 @@
 #include "core/io/system.h"
 #include "core/io/textfile.h"
 #include "core/save/save.h"
+#include "messages/messages.h"
 
 namespace {
 QString backupFailed(const QString& folder, const char* outcome) {
@@ -46,7 +47,8 @@ bool saveWithConfirmation(const Settings& settings, AppState& state, Preferences
     // A folder given on the command line becomes the stored one once it is saved into.
     if (outcome.ok && !state.folderStored)
         prefs.write(applicationName(), QStringLiteral("init"), QStringLiteral("cspath"), state.gamepath);
-    box.show(outcome.message, outcome.ok ? box::Information : box::Exclamation, outcome.title);
+    const Message told = saveMessage(outcome, state.gamepath);
+    box.show(told.text, outcome.ok ? box::Information : box::Exclamation, told.title);
     return false;
 }
 

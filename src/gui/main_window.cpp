@@ -24,6 +24,7 @@
 #include "gui/pictures.h"
 #include "gui/restore_dialog.h"
 #include "gui/window_system.h"
+#include "messages/messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -357,10 +358,9 @@ void MainWindow::openFolder(const QString& testPath) {
     state.gamepath = texts_.text(WindowTexts::FolderPath);
     if (state.folderStored) services_.prefs.write(kApp, kInit, QStringLiteral("cspath"), state.gamepath);
     // A Save that was killed half way: its files are put back from its backup, and the user told once.
-    const RecoveryReport recovered =
-        recoverUnfinishedSave(services_.backups.root(), state.gamepath, saveFileNames());
-    if (!recovered.message.isEmpty())
-        services_.box.show(recovered.message, box::Exclamation, recovered.title);
+    const Message recovered = recoveryMessage(
+        recoverUnfinishedSave(services_.backups.root(), state.gamepath, saveFileNames()), state.gamepath);
+    if (!recovered.text.isEmpty()) services_.box.show(recovered.text, box::Exclamation, recovered.title);
     setupWindow();
     centerWindow();
     layoutPages();
@@ -554,10 +554,10 @@ void MainWindow::about() {
 }
 
 void MainWindow::showChanges() {
-    const std::optional<QString> changes = plannedChanges(model_, state.gamepath);
+    const std::optional<QString> changes = plannedChanges(model_, state.gamepath, services_.prefs);
     if (!changes) {
-        const SaveOutcome failed = cannotSave(state.gamepath);
-        services_.box.show(failed.message, box::Exclamation, failed.title);
+        const Message failed = cannotSave(state.gamepath);
+        services_.box.show(failed.text, box::Exclamation, failed.title);
         return;
     }
     presentChanges(*changes);
@@ -571,16 +571,17 @@ void MainWindow::restoreBackup() {
 }
 
 void MainWindow::restoreBackup(const BackupSet& set) {
-    if (!set.problem.isEmpty()) return;
+    if (set.problem) return;
     const QString prompt = QStringLiteral("This will put back the files as they were on ") +
-                           set.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                           backupTime(set.time) +
                            QStringLiteral(". The current files are backed up first.\r\nContinue?");
     if (services_.box.show(prompt, box::YesNo, QStringLiteral("Confirm")) != box::Yes) return;
     const RestoreOutcome outcome = restoreBackupSet(set, state.gamepath, services_.backups);
     // Whenever the files changed, the window shows what is in them now, so that the next Save does not
     // write the settings of before over them.
     if (outcome.changed) reloadFolder();
-    services_.box.show(outcome.message, outcome.ok ? box::Information : box::Exclamation, outcome.title);
+    const Message told = restoreMessage(outcome, state.gamepath);
+    services_.box.show(told.text, outcome.ok ? box::Information : box::Exclamation, told.title);
     if (outcome.changed && !state.loaderrors.isEmpty())
         services_.box.show(state.loaderrors, box::Information, QStringLiteral("Error loading settings"));
 }

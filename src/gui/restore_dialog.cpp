@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/restore_dialog.h"
 
+#include "messages/messages.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -15,7 +17,7 @@ QString backupSetLabel(const BackupSet& set) {
     QString label = set.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     label += QStringLiteral(": ") +
              (set.files.isEmpty() ? QStringLiteral("no files") : set.files.join(QStringLiteral(", ")));
-    if (!set.problem.isEmpty()) label += QStringLiteral(" (cannot be restored: ") + set.problem + u')';
+    if (set.problem) label += QStringLiteral(" (cannot be restored: ") + setProblem(set.problem) + u')';
     return label;
 }
 
@@ -30,11 +32,11 @@ RestoreDialog::RestoreDialog(const std::vector<BackupSet>& sets, QWidget* parent
     for (std::size_t i = 0; i < sets.size(); ++i) {
         auto* item = new QListWidgetItem(backupSetLabel(sets[i]), list_);
         item->setData(kIndexRole, static_cast<int>(i));
-        if (!sets[i].problem.isEmpty()) {
+        if (sets[i].problem) {
             // Still reachable with the keyboard, so that its reason can be read out, but never chosen.
             item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
             item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
-            item->setToolTip(sets[i].problem);
+            item->setToolTip(setProblem(sets[i].problem));
         }
     }
     if (sets.empty()) {

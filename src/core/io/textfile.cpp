@@ -297,29 +297,6 @@ WriteResult faultOf(int error) {
     }
 }
 
-QString describe(const WriteResult& result) {
-    switch (result.fault) {
-    case Fault::None:
-        return QStringLiteral("nothing went wrong");
-    case Fault::NoSpace:
-        return QStringLiteral("the disk is full");
-    case Fault::ReadOnlyFileSystem:
-        return QStringLiteral("the disk it is on is mounted read-only");
-    case Fault::WriteProtected:
-        return QStringLiteral("the file is write-protected");
-    case Fault::NoPermission:
-        return QStringLiteral("you have no permission to change it");
-    case Fault::ForeignLink:
-        return QStringLiteral("it is a link that belongs to another user");
-    case Fault::NotAFile:
-        return QStringLiteral("a folder or other special file stands in its place");
-    case Fault::Other:
-        break;
-    }
-    return result.error != 0 ? QString::fromLocal8Bit(std::strerror(result.error)).toLower()
-                             : QStringLiteral("the system gave no reason");
-}
-
 ReadStatus load(const QString& path, QByteArray& out, Links links) {
     out.clear();
     if (path.isEmpty()) return ReadStatus::Missing;

@@ -81,8 +81,6 @@ struct WriteResult {
 };
 // The fault a system error number stands for.
 WriteResult faultOf(int error);
-// Says why, in a few words that follow "could not be written: " (for example "the disk is full").
-QString describe(const WriteResult& result);
 
 // Whether `path` could be replaced now (or made, when it does not exist), without touching it: the
 // same rules as `replace`, and the folder must take the file.

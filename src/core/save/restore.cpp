@@ -21,28 +21,8 @@
 #include <unistd.h>
 
 namespace {
-const QString kRestoreError = QStringLiteral("Error");
-
-QString timeText(const QDateTime& time) {
-    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-// Why a set, or a file of it, is not trusted; empty when it is.
-QString distrust(Backups::Trust trust, const QString& what) {
-    switch (trust) {
-    case Backups::Trust::Ok:
-        return {};
-    case Backups::Trust::Missing:
-        return QStringLiteral("Damaged: %1 is missing.").arg(what);
-    case Backups::Trust::Link:
-        return QStringLiteral("Damaged: %1 is a symbolic link, which Vantrim never makes.").arg(what);
-    case Backups::Trust::Foreign:
-        return QStringLiteral("Damaged: %1 belongs to another account, so Vantrim did not make it.")
-            .arg(what);
-    case Backups::Trust::NotFile:
-        break;
-    }
-    return QStringLiteral("Damaged: %1 cannot be read.").arg(what);
+SetProblem distrusted(Backups::Trust trust, SetProblem::Part part, const QString& name = {}) {
+    return {.kind = SetProblem::Kind::Distrusted, .part = part, .trust = trust, .name = name};
 }
 
 // Reads a set as it is now, and with `copies` the bytes of the files it holds.
@@ -51,27 +31,26 @@ BackupSet readSet(const QString& path, const QString& gamepath, std::vector<QByt
     const Backups::Trust folderTrust = Backups::checkSet(path);
     if (folderTrust != Backups::Trust::Ok) {
         set.problem = folderTrust == Backups::Trust::NotFile
-                          ? QStringLiteral("Damaged: it is not a folder.")
-                          : distrust(folderTrust, QStringLiteral("its folder"));
+                          ? SetProblem{.kind = SetProblem::Kind::NotAFolder}
+                          : distrusted(folderTrust, SetProblem::Part::Folder);
         return set;
     }
     // Nothing in a set Vantrim made is a link: one there was put in by something else.
     for (const QFileInfo& entry :
          QDir(path).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (entry.isSymLink()) {
-            set.problem = QStringLiteral("Damaged: it holds a symbolic link (%1), which Vantrim never makes.")
-                              .arg(entry.fileName());
+            set.problem = {.kind = SetProblem::Kind::HoldsLink, .name = entry.fileName()};
             return set;
         }
     }
     QByteArray bytes;
     const Backups::Trust manifestTrust = Backups::readSetFile(path, QLatin1String(Backups::kManifest), bytes);
     if (manifestTrust == Backups::Trust::Missing || manifestTrust == Backups::Trust::NotFile) {
-        set.problem = QStringLiteral("Damaged: it has no manifest that can be read.");
+        set.problem = {.kind = SetProblem::Kind::NoManifest};
         return set;
     }
     if (manifestTrust != Backups::Trust::Ok) {
-        set.problem = distrust(manifestTrust, QStringLiteral("its manifest"));
+        set.problem = distrusted(manifestTrust, SetProblem::Part::Manifest);
         return set;
     }
     const QJsonObject manifest = QJsonDocument::fromJson(bytes).object();
@@ -82,17 +61,17 @@ BackupSet readSet(const QString& path, const QString& gamepath, std::vector<QByt
         const qint64 size = v.toObject().value(QStringLiteral("size")).toInteger(-1);
         // Only the game's own files by their plain names: a manifest never sends a write elsewhere.
         if (!known.contains(name) || set.files.contains(name)) {
-            set.problem = QStringLiteral("Damaged: its manifest names a file Vantrim does not write.");
+            set.problem = {.kind = SetProblem::Kind::ForeignFile};
             return set;
         }
         set.files << name;
-        if (!set.problem.isEmpty()) continue;
+        if (set.problem) continue;
         QByteArray copy;
         const Backups::Trust t = Backups::readSetFile(path, name, copy);
         if (t == Backups::Trust::Link || t == Backups::Trust::Foreign)
-            set.problem = distrust(t, QStringLiteral("its copy of %1").arg(name));
+            set.problem = distrusted(t, SetProblem::Part::Copy, name);
         else if (t != Backups::Trust::Ok || copy.size() != size)
-            set.problem = QStringLiteral("Damaged: its copy of %1 is missing or cut short.").arg(name);
+            set.problem = {.kind = SetProblem::Kind::CopyCutShort, .name = name};
         else if (copies)
             copies->push_back(std::move(copy));
     }
@@ -101,9 +80,9 @@ BackupSet readSet(const QString& path, const QString& gamepath, std::vector<QByt
             !set.absent.contains(v.toString()))
             set.absent << v.toString();
     if (folder.isEmpty() || (set.files.isEmpty() && set.absent.isEmpty()))
-        set.problem = QStringLiteral("Damaged: its manifest cannot be read.");
-    else if (set.problem.isEmpty() && !Backups::sameFolder(folder, gamepath))
-        set.problem = QStringLiteral("Made for another game folder: %1").arg(folder);
+        set.problem = {.kind = SetProblem::Kind::ManifestInvalid};
+    else if (!set.problem && !Backups::sameFolder(folder, gamepath))
+        set.problem = {.kind = SetProblem::Kind::OtherFolder, .name = folder};
     return set;
 }
 
@@ -114,27 +93,23 @@ bool lexists(const QString& path) {
 
 // Why the file `name` of the game folder cannot be replaced (or, with `deleting`, deleted) now; the
 // same rules as the writes themselves, looked at before anything is written.
-std::optional<QString> cannotChange(const QString& gamepath, const QString& name, bool deleting) {
+std::optional<Blocked> cannotChange(const QString& gamepath, const QString& name, bool deleting) {
+    using W = Blocked::Why;
     const QString path = sys::join(gamepath, name);
     const QByteArray encoded = QFile::encodeName(path);
     const bool folderWritable = ::access(QFile::encodeName(gamepath).constData(), W_OK) == 0;
-    if (textfile::isForeignLink(path))
-        return QStringLiteral("%1 is a symbolic link that belongs to another account").arg(name);
+    if (textfile::isForeignLink(path)) return Blocked{W::ForeignLink, name};
     struct stat st {};
     if (::stat(encoded.constData(), &st) != 0) {
-        if (errno != ENOENT) return QStringLiteral("%1 cannot be read").arg(name);
-        if (!folderWritable)
-            return QStringLiteral("%1 cannot be made, since the game folder takes no new files").arg(name);
+        if (errno != ENOENT) return Blocked{W::Unreadable, name};
+        if (!folderWritable) return Blocked{W::NoNewFiles, name};
         return std::nullopt;
     }
-    if (!S_ISREG(st.st_mode))
-        return QStringLiteral("%1 is not a file (a folder or something else is in its place)").arg(name);
+    if (!S_ISREG(st.st_mode)) return Blocked{W::NotAFile, name};
     // No write bit for its owner: write-protected for everyone, root included.
-    if ((st.st_mode & S_IWUSR) == 0) return QStringLiteral("%1 is write-protected").arg(name);
-    if (::access(encoded.constData(), W_OK) != 0)
-        return QStringLiteral("%1 cannot be written by you").arg(name);
-    if (deleting && !folderWritable)
-        return QStringLiteral("%1 cannot be deleted, since the game folder takes no changes").arg(name);
+    if ((st.st_mode & S_IWUSR) == 0) return Blocked{W::WriteProtected, name};
+    if (::access(encoded.constData(), W_OK) != 0) return Blocked{W::NotYours, name};
+    if (deleting && !folderWritable) return Blocked{W::NoDeletes, name};
     return std::nullopt;
 }
 
@@ -173,8 +148,8 @@ std::vector<BackupSet> listBackupSets(const Backups& backups, const QString& gam
         BackupSet set = readSet(sys::join(backups.root(), name), gamepath);
         // Another game folder's sets are its own business; a set whose folder cannot be trusted is shown,
         // since it may claim to be this one's.
-        if (set.problem.startsWith(QLatin1String("Made for another game folder"))) continue;
-        if (!set.problem.isEmpty()) {
+        if (set.problem.kind == SetProblem::Kind::OtherFolder) continue;
+        if (set.problem) {
             const QString of = Backups::manifestFolder(set.path);
             if (!of.isEmpty() && !Backups::sameFolder(of, gamepath)) continue;
         }
@@ -196,11 +171,11 @@ BackupSet findBackupSet(const Backups& backups, const QString& gamepath, const Q
 }
 
 RestoreOutcome restoreBackupSet(const BackupSet& set, const QString& gamepath, Backups& backups) {
+    using R = RestoreOutcome::Result;
     // Read again: the set may have changed since it was listed.
     std::vector<QByteArray> copies;
     const BackupSet now = readSet(set.path, gamepath, &copies);
-    if (!now.problem.isEmpty()) return {false, false, now.problem, kRestoreError};
-    const QString asItWas = QStringLiteral("The game folder %1 is as it was.").arg(gamepath);
+    if (now.problem) return {.ok = false, .changed = false, .result = R::SetProblem, .problem = now.problem};
 
     // Only the files the set covers: a set of the panic button knows nothing of mapcycle.txt.
     QStringList doomed;
@@ -208,20 +183,13 @@ RestoreOutcome restoreBackupSet(const BackupSet& set, const QString& gamepath, B
         if (lexists(sys::join(gamepath, name))) doomed << name;
     for (const QString& name : now.files)
         if (const auto why = cannotChange(gamepath, name, false))
-            return {false, false,
-                    QStringLiteral("Nothing was restored: ") + *why + QStringLiteral(".\r\n") + asItWas,
-                    kRestoreError};
+            return {.ok = false, .changed = false, .result = R::Blocked, .blocked = *why};
     for (const QString& name : doomed)
         if (const auto why = cannotChange(gamepath, name, true))
-            return {false, false,
-                    QStringLiteral("Nothing was restored: ") + *why + QStringLiteral(".\r\n") + asItWas,
-                    kRestoreError};
+            return {.ok = false, .changed = false, .result = R::Blocked, .blocked = *why};
 
     if (!backups.backUp(gamepath, now.files + now.absent))
-        return {false, false,
-                QStringLiteral("The current files could not be backed up to ") + backups.lastSet() +
-                    QStringLiteral(".\r\nNothing was restored."),
-                kRestoreError};
+        return {.ok = false, .changed = false, .result = R::BackupFailed, .backupSet = backups.lastSet()};
     // The files go back all or none, under the same record as a Save: a failure part way, a kill or a
     // power cut puts back what each file held before, from the backup just made.
     const QString undoSet = backups.lastSet();
@@ -236,14 +204,12 @@ RestoreOutcome restoreBackupSet(const BackupSet& set, const QString& gamepath, B
         changes.push_back({name, std::nullopt, true});
     SaveTransaction transaction(gamepath, undoSet);
     if (const ReplaceOutcome w = transaction.replace(changes); !w.ok)
-        return {false, !w.putBack, w.message(gamepath), kRestoreError};
+        return {.ok = false, .changed = !w.putBack, .result = R::FilesFailed, .files = w};
     // A file that did not exist takes the mode and owner of the folder's other game files.
     if (sibling)
         for (const QString& name : now.files)
             if (!existed[name]) takeOver(sys::join(gamepath, name), *sibling);
     if (const ReplaceOutcome c = transaction.commit(); !c.ok)
-        return {false, true, c.message(gamepath), kRestoreError};
-    return {true, true,
-            QStringLiteral("The backup of %1 is restored in %2.").arg(timeText(now.time), gamepath),
-            QStringLiteral("Success")};
+        return {.ok = false, .changed = true, .result = R::FilesFailed, .files = c};
+    return {.ok = true, .changed = true, .result = R::Restored, .time = now.time};
 }

@@ -7,13 +7,36 @@
 #include <QStringList>
 #include <vector>
 
+#include "core/save/save_transaction.h"
+
+// Why a backup set cannot be restored.
+struct SetProblem {
+    enum class Kind {
+        None,
+        NotAFolder,      // the set is no folder
+        Distrusted,      // `part` is missing, a link or another account's (`trust` says which)
+        HoldsLink,       // the set holds a symbolic link, `name`
+        NoManifest,      // it has no manifest that can be read
+        ForeignFile,     // its manifest names a file Vantrim does not write
+        CopyCutShort,    // its copy of `name` is missing or cut short
+        ManifestInvalid, // its manifest cannot be read
+        OtherFolder,     // it was made for another game folder, `name`
+    };
+    enum class Part { Folder, Manifest, Copy };
+    Kind kind = Kind::None;
+    Part part = Part::Folder;
+    Backups::Trust trust = Backups::Trust::Ok;
+    QString name;
+    explicit operator bool() const { return kind != Kind::None; }
+};
+
 // The backup sets of a game folder, and putting one back.
 struct BackupSet {
     QString path;       // the set's folder
     QDateTime time;     // when it was made (UTC), by its folder's name
     QStringList files;  // the files it holds
     QStringList absent; // the files that did not exist when it was made
-    QString problem;    // why it cannot be restored; empty when it can
+    SetProblem problem; // why it cannot be restored; none when it can
     // The set's folder name, as --backups prints it and --restore takes it.
     QString name() const;
     // Dated after `now`: never offered first, since the newest real backup is what a user wants.
@@ -30,13 +53,34 @@ std::vector<BackupSet> listBackupSets(const Backups& backups, const QString& gam
 BackupSet findBackupSet(const Backups& backups, const QString& gamepath, const QString& nameOrPath,
                         bool& found);
 
+// Why a file of the game folder cannot be replaced or deleted now.
+struct Blocked {
+    enum class Why {
+        None,
+        ForeignLink,    // a symbolic link that belongs to another account
+        Unreadable,     // it cannot be read
+        NoNewFiles,     // it would be new, and the folder takes no new files
+        NotAFile,       // a folder or something else is in its place
+        WriteProtected, // it has no write bit for its owner
+        NotYours,       // it cannot be written by this account
+        NoDeletes,      // it would be deleted, and the folder takes no changes
+    };
+    Why why = Why::None;
+    QString name;
+};
+
 struct RestoreOutcome {
+    enum class Result { Restored, SetProblem, Blocked, BackupFailed, FilesFailed };
     bool ok;
     // Whether the game folder is no longer as it was before: after a restore, or a failure that could
     // not be undone whole. The window reloads the folder then.
     bool changed;
-    QString message; // for the user
-    QString title;
+    Result result;
+    SetProblem problem;   // SetProblem
+    Blocked blocked;      // Blocked
+    QString backupSet;    // BackupFailed: the set that could not be made
+    ReplaceOutcome files; // FilesFailed
+    QDateTime time;       // Restored: when the set was made
 };
 
 // Puts a set back into the game folder, all or none, touching only the files the set covers: first

@@ -6,20 +6,41 @@
 #include "core/files/mapcycle_motd.h"
 #include "core/files/own_lines.h"
 #include "core/files/preference_values.h"
+#include "core/files/unified_diff.h"
 #include "core/io/system.h"
 #include "core/io/textfile.h"
 #include "core/save/save_transaction.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <vector>
 
 namespace {
-const QString kSaveError = QStringLiteral("Error saving file");
+std::optional<QByteArray> fileBytes(const QString& path) {
+    QByteArray bytes;
+    if (textfile::load(path, bytes) != textfile::ReadStatus::Ok) return std::nullopt;
+    return bytes;
+}
 
-QString backupFailed(const QString& folder, const char* outcome) {
-    return QStringLiteral("The old files could not be backed up to ") + folder + QStringLiteral(".\r\n") +
-           QLatin1String(outcome);
+// The preferences file as Save would leave it: the settings stored into a copy of it.
+PlannedFile plannedPreferences(const Settings& settings, const Preferences& prefs) {
+    const QString path = prefs.filePath(applicationName());
+    PlannedFile planned{QFileInfo(path).fileName(), fileBytes(path), {}};
+    planned.unknown = true;
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) return planned;
+    Preferences copy(scratch.path());
+    const QString copyPath = copy.filePath(applicationName());
+    if (!QDir().mkpath(QFileInfo(copyPath).path())) return planned;
+    if (planned.before && !textfile::writeAtomic(copyPath, *planned.before)) return planned;
+    if (!storeSettings(settings, copy)) return planned;
+    const auto after = fileBytes(copyPath);
+    if (!after) return planned;
+    planned.after = *after;
+    planned.unknown = false;
+    return planned;
 }
 } // namespace
 
@@ -30,8 +51,10 @@ const QStringList& saveFileNames() {
     return names;
 }
 
-std::optional<SavePlan> planSave(const Settings& settings, const QString& gamepath) {
-    SavePlan plan;
+std::optional<SavePlan> planSave(const Settings& settings, const QString& gamepath,
+                                 const Preferences& prefs) {
+    std::vector<std::optional<QByteArray>> before;
+    std::vector<QByteArray> after;
     // A file that is there but cannot be read (a folder, a FIFO in its place), or another account's
     // link, stops Save before it writes.
     for (const QString& name : saveFileNames()) {
@@ -41,17 +64,15 @@ std::optional<SavePlan> planSave(const Settings& settings, const QString& gamepa
         if (textfile::isForeignLink(path)) return std::nullopt;
         const auto status = textfile::load(path, current);
         if (status == textfile::ReadStatus::Unreadable) return std::nullopt;
-        plan.before.push_back(status == textfile::ReadStatus::Ok
-                                  ? std::optional<QByteArray>(std::move(current))
-                                  : std::nullopt);
+        before.push_back(status == textfile::ReadStatus::Ok ? std::optional<QByteArray>(std::move(current))
+                                                            : std::nullopt);
     }
 
     // The map rotation and the greeting the user did not touch stay as they are, byte for byte.
-    plan.after.push_back(plan.before[0] && !mapcycleChanged(settings)
-                             ? *plan.before[0]
-                             : mapcycleBytes(settings, plan.before[0]));
-    plan.after.push_back(plan.before[1] && !settings.changed(Setting::MessageOfTheDay) ? *plan.before[1]
-                                                                                       : motdBytes(settings));
+    after.push_back(before[0] && !mapcycleChanged(settings) ? *before[0]
+                                                            : mapcycleBytes(settings, before[0]));
+    after.push_back(before[1] && !settings.changed(Setting::MessageOfTheDay) ? *before[1]
+                                                                             : motdBytes(settings));
 
     // The console scripts keep the user's own lines and, for what the user did not change, their own
     // values; the values the game takes from the folder as a whole fill in what a file lacks.
@@ -60,91 +81,74 @@ std::optional<SavePlan> planSave(const Settings& settings, const QString& gamepa
     if (QByteArray config; textfile::load(sys::join(gamepath, FolderScripts::fileName(FolderScripts::Config)),
                                           config) == textfile::ReadStatus::Ok)
         scripts.bytes[FolderScripts::Config] = std::move(config);
-    scripts.bytes[FolderScripts::Autoexec] = plan.before[2];
-    scripts.bytes[FolderScripts::Server] = plan.before[3];
-    scripts.bytes[FolderScripts::ListenServer] = plan.before[4];
+    scripts.bytes[FolderScripts::Autoexec] = before[2];
+    scripts.bytes[FolderScripts::Server] = before[3];
+    scripts.bytes[FolderScripts::ListenServer] = before[4];
     const console::HeldValues start = scripts.startValues();
     for (int i = 2; i < 5; ++i) {
         const bool autoexec = i == 2;
         QSet<QByteArray> ours = autoexec ? autoexecKeys(settings) : serverKeys();
-        if (!plan.before[i]) {
-            plan.after.push_back(autoexec ? autoexecCfg(settings, {}, start)
-                                          : serverCfg(settings, {}, start));
+        if (!before[i]) {
+            after.push_back(autoexec ? autoexecCfg(settings, {}, start) : serverCfg(settings, {}, start));
             continue;
         }
-        const std::vector<console::Line> lines = console::parse(*plan.before[i]);
+        const std::vector<console::Line> lines = console::parse(*before[i]);
         const console::HeldValues own = console::heldValues(lines, ours);
         const QByteArray written =
             autoexec ? autoexecCfg(settings, own, start) : serverCfg(settings, own, start);
-        plan.after.push_back(ownlines::withUsersLines(written, ownlines::usersLines(lines, ours)));
+        after.push_back(ownlines::withUsersLines(written, ownlines::usersLines(lines, ours)));
     }
+    SavePlan plan;
+    for (int i = 0; i < saveFileNames().size(); ++i)
+        plan.gameFiles.push_back({saveFileNames()[i], std::move(before[i]), std::move(after[i])});
+    plan.preferences = plannedPreferences(settings, prefs);
     return plan;
 }
 
-bool SavePlan::changesAnything() const {
-    for (std::size_t i = 0; i < after.size(); ++i)
-        if (!before[i] || *before[i] != after[i]) return true;
+bool SavePlan::changesGameFiles() const {
+    for (const PlannedFile& f : gameFiles)
+        if (f.changes()) return true;
     return false;
 }
 
-std::optional<std::vector<QByteArray>> plannedFiles(const Settings& settings, const QString& gamepath) {
-    auto plan = planSave(settings, gamepath);
-    if (!plan) return std::nullopt;
-    return std::move(plan->after);
-}
-
-SaveOutcome cannotSave(const QString& gamepath) {
-    return {false,
-            QStringLiteral("Vantrim was for some reason unable to save your settings.") + QLatin1Char('\r') +
-                QStringLiteral("Most likely one or more of the files in ") + gamepath +
-                QStringLiteral(" are writeprotected"),
-            kSaveError};
+QString SavePlan::diff() const {
+    QString all;
+    for (const PlannedFile& f : gameFiles)
+        all += unifiedDiff(f.name, f.before, f.after);
+    if (!preferences.unknown) all += unifiedDiff(preferences.name, preferences.before, preferences.after);
+    return all;
 }
 
 SaveOutcome saveFiles(const Settings& settings, const QString& gamepath, Preferences& prefs,
                       Backups& backups) {
-    const SaveOutcome failed = cannotSave(gamepath);
-    const auto plan = planSave(settings, gamepath);
-    if (!plan) return failed;
-    const SaveOutcome saved{true, QStringLiteral("Settings saved!"), QStringLiteral("Success")};
-    QByteArray prefsBefore;
-    const bool hadPrefs =
-        textfile::load(prefs.filePath(applicationName()), prefsBefore) == textfile::ReadStatus::Ok;
+    using R = SaveOutcome::Result;
+    const auto plan = planSave(settings, gamepath, prefs);
+    if (!plan) return {.ok = false, .result = R::Unwritable};
 
     // A Save that changes no byte of the game files touches none of them and makes no backup set.
-    if (plan->changesAnything()) {
+    if (plan->changesGameFiles()) {
         if (!backups.backUp(gamepath, saveFileNames()))
-            return {false, backupFailed(backups.lastSet(), "Nothing was saved."), kSaveError};
+            return {.ok = false, .result = R::BackupFailed, .backupSet = backups.lastSet()};
         // All files or none: a file that cannot be written stops Save before any is replaced, and one
         // that fails part way has the others put back from the set just made.
         std::vector<FileChange> changes;
-        for (int i = 0; i < saveFileNames().size(); ++i)
-            changes.push_back({saveFileNames()[i], plan->before[i] == plan->after[i]
-                                                       ? std::nullopt
-                                                       : std::optional<QByteArray>(plan->after[i])});
+        for (const PlannedFile& f : plan->gameFiles)
+            changes.push_back({f.name, f.changes() ? std::optional<QByteArray>(f.after) : std::nullopt});
         SaveTransaction transaction(gamepath, backups.lastSet());
         if (const ReplaceOutcome w = transaction.replace(changes); !w.ok)
-            return {false, w.message(gamepath), kSaveError};
+            return {.ok = false, .result = R::FilesFailed, .files = w};
         if (!storeSettings(settings, prefs)) {
             transaction.rollBack();
-            return {false,
-                    QStringLiteral(
-                        "The preferences could not be written to %1.\r\nThe files in %2 are as they were.")
-                        .arg(prefs.filePath(applicationName()), gamepath),
-                    kSaveError};
+            return {.ok = false,
+                    .result = R::PreferencesFailed,
+                    .preferencesFile = prefs.filePath(applicationName())};
         }
         if (const ReplaceOutcome c = transaction.commit(); !c.ok)
-            return {false, c.message(gamepath), kSaveError};
+            return {.ok = false, .result = R::FilesFailed, .files = c};
     } else if (!storeSettings(settings, prefs)) {
-        return failed;
+        return {.ok = false, .result = R::Unwritable};
     }
-    SaveOutcome outcome = saved;
-    QByteArray prefsAfter;
-    outcome.changedNothing =
-        !plan->changesAnything() && hadPrefs &&
-        textfile::load(prefs.filePath(applicationName()), prefsAfter) == textfile::ReadStatus::Ok &&
-        prefsAfter == prefsBefore;
-    return outcome;
+    return {.ok = true, .result = R::Saved, .changedNothing = !plan->changesAnything()};
 }
 
 QHash<QString, QByteArray> fileFingerprints(const QString& gamepath) {

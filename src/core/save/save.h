@@ -2,6 +2,7 @@
 #pragma once
 #include "core/io/preferences.h"
 #include "core/save/backups.h"
+#include "core/save/save_transaction.h"
 #include "core/settings/settings.h"
 
 #include <QDateTime>
@@ -12,28 +13,48 @@
 
 // The files Save writes into the game folder, in the order it writes them.
 const QStringList& saveFileNames();
-// What Save would write into each of saveFileNames(), beside what each holds now (nothing for a file
-// that does not exist).
+// One file as Save would leave it.
+struct PlannedFile {
+    QString name;                     // as a diff names it: the game file's name, or the preferences'
+    std::optional<QByteArray> before; // what it holds now; nothing when it does not exist
+    QByteArray after;                 // what Save writes
+    // What Save writes could not be worked out beforehand (the preferences' trial copy could not be
+    // written): Save writes it and finds out then.
+    bool unknown = false;
+    bool changes() const { return unknown || !before || *before != after; }
+};
+
+// What Save would write, for every file it writes: Save itself, Show changes..., --diff and --save
+// all work from it, so they cannot disagree.
 struct SavePlan {
-    std::vector<std::optional<QByteArray>> before;
-    std::vector<QByteArray> after;
-    // False when every file would keep its bytes.
-    bool changesAnything() const;
+    std::vector<PlannedFile> gameFiles; // saveFileNames(), in order; the console scripts keep the
+                                        // user's own lines
+    PlannedFile preferences;
+    bool changesGameFiles() const;
+    bool changesAnything() const { return changesGameFiles() || preferences.changes(); }
+    // The unified diff of every file Save would change, game files first; empty when none would.
+    QString diff() const;
 };
 // Nothing when one of the five files exists but cannot be read.
-std::optional<SavePlan> planSave(const Settings& settings, const QString& gamepath);
-// Their contents as Save would write them now, the console scripts with the user's own lines kept;
-// nothing when one of the five files exists but cannot be read.
-std::optional<std::vector<QByteArray>> plannedFiles(const Settings& settings, const QString& gamepath);
+std::optional<SavePlan> planSave(const Settings& settings, const QString& gamepath, const Preferences& prefs);
 
+// How Save ended.
 struct SaveOutcome {
+    enum class Result {
+        Saved,
+        Unwritable,        // a file cannot be read, or nothing could be written
+        BackupFailed,      // the old files could not be backed up to `backupSet`; nothing was saved
+        FilesFailed,       // a game file could not be written (`files` says which and why)
+        PreferencesFailed, // the preferences could not be written to `preferencesFile`; the files
+                           // in the game folder are as they were
+    };
     bool ok;
-    QString message;
-    QString title;
+    Result result;
     bool changedNothing = false; // no byte of any file, preferences included, had to change
+    QString backupSet;
+    ReplaceOutcome files;
+    QString preferencesFile;
 };
-// What Save tells when the game folder's files cannot be read or written.
-SaveOutcome cannotSave(const QString& gamepath);
 // Everything Save does once the user said Yes: back up, write the five files and the preferences.
 SaveOutcome saveFiles(const Settings& settings, const QString& gamepath, Preferences& prefs,
                       Backups& backups);

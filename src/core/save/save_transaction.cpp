@@ -27,8 +27,6 @@ void step(const char* name) {
     if (g_hook) g_hook(name);
 }
 
-const QString kRecoveryTitle = QStringLiteral("Save did not finish");
-
 QString rootOf(const QString& set) {
     return QFileInfo(set).absolutePath();
 }
@@ -99,9 +97,6 @@ std::optional<QByteArray> copyIn(const QString& set, const QString& name, qint64
     return bytes;
 }
 
-QString fileList(const QStringList& names) {
-    return names.join(QStringLiteral(", "));
-}
 } // namespace
 
 namespace savetxn {
@@ -118,20 +113,6 @@ QString saveRecordPath(const QString& backupsRoot, const QString& gamepath) {
     return sys::join(backupsRoot, QStringLiteral("saving-") + QLatin1String(id) + QStringLiteral(".json"));
 }
 
-QString ReplaceOutcome::message(const QString& gamepath) const {
-    if (ok) return {};
-    QString out = file.isEmpty()
-                      ? reason
-                      : QStringLiteral("%1 could not be written: %2.").arg(file, textfile::describe(cause));
-    if (putBack)
-        out += QStringLiteral("\r\nThe files in %1 are as they were.").arg(gamepath);
-    else
-        out += QStringLiteral("\r\nSome of the files in %1 could not be put back as they were. Their old "
-                              "versions are in %2; Settings > Restore backup... puts them back.")
-                   .arg(gamepath, backupSet);
-    return out;
-}
-
 SaveTransaction::SaveTransaction(QString gamepath, QString backupSet)
     : gamepath_(std::move(gamepath)), set_(std::move(backupSet)) {}
 
@@ -146,12 +127,11 @@ ReplaceOutcome SaveTransaction::stop(ReplaceOutcome outcome) {
 }
 
 ReplaceOutcome SaveTransaction::replace(const std::vector<FileChange>& changes) {
-    if (record_ >= 0 || !old_.empty())
-        return stop({.reason = QStringLiteral("This Save is already under way.")});
+    if (record_ >= 0 || !old_.empty()) return stop({.stop = ReplaceOutcome::Stop::AlreadyUnderWay});
 
     // The old files, from the backup set: what a failure puts back.
     const auto manifest = manifestOf(set_);
-    if (!manifest) return stop({.reason = QStringLiteral("The backup %1 cannot be read.").arg(set_)});
+    if (!manifest) return stop({.stop = ReplaceOutcome::Stop::BackupUnreadable});
     std::vector<Old> old;
     for (const FileChange& c : changes) {
         if (!c.bytes && !c.erase) continue;
@@ -159,8 +139,7 @@ ReplaceOutcome SaveTransaction::replace(const std::vector<FileChange>& changes) 
         std::optional<QByteArray> copy;
         if (l.held) copy = copyIn(set_, c.name, l.size);
         if (!l.missing && !copy)
-            return stop(
-                {.reason = QStringLiteral("The backup %1 holds no whole copy of %2.").arg(set_, c.name)});
+            return stop({.stop = ReplaceOutcome::Stop::BackupIncomplete, .files = {c.name}});
         old.push_back({c.name, l.held, copy.value_or(QByteArray())});
     }
 
@@ -187,7 +166,7 @@ ReplaceOutcome SaveTransaction::replace(const std::vector<FileChange>& changes) 
         if (status == textfile::ReadStatus::Unreadable)
             return stop({.file = c.name, .cause = {textfile::Fault::NoPermission, EACCES}});
         if ((status == textfile::ReadStatus::Ok) != o.existed || (o.existed && now != o.bytes))
-            return stop({.reason = QStringLiteral("%1 changed after the backup was made.").arg(c.name)});
+            return stop({.stop = ReplaceOutcome::Stop::ChangedSinceBackup, .files = {c.name}});
         if (c.bytes) {
             // The passing file takes whole blocks, and one more for the file system's own records.
             needed += (static_cast<unsigned long long>(c.bytes->size()) + block - 1) / block * block + block;
@@ -217,8 +196,7 @@ ReplaceOutcome SaveTransaction::replace(const std::vector<FileChange>& changes) 
     const auto recordFailed = [&](int error) {
         if (fd >= 0) ::close(fd);
         ::unlink(making.constData());
-        return stop({.reason = QStringLiteral("The record of this Save could not be written to %1: %2.")
-                                   .arg(rootOf(set_), textfile::describe(textfile::faultOf(error)))});
+        return stop({.stop = ReplaceOutcome::Stop::RecordUnwritable, .cause = textfile::faultOf(error)});
     };
     if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || !writeAll(fd, text) || ::fsync(fd) != 0)
         return recordFailed(errno);
@@ -231,10 +209,7 @@ ReplaceOutcome SaveTransaction::replace(const std::vector<FileChange>& changes) 
         const bool busy = other >= 0 && ::flock(other, LOCK_EX | LOCK_NB) != 0;
         if (other >= 0) ::close(other);
         return stop(
-            {.reason = busy ? QStringLiteral("Another Save into %1 is under way.").arg(gamepath_)
-                            : QStringLiteral("An earlier Save into %1 did not finish; Vantrim puts its "
-                                             "files back when it starts again.")
-                                  .arg(gamepath_)});
+            {.stop = busy ? ReplaceOutcome::Stop::AnotherSave : ReplaceOutcome::Stop::EarlierSaveUnfinished});
     }
     ::unlink(making.constData());
     if (!syncFolder(rootOf(set_))) {
@@ -275,8 +250,8 @@ ReplaceOutcome SaveTransaction::commit() {
     if (!sync_.syncAll()) {
         const int error = errno;
         const ReplaceOutcome back = rollBack();
-        return stop({.reason = QStringLiteral("The files could not be flushed to the disk: %1.")
-                                   .arg(textfile::describe(textfile::faultOf(error))),
+        return stop({.stop = ReplaceOutcome::Stop::NotFlushed,
+                     .cause = textfile::faultOf(error),
                      .putBack = back.putBack});
     }
     step("folders synced");
@@ -315,7 +290,8 @@ ReplaceOutcome SaveTransaction::rollBack() {
     if (record_ >= 0) ::close(record_);
     record_ = -1;
     outcome.putBack = false;
-    outcome.reason = QStringLiteral("%1 could not be put back.").arg(fileList(failed));
+    outcome.stop = ReplaceOutcome::Stop::NotPutBack;
+    outcome.files = failed;
     return stop(outcome);
 }
 
@@ -337,7 +313,6 @@ ReplaceOutcome replaceFiles(const QString& gamepath, const std::vector<FileChang
 RecoveryReport recoverUnfinishedSave(const QString& backupsRoot, const QString& gamepath,
                                      const QStringList& names) {
     RecoveryReport report;
-    report.title = kRecoveryTitle;
     const QByteArray record = QFile::encodeName(saveRecordPath(backupsRoot, gamepath));
     const int fd = ::open(record.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
@@ -346,12 +321,10 @@ RecoveryReport recoverUnfinishedSave(const QString& backupsRoot, const QString& 
         QStringList removed;
         for (const QString& path : textfile::removeLeftovers(gamepath, names))
             removed << QFileInfo(path).fileName();
-        if (!removed.isEmpty())
-            report.message =
-                QStringLiteral("A Save into %1 did not finish and left unfinished files behind (%2). "
-                               "Vantrim removed them; the game's files are whole, but may not hold "
-                               "your last changes. Check your settings and save again.")
-                    .arg(gamepath, fileList(removed));
+        if (!removed.isEmpty()) {
+            report.found = RecoveryReport::Found::Leftovers;
+            report.files = removed;
+        }
         return report;
     }
     // A program that holds the record is saving now: its files are its own business.
@@ -407,32 +380,19 @@ RecoveryReport recoverUnfinishedSave(const QString& backupsRoot, const QString& 
     textfile::removeLeftovers(gamepath, names);
     sync.syncAll();
 
+    report.set = set;
     if (!manifest) {
-        report.message =
-            QStringLiteral("The last Save into %1 did not finish, and its backup %2 cannot be read, "
-                           "so its files could not be put back as they were. Check your settings "
-                           "and save again.")
-                .arg(gamepath, set);
+        report.found = RecoveryReport::Found::BackupUnreadable;
     } else if (!failed.isEmpty()) {
         report.failed = true;
-        report.message =
-            QStringLiteral("The last Save into %1 did not finish, and Vantrim could not put back %2")
-                .arg(gamepath, fileList(failed)) +
-            (firstCause.ok() ? QString() : QStringLiteral(": ") + textfile::describe(firstCause)) +
-            QStringLiteral(". The files as they were before that Save are in %1; Settings > "
-                           "Restore backup... puts them back. Vantrim tries again when it next "
-                           "starts.")
-                .arg(set);
+        report.found = RecoveryReport::Found::NotPutBack;
+        report.files = failed;
+        report.cause = firstCause;
     } else if (!putBack.isEmpty()) {
-        report.message =
-            QStringLiteral("The last Save into %1 did not finish, so Vantrim put back the files as "
-                           "they were before it (%2). Check your settings and save again.")
-                .arg(gamepath, fileList(putBack));
+        report.found = RecoveryReport::Found::PutBack;
+        report.files = putBack;
     } else {
-        report.message =
-            QStringLiteral("The last Save into %1 did not finish before it changed any file; the "
-                           "files are as they were. Check your settings and save again.")
-                .arg(gamepath);
+        report.found = RecoveryReport::Found::NothingChanged;
     }
     // A record whose files could not be put back stays, so that the fact is not lost.
     if (!report.failed) {

@@ -27,14 +27,26 @@ struct FileChange {
 
 // How writing the files ended.
 struct ReplaceOutcome {
+    // What stopped it, when it is no single file's fault.
+    enum class Stop {
+        None,
+        AlreadyUnderWay,       // this transaction replaced files already
+        BackupUnreadable,      // the backup set's manifest cannot be read
+        BackupIncomplete,      // the set holds no whole copy of `files`
+        ChangedSinceBackup,    // `files` changed after the backup was made
+        RecordUnwritable,      // the record of the Save could not be written (`cause` says why)
+        AnotherSave,           // another program is saving into the folder
+        EarlierSaveUnfinished, // a killed Save's record is there, not yet put back
+        NotFlushed,            // the folders could not be synced (`cause` says why)
+        NotPutBack,            // `files` could not be put back
+    };
     bool ok = true;
-    QString file;                // the file that stopped it, by name; empty when none or not a file's fault
-    textfile::WriteResult cause; // why the file could not be written
-    QString reason;              // why, when it is no file's fault (another Save, the backup)
+    Stop stop = Stop::None;
+    QString file;                // the file whose write stopped it, by name
+    textfile::WriteResult cause; // why the file (or the record, or the sync) could not be written
+    QStringList files;           // the files it is about, when it is no single file's write
     bool putBack = true;         // false when a file already replaced could not be put back
     QString backupSet;           // where the old files are
-    // For the user: which file, why, and whether the folder is as it was.
-    QString message(const QString& gamepath) const;
 };
 
 class SaveTransaction {
@@ -83,8 +95,18 @@ ReplaceOutcome replaceFiles(const QString& gamepath, const std::vector<FileChang
 QString saveRecordPath(const QString& backupsRoot, const QString& gamepath);
 
 struct RecoveryReport {
-    QString title;       // for a message box
-    QString message;     // empty when there is nothing to tell
+    enum class Found {
+        Nothing,          // no unfinished Save
+        Leftovers,        // passing files without a record, removed (`files`)
+        BackupUnreadable, // a record whose backup `set` cannot be read
+        NotPutBack,       // `files` could not be put back (`cause` says why, where known)
+        PutBack,          // `files` were put back as they were
+        NothingChanged,   // the Save stopped before it changed any file
+    };
+    Found found = Found::Nothing;
+    QStringList files;
+    QString set;
+    textfile::WriteResult cause;
     bool failed = false; // a file could not be put back; the record stays for the next start
 };
 // At start-up: when a Save into `gamepath` did not finish (its record is there and no program holds

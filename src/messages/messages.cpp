@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "messages/messages.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <cstring>
+
+namespace {
+QString fileList(const QStringList& names) {
+    return names.join(QStringLiteral(", "));
+}
+
+QString backupFailed(const QString& folder, const char* outcome) {
+    return QStringLiteral("The old files could not be backed up to ") + folder + QStringLiteral(".\r\n") +
+           QLatin1String(outcome);
+}
+
+// Why a set, or a file of it, is not trusted.
+QString distrust(Backups::Trust trust, const QString& what) {
+    switch (trust) {
+    case Backups::Trust::Ok:
+        return {};
+    case Backups::Trust::Missing:
+        return QStringLiteral("Damaged: %1 is missing.").arg(what);
+    case Backups::Trust::Link:
+        return QStringLiteral("Damaged: %1 is a symbolic link, which Vantrim never makes.").arg(what);
+    case Backups::Trust::Foreign:
+        return QStringLiteral("Damaged: %1 belongs to another account, so Vantrim did not make it.")
+            .arg(what);
+    case Backups::Trust::NotFile:
+        break;
+    }
+    return QStringLiteral("Damaged: %1 cannot be read.").arg(what);
+}
+
+QString blocked(const Blocked& b) {
+    const QString& name = b.name;
+    switch (b.why) {
+    case Blocked::Why::None:
+        break;
+    case Blocked::Why::ForeignLink:
+        return QStringLiteral("%1 is a symbolic link that belongs to another account").arg(name);
+    case Blocked::Why::Unreadable:
+        return QStringLiteral("%1 cannot be read").arg(name);
+    case Blocked::Why::NoNewFiles:
+        return QStringLiteral("%1 cannot be made, since the game folder takes no new files").arg(name);
+    case Blocked::Why::NotAFile:
+        return QStringLiteral("%1 is not a file (a folder or something else is in its place)").arg(name);
+    case Blocked::Why::WriteProtected:
+        return QStringLiteral("%1 is write-protected").arg(name);
+    case Blocked::Why::NotYours:
+        return QStringLiteral("%1 cannot be written by you").arg(name);
+    case Blocked::Why::NoDeletes:
+        return QStringLiteral("%1 cannot be deleted, since the game folder takes no changes").arg(name);
+    }
+    return {};
+}
+
+// Why writing stopped when it is no single file's fault.
+QString stopReason(const ReplaceOutcome& o) {
+    using S = ReplaceOutcome::Stop;
+    switch (o.stop) {
+    case S::None:
+        break;
+    case S::AlreadyUnderWay:
+        return QStringLiteral("This Save is already under way.");
+    case S::BackupUnreadable:
+        return QStringLiteral("The backup %1 cannot be read.").arg(o.backupSet);
+    case S::BackupIncomplete:
+        return QStringLiteral("The backup %1 holds no whole copy of %2.").arg(o.backupSet, fileList(o.files));
+    case S::ChangedSinceBackup:
+        return QStringLiteral("%1 changed after the backup was made.").arg(fileList(o.files));
+    case S::RecordUnwritable: {
+        // The record lies in the backups folder, beside the set.
+        const QString root = QFileInfo(o.backupSet).absolutePath();
+        return QStringLiteral("The record of this Save could not be written to %1: %2.")
+            .arg(root, writeFault(o.cause));
+    }
+    case S::AnotherSave:
+        return QStringLiteral("Another Save into %1 is under way.");
+    case S::EarlierSaveUnfinished:
+        return QStringLiteral("An earlier Save into %1 did not finish; Vantrim puts its files back when it "
+                              "starts again.");
+    case S::NotFlushed:
+        return QStringLiteral("The files could not be flushed to the disk: %1.").arg(writeFault(o.cause));
+    case S::NotPutBack:
+        return QStringLiteral("%1 could not be put back.").arg(fileList(o.files));
+    }
+    return {};
+}
+} // namespace
+
+QString writeFault(const textfile::WriteResult& result) {
+    using textfile::Fault;
+    switch (result.fault) {
+    case Fault::None:
+        return QStringLiteral("nothing went wrong");
+    case Fault::NoSpace:
+        return QStringLiteral("the disk is full");
+    case Fault::ReadOnlyFileSystem:
+        return QStringLiteral("the disk it is on is mounted read-only");
+    case Fault::WriteProtected:
+        return QStringLiteral("the file is write-protected");
+    case Fault::NoPermission:
+        return QStringLiteral("you have no permission to change it");
+    case Fault::ForeignLink:
+        return QStringLiteral("it is a link that belongs to another user");
+    case Fault::NotAFile:
+        return QStringLiteral("a folder or other special file stands in its place");
+    case Fault::Other:
+        break;
+    }
+    return result.error != 0 ? QString::fromLocal8Bit(std::strerror(result.error)).toLower()
+                             : QStringLiteral("the system gave no reason");
+}
+
+QString replaceFailure(const ReplaceOutcome& o, const QString& gamepath) {
+    if (o.ok) return {};
+    QString out = o.stop == ReplaceOutcome::Stop::None
+                      ? QStringLiteral("%1 could not be written: %2.").arg(o.file, writeFault(o.cause))
+                      : stopReason(o);
+    if (o.stop == ReplaceOutcome::Stop::AnotherSave || o.stop == ReplaceOutcome::Stop::EarlierSaveUnfinished)
+        out = out.arg(gamepath);
+    if (o.putBack)
+        out += QStringLiteral("\r\nThe files in %1 are as they were.").arg(gamepath);
+    else
+        out += QStringLiteral("\r\nSome of the files in %1 could not be put back as they were. Their old "
+                              "versions are in %2; Settings > Restore backup... puts them back.")
+                   .arg(gamepath, o.backupSet);
+    return out;
+}
+
+Message cannotSave(const QString& gamepath) {
+    return {QStringLiteral("Error saving file"),
+            QStringLiteral("Vantrim was for some reason unable to save your settings.") + QLatin1Char('\r') +
+                QStringLiteral("Most likely one or more of the files in ") + gamepath +
+                QStringLiteral(" are writeprotected")};
+}
+
+Message saveMessage(const SaveOutcome& o, const QString& gamepath) {
+    const QString error = QStringLiteral("Error saving file");
+    switch (o.result) {
+    case SaveOutcome::Result::Saved:
+        return {QStringLiteral("Success"), QStringLiteral("Settings saved!")};
+    case SaveOutcome::Result::Unwritable:
+        break;
+    case SaveOutcome::Result::BackupFailed:
+        return {error, backupFailed(o.backupSet, "Nothing was saved.")};
+    case SaveOutcome::Result::FilesFailed:
+        return {error, replaceFailure(o.files, gamepath)};
+    case SaveOutcome::Result::PreferencesFailed:
+        return {error, QStringLiteral(
+                           "The preferences could not be written to %1.\r\nThe files in %2 are as they were.")
+                           .arg(o.preferencesFile, gamepath)};
+    }
+    return cannotSave(gamepath);
+}
+
+Message recoveryMessage(const RecoveryReport& r, const QString& gamepath) {
+    using F = RecoveryReport::Found;
+    Message m{QStringLiteral("Save did not finish"), {}};
+    switch (r.found) {
+    case F::Nothing:
+        break;
+    case F::Leftovers:
+        m.text = QStringLiteral("A Save into %1 did not finish and left unfinished files behind (%2). "
+                                "Vantrim removed them; the game's files are whole, but may not hold "
+                                "your last changes. Check your settings and save again.")
+                     .arg(gamepath, fileList(r.files));
+        break;
+    case F::BackupUnreadable:
+        m.text = QStringLiteral("The last Save into %1 did not finish, and its backup %2 cannot be read, "
+                                "so its files could not be put back as they were. Check your settings "
+                                "and save again.")
+                     .arg(gamepath, r.set);
+        break;
+    case F::NotPutBack:
+        m.text = QStringLiteral("The last Save into %1 did not finish, and Vantrim could not put back %2")
+                     .arg(gamepath, fileList(r.files)) +
+                 (r.cause.ok() ? QString() : QStringLiteral(": ") + writeFault(r.cause)) +
+                 QStringLiteral(". The files as they were before that Save are in %1; Settings > "
+                                "Restore backup... puts them back. Vantrim tries again when it next "
+                                "starts.")
+                     .arg(r.set);
+        break;
+    case F::PutBack:
+        m.text = QStringLiteral("The last Save into %1 did not finish, so Vantrim put back the files as "
+                                "they were before it (%2). Check your settings and save again.")
+                     .arg(gamepath, fileList(r.files));
+        break;
+    case F::NothingChanged:
+        m.text = QStringLiteral("The last Save into %1 did not finish before it changed any file; the "
+                                "files are as they were. Check your settings and save again.")
+                     .arg(gamepath);
+        break;
+    }
+    return m;
+}
+
+QString setProblem(const SetProblem& p) {
+    using K = SetProblem::Kind;
+    switch (p.kind) {
+    case K::None:
+        break;
+    case K::NotAFolder:
+        return QStringLiteral("Damaged: it is not a folder.");
+    case K::Distrusted:
+        return distrust(p.trust, p.part == SetProblem::Part::Folder ? QStringLiteral("its folder")
+                                 : p.part == SetProblem::Part::Manifest
+                                     ? QStringLiteral("its manifest")
+                                     : QStringLiteral("its copy of %1").arg(p.name));
+    case K::HoldsLink:
+        return QStringLiteral("Damaged: it holds a symbolic link (%1), which Vantrim never makes.")
+            .arg(p.name);
+    case K::NoManifest:
+        return QStringLiteral("Damaged: it has no manifest that can be read.");
+    case K::ForeignFile:
+        return QStringLiteral("Damaged: its manifest names a file Vantrim does not write.");
+    case K::CopyCutShort:
+        return QStringLiteral("Damaged: its copy of %1 is missing or cut short.").arg(p.name);
+    case K::ManifestInvalid:
+        return QStringLiteral("Damaged: its manifest cannot be read.");
+    case K::OtherFolder:
+        return QStringLiteral("Made for another game folder: %1").arg(p.name);
+    }
+    return {};
+}
+
+Message restoreMessage(const RestoreOutcome& o, const QString& gamepath) {
+    using R = RestoreOutcome::Result;
+    const QString error = QStringLiteral("Error");
+    switch (o.result) {
+    case R::Restored:
+        return {QStringLiteral("Success"),
+                QStringLiteral("The backup of %1 is restored in %2.").arg(backupTime(o.time), gamepath)};
+    case R::SetProblem:
+        return {error, setProblem(o.problem)};
+    case R::Blocked:
+        return {error, QStringLiteral("Nothing was restored: ") + blocked(o.blocked) +
+                           QStringLiteral(".\r\n") +
+                           QStringLiteral("The game folder %1 is as it was.").arg(gamepath)};
+    case R::BackupFailed:
+        return {error, QStringLiteral("The current files could not be backed up to ") + o.backupSet +
+                           QStringLiteral(".\r\nNothing was restored.")};
+    case R::FilesFailed:
+        break;
+    }
+    return {error, replaceFailure(o.files, gamepath)};
+}
+
+QString backupTime(const QDateTime& time) {
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString terminalText(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the program tells the user about what the core did: the words for Save, the restore of a
+// backup set and the recovery of an unfinished Save, shared by the window and the command line.
+#include "core/io/textfile.h"
+#include "core/save/restore.h"
+#include "core/save/save.h"
+#include "core/save/save_transaction.h"
+
+#include <QString>
+
+struct Message {
+    QString title; // for a message box
+    QString text;  // lines end in CR LF; empty when there is nothing to tell
+};
+
+// Why a file could not be written, in a few words that follow "could not be written: " (for example
+// "the disk is full").
+QString writeFault(const textfile::WriteResult& result);
+// Which file, why, and whether the folder is as it was.
+QString replaceFailure(const ReplaceOutcome& outcome, const QString& gamepath);
+// What Save tells when the game folder's files cannot be read or written.
+Message cannotSave(const QString& gamepath);
+Message saveMessage(const SaveOutcome& outcome, const QString& gamepath);
+// What start-up tells of a Save that did not finish; an empty text when there was none.
+Message recoveryMessage(const RecoveryReport& report, const QString& gamepath);
+// Why a backup set cannot be restored; empty when it can.
+QString setProblem(const SetProblem& problem);
+Message restoreMessage(const RestoreOutcome& outcome, const QString& gamepath);
+// A backup set's time as the restore messages and the restore list show it.
+QString backupTime(const QDateTime& time);
+// A message's text for a terminal: line ends as LF.
+QString terminalText(QString text);
