@@ -4,7 +4,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2 xvfb xauth xdotool \
-  libdtl-dev acl
+  libdtl-dev acl librsvg2-bin
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test package clean

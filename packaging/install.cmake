@@ -39,10 +39,24 @@ foreach(map IN LISTS VANTRIM_MAPS)
 endforeach()
 install(FILES ${_vantrim_shots} DESTINATION ${CMAKE_INSTALL_DATADIR}/vantrim/img)
 
+# The menu's icon: vantrim.svg, the emblem on a transparent ground, and PNGs rendered from it by
+# Debian's rsvg-convert for the desktops that want pixels. (The icons/ folder that vantrim_mkassets
+# fills is the window's own opaque icon, which the tests compare with its drawing.)
+find_program(VANTRIM_RSVG_CONVERT rsvg-convert REQUIRED)
+set(_vantrim_icon_svg ${CMAKE_CURRENT_LIST_DIR}/vantrim.svg)
+set(_vantrim_icons "")
 foreach(size IN LISTS VANTRIM_ICON_SIZES)
-  install(FILES ${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps/vantrim.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  set(_png ${CMAKE_BINARY_DIR}/hicolor/${size}x${size}/apps/vantrim.png)
+  add_custom_command(OUTPUT ${_png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/hicolor/${size}x${size}/apps
+    COMMAND ${VANTRIM_RSVG_CONVERT} --width=${size} --height=${size} --output=${_png} ${_vantrim_icon_svg}
+    DEPENDS ${_vantrim_icon_svg}
+    VERBATIM)
+  list(APPEND _vantrim_icons ${_png})
+  install(FILES ${_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+add_custom_target(vantrim_icons ALL DEPENDS ${_vantrim_icons})
+install(FILES ${_vantrim_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VANTRIM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VANTRIM_APP_ID}.metainfo.xml
