@@ -58,23 +58,39 @@ endforeach()
 add_custom_target(vantrim_icons ALL DEPENDS ${_vantrim_icons})
 install(FILES ${_vantrim_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VANTRIM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VANTRIM_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# CHANGELOG.md gives the Debian changelog, the metainfo's releases and the manual page's date; its
+# newest release must be the version being built.
+include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+vantrim_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG.md vantrim "${VANTRIM_MAINTAINER}")
+if(NOT VANTRIM_RELEASE_VERSION STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "CHANGELOG.md's newest release is ${VANTRIM_RELEASE_VERSION}, but the project's "
+                      "version is ${PROJECT_VERSION}: add a heading for ${PROJECT_VERSION}")
+endif()
+set(_vantrim_packaging ${CMAKE_BINARY_DIR}/packaging)
+# Written only when the text changes, so that a new configure run rebuilds nothing.
+function(_vantrim_write path text)
+  if(EXISTS ${path})
+    file(READ ${path} old)
+    if(old STREQUAL text)
+      return()
+    endif()
+  endif()
+  file(WRITE ${path} "${text}")
+endfunction()
+_vantrim_write(${_vantrim_packaging}/changelog "${VANTRIM_DEBIAN_CHANGELOG}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/vantrim.1.in ${_vantrim_packaging}/vantrim.1 @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/${VANTRIM_APP_ID}.metainfo.xml.in
+               ${_vantrim_packaging}/${VANTRIM_APP_ID}.metainfo.xml @ONLY)
 
-# The manual page, the Debian changelog made from CHANGELOG.md and the README, compressed the way
-# Debian wants them: gzip -9 without the name and time stamp, so that the bytes depend on the text
-# alone.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VANTRIM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${_vantrim_packaging}/${VANTRIM_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page, the Debian changelog and the README, compressed the way Debian wants them: gzip -9
+# without the name and time stamp, so that the bytes depend on the text alone.
 set(_vantrim_docs ${CMAKE_BINARY_DIR}/doc)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog
-  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DOUT=${CMAKE_BINARY_DIR}/changelog
-          -DPACKAGE=vantrim "-DMAINTAINER=${VANTRIM_MAINTAINER}" -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
-  COMMENT "Making the package's changelog from CHANGELOG.md"
-  VERBATIM)
 set(_vantrim_gz "")
-foreach(doc IN ITEMS ${CMAKE_CURRENT_LIST_DIR}/vantrim.1 ${CMAKE_BINARY_DIR}/changelog
-                     ${PROJECT_SOURCE_DIR}/README.md)
+foreach(doc IN ITEMS ${_vantrim_packaging}/vantrim.1 ${_vantrim_packaging}/changelog ${PROJECT_SOURCE_DIR}/README.md)
   get_filename_component(_name ${doc} NAME)
   add_custom_command(OUTPUT ${_vantrim_docs}/${_name}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_vantrim_docs}
