@@ -7,7 +7,7 @@ DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts
   libdtl-dev acl librsvg2-bin
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test package clean
+.PHONY: deps configure build run test package clean
 
 deps:
 	@missing=""; for p in $(DEBS); do \
@@ -19,11 +19,15 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone (and the pictures it shows); the tests are built by `make test`.
+run: configure
+	cmake --build $(BUILD) --target vantrim -j $(JOBS)
 	./$(BUILD)/vantrim
 
 test: build
