@@ -3,11 +3,11 @@
 #
 #   cmake --install build --prefix P   puts the program in P/bin, its map pictures in P/share/vantrim/img
 #                                      (where the program looks for them, from <exe>/../share/vantrim),
-#                                      the icon, the desktop entry, the AppStream metainfo, the manual
+#                                      the icons, the desktop entry, the AppStream metainfo, the manual
 #                                      page and the documents (copyright, changelog, README) in the
 #                                      usual places under P/share.
-#   cpack --config build/CPackConfig.cmake   (run in build/) makes build/vantrim_<version>_<arch>.deb.
-
+#   cpack --config build/CPackConfig.cmake   (run in build/) makes build/vantrim_<version>_<arch>.deb;
+#                                      with SOURCE_DATE_EPOCH set, two builds make the same bytes.
 include(GNUInstallDirs)
 
 # The package needs the program and its pictures only; `make package` builds exactly those, so the
@@ -138,4 +138,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
+# xz, as dpkg-deb compresses by default. The archives' times come from SOURCE_DATE_EPOCH, which
+# `make package` sets from the last commit; CPack sorts the files and names them root's.
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)
