@@ -7,7 +7,7 @@ DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts
   libdtl-dev acl librsvg2-bin
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test package clean
+.PHONY: deps configure build run test package debian-package debian/changelog clean
 
 deps:
 	@missing=""; for p in $(DEBS); do \
@@ -40,6 +40,7 @@ test: build
 #
 # The package is reproducible: every time in it is the last commit's (SOURCE_DATE_EPOCH), and a
 # second build from scratch in $(PACKAGE_CHECK_BUILD)/ must give the same bytes, or the target fails.
+# debian/changelog and debian/copyright must say what the package's own copies say.
 PACKAGE_BUILD ?= build-package
 PACKAGE_CHECK_BUILD ?= build-package-check
 DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
@@ -61,6 +62,10 @@ package: deps
 	$(call package-in,$(PACKAGE_BUILD))
 	desktop-file-validate $(PACKAGE_BUILD)/stage/share/applications/org.vantrim.Vantrim.desktop
 	appstreamcli validate --no-net $(PACKAGE_BUILD)/stage/share/metainfo/*.metainfo.xml
+	zcat $(PACKAGE_BUILD)/stage/share/doc/vantrim/changelog.gz | cmp - debian/changelog || \
+	  { echo "debian/changelog differs from CHANGELOG.md: run make debian/changelog"; exit 1; }
+	cmp packaging/copyright debian/copyright || \
+	  { echo "debian/copyright differs from packaging/copyright: copy it over"; exit 1; }
 	rm -rf $(PACKAGE_CHECK_BUILD)
 	$(call package-in,$(PACKAGE_CHECK_BUILD))
 	cmp $(PACKAGE_BUILD)/vantrim_*.deb $(PACKAGE_CHECK_BUILD)/vantrim_*.deb || \
@@ -69,6 +74,23 @@ package: deps
 	mkdir -p $(BUILD) && cp $(PACKAGE_BUILD)/vantrim_*.deb $(BUILD)/
 	lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 $(BUILD)/vantrim_*.deb
 	@sha256sum $(BUILD)/vantrim_*.deb
+
+# debian/changelog, made from CHANGELOG.md as the package's changelog is.
+debian/changelog:
+	cmake -DIN=CHANGELOG.md -DOUT=$@ -DPACKAGE=vantrim \
+	  "-DMAINTAINER=$$(sed -n 's/^Maintainer: //p' debian/control)" -P packaging/changelog.cmake
+
+# The Debian source package and the binary package debian/ makes of it, with Debian's own tools, in
+# $(DEBIAN_BUILD)/: the files git knows, as they are in the worktree, unpacked there, then
+# dpkg-buildpackage and lintian on both (which fails the target on any error or warning).
+DEBIAN_BUILD ?= build-debian
+debian-package: DEBS += debhelper dpkg-dev fakeroot lintian
+debian-package: deps
+	rm -rf $(DEBIAN_BUILD) && mkdir -p $(DEBIAN_BUILD)/vantrim
+	git ls-files -z | tar --null -T - -cf - | tar -xf - -C $(DEBIAN_BUILD)/vantrim
+	cd $(DEBIAN_BUILD)/vantrim && dpkg-buildpackage -us -uc
+	lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 $(DEBIAN_BUILD)/vantrim_*.changes
+	@ls $(DEBIAN_BUILD)/vantrim_*
 
 # libFuzzer runs of the readers of the game's files and of Steam's library list, each target for
 # FUZZ_SECONDS, in a clang build of its own with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -117,4 +139,4 @@ bench: deps
 	$(BENCH_BUILD)/bench_run $(BENCH_BUILD) .
 
 clean:
-	rm -rf $(BUILD) $(PACKAGE_BUILD) $(PACKAGE_CHECK_BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD) $(PACKAGE_CHECK_BUILD) $(DEBIAN_BUILD)
