@@ -4,10 +4,10 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2 xvfb xauth xdotool \
-  libdtl-dev acl
+  libdtl-dev acl librsvg2-bin
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test package clean
+.PHONY: deps configure build run test package debian-package debian/changelog clean
 
 deps:
 	@missing=""; for p in $(DEBS); do \
@@ -19,11 +19,15 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone (and the pictures it shows); the tests are built by `make test`.
+run: configure
+	cmake --build $(BUILD) --target vantrim -j $(JOBS)
 	./$(BUILD)/vantrim
 
 test: build
@@ -33,23 +37,60 @@ test: build
 # hardening flags (dpkg-buildflags), its staged install checked by the desktop-entry and AppStream
 # validators, CPack, then lintian, which fails the target on any error or warning. The pedantic and
 # informational tags it still shows are explained in packaging/README.md.
+#
+# The package is reproducible: every time in it is the last commit's (SOURCE_DATE_EPOCH), and a
+# second build from scratch in $(PACKAGE_CHECK_BUILD)/ must give the same bytes, or the target fails.
+# debian/changelog and debian/copyright must say what the package's own copies say.
 PACKAGE_BUILD ?= build-package
+PACKAGE_CHECK_BUILD ?= build-package-check
 DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
-package: DEBS += desktop-file-utils appstream dpkg-dev file gzip lintian
-package: deps
-	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+# dpkg-buildflags maps the source folder's path to "."; the build folder's is mapped to one name too,
+# since the program's build id hashes the paths in its debug information.
+define package-in
+	cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS) -ffile-prefix-map=$(abspath $(1))=build" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" >/dev/null
-	cmake --build $(PACKAGE_BUILD) --target vantrim vantrim_docs -j $(JOBS)
-	rm -rf $(PACKAGE_BUILD)/stage
-	cmake --install $(PACKAGE_BUILD) --prefix $(PACKAGE_BUILD)/stage >/dev/null
+	cmake --build $(1) --target vantrim vantrim_docs vantrim_icons -j $(JOBS)
+	rm -rf $(1)/stage $(1)/vantrim_*.deb
+	cmake --install $(1) --prefix $(1)/stage >/dev/null
+	cd $(1) && cpack -G DEB
+endef
+package: DEBS += desktop-file-utils appstream dpkg-dev file gzip lintian
+package: export SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct 2>/dev/null)
+package: deps
+	@[ -n "$$SOURCE_DATE_EPOCH" ] || { echo "make package: no commit to take the time from"; exit 1; }
+	$(call package-in,$(PACKAGE_BUILD))
 	desktop-file-validate $(PACKAGE_BUILD)/stage/share/applications/org.vantrim.Vantrim.desktop
 	appstreamcli validate --no-net $(PACKAGE_BUILD)/stage/share/metainfo/*.metainfo.xml
-	rm -f $(PACKAGE_BUILD)/vantrim_*.deb $(BUILD)/vantrim_*.deb
-	cd $(PACKAGE_BUILD) && cpack -G DEB
+	zcat $(PACKAGE_BUILD)/stage/share/doc/vantrim/changelog.gz | cmp - debian/changelog || \
+	  { echo "debian/changelog differs from CHANGELOG.md: run make debian/changelog"; exit 1; }
+	cmp packaging/copyright debian/copyright || \
+	  { echo "debian/copyright differs from packaging/copyright: copy it over"; exit 1; }
+	rm -rf $(PACKAGE_CHECK_BUILD)
+	$(call package-in,$(PACKAGE_CHECK_BUILD))
+	cmp $(PACKAGE_BUILD)/vantrim_*.deb $(PACKAGE_CHECK_BUILD)/vantrim_*.deb || \
+	  { echo "Two builds made different packages (diffoscope shows where)"; exit 1; }
+	rm -f $(BUILD)/vantrim_*.deb
 	mkdir -p $(BUILD) && cp $(PACKAGE_BUILD)/vantrim_*.deb $(BUILD)/
 	lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 $(BUILD)/vantrim_*.deb
-	@ls $(BUILD)/vantrim_*.deb
+	@sha256sum $(BUILD)/vantrim_*.deb
+
+# debian/changelog, made from CHANGELOG.md as the package's changelog is.
+debian/changelog:
+	cmake -DIN=CHANGELOG.md -DOUT=$@ -DPACKAGE=vantrim \
+	  "-DMAINTAINER=$$(sed -n 's/^Maintainer: //p' debian/control)" -P packaging/changelog.cmake
+
+# The Debian source package and the binary package debian/ makes of it, with Debian's own tools, in
+# $(DEBIAN_BUILD)/: the files git knows, as they are in the worktree, unpacked there, then
+# dpkg-buildpackage and lintian on both (which fails the target on any error or warning).
+DEBIAN_BUILD ?= build-debian
+debian-package: DEBS += debhelper dpkg-dev fakeroot lintian
+debian-package: deps
+	rm -rf $(DEBIAN_BUILD) && mkdir -p $(DEBIAN_BUILD)/vantrim
+	git ls-files -z | tar --null -T - -cf - | tar -xf - -C $(DEBIAN_BUILD)/vantrim
+	cd $(DEBIAN_BUILD)/vantrim && dpkg-buildpackage -us -uc
+	lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 $(DEBIAN_BUILD)/vantrim_*.changes
+	@ls $(DEBIAN_BUILD)/vantrim_*
 
 # libFuzzer runs of the readers of the game's files and of Steam's library list, each target for
 # FUZZ_SECONDS, in a clang build of its own with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -98,4 +139,4 @@ bench: deps
 	$(BENCH_BUILD)/bench_run $(BENCH_BUILD) .
 
 clean:
-	rm -rf $(BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD) $(PACKAGE_CHECK_BUILD) $(DEBIAN_BUILD)

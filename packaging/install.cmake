@@ -3,11 +3,11 @@
 #
 #   cmake --install build --prefix P   puts the program in P/bin, its map pictures in P/share/vantrim/img
 #                                      (where the program looks for them, from <exe>/../share/vantrim),
-#                                      the icon, the desktop entry, the AppStream metainfo, the manual
+#                                      the icons, the desktop entry, the AppStream metainfo, the manual
 #                                      page and the documents (copyright, changelog, README) in the
 #                                      usual places under P/share.
-#   cpack --config build/CPackConfig.cmake   (run in build/) makes build/vantrim_<version>_<arch>.deb.
-
+#   cpack --config build/CPackConfig.cmake   (run in build/) makes build/vantrim_<version>_<arch>.deb;
+#                                      with SOURCE_DATE_EPOCH set, two builds make the same bytes.
 include(GNUInstallDirs)
 
 # The package needs the program and its pictures only; `make package` builds exactly those, so the
@@ -39,28 +39,58 @@ foreach(map IN LISTS VANTRIM_MAPS)
 endforeach()
 install(FILES ${_vantrim_shots} DESTINATION ${CMAKE_INSTALL_DATADIR}/vantrim/img)
 
+# The menu's icon: vantrim.svg, the emblem on a transparent ground, and PNGs rendered from it by
+# Debian's rsvg-convert for the desktops that want pixels. (The icons/ folder that vantrim_mkassets
+# fills is the window's own opaque icon, which the tests compare with its drawing.)
+find_program(VANTRIM_RSVG_CONVERT rsvg-convert REQUIRED)
+set(_vantrim_icon_svg ${CMAKE_CURRENT_LIST_DIR}/vantrim.svg)
+set(_vantrim_icons "")
 foreach(size IN LISTS VANTRIM_ICON_SIZES)
-  install(FILES ${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps/vantrim.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  set(_png ${CMAKE_BINARY_DIR}/hicolor/${size}x${size}/apps/vantrim.png)
+  add_custom_command(OUTPUT ${_png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/hicolor/${size}x${size}/apps
+    COMMAND ${VANTRIM_RSVG_CONVERT} --width=${size} --height=${size} --output=${_png} ${_vantrim_icon_svg}
+    DEPENDS ${_vantrim_icon_svg}
+    VERBATIM)
+  list(APPEND _vantrim_icons ${_png})
+  install(FILES ${_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+add_custom_target(vantrim_icons ALL DEPENDS ${_vantrim_icons})
+install(FILES ${_vantrim_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# CHANGELOG.md gives the Debian changelog, the metainfo's releases and the manual page's date; its
+# newest release must be the version being built.
+include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+vantrim_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG.md vantrim "${VANTRIM_MAINTAINER}")
+if(NOT VANTRIM_RELEASE_VERSION STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "CHANGELOG.md's newest release is ${VANTRIM_RELEASE_VERSION}, but the project's "
+                      "version is ${PROJECT_VERSION}: add a heading for ${PROJECT_VERSION}")
+endif()
+set(_vantrim_packaging ${CMAKE_BINARY_DIR}/packaging)
+# Written only when the text changes, so that a new configure run rebuilds nothing.
+function(_vantrim_write path text)
+  if(EXISTS ${path})
+    file(READ ${path} old)
+    if(old STREQUAL text)
+      return()
+    endif()
+  endif()
+  file(WRITE ${path} "${text}")
+endfunction()
+_vantrim_write(${_vantrim_packaging}/changelog "${VANTRIM_DEBIAN_CHANGELOG}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/vantrim.1.in ${_vantrim_packaging}/vantrim.1 @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/${VANTRIM_APP_ID}.metainfo.xml.in
+               ${_vantrim_packaging}/${VANTRIM_APP_ID}.metainfo.xml @ONLY)
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VANTRIM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VANTRIM_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${_vantrim_packaging}/${VANTRIM_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual page, the Debian changelog made from CHANGELOG.md and the README, compressed the way
-# Debian wants them: gzip -9 without the name and time stamp, so that the bytes depend on the text
-# alone.
+# The manual page, the Debian changelog and the README, compressed the way Debian wants them: gzip -9
+# without the name and time stamp, so that the bytes depend on the text alone.
 set(_vantrim_docs ${CMAKE_BINARY_DIR}/doc)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog
-  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DOUT=${CMAKE_BINARY_DIR}/changelog
-          -DPACKAGE=vantrim "-DMAINTAINER=${VANTRIM_MAINTAINER}" -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
-  COMMENT "Making the package's changelog from CHANGELOG.md"
-  VERBATIM)
 set(_vantrim_gz "")
-foreach(doc IN ITEMS ${CMAKE_CURRENT_LIST_DIR}/vantrim.1 ${CMAKE_BINARY_DIR}/changelog
-                     ${PROJECT_SOURCE_DIR}/README.md)
+foreach(doc IN ITEMS ${_vantrim_packaging}/vantrim.1 ${_vantrim_packaging}/changelog ${PROJECT_SOURCE_DIR}/README.md)
   get_filename_component(_name ${doc} NAME)
   add_custom_command(OUTPUT ${_vantrim_docs}/${_name}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_vantrim_docs}
@@ -108,4 +138,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
+# xz, as dpkg-deb compresses by default. The archives' times come from SOURCE_DATE_EPOCH, which
+# `make package` sets from the last commit; CPack sorts the files and names them root's.
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

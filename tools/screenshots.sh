@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Takes the README's pictures of Vantrim's pages: runs the built program on a private Xvfb display
-# against a temporary copy of examples/cstrike and temporary preferences, clicks through the pages
-# with xdotool as a person would, and saves one picture of the window per page.
+# Takes the README's pictures of Vantrim's pages and dialogs: runs the built program on a private
+# Xvfb display against a temporary copy of examples/cstrike and temporary preferences, clicks through
+# the pages and menus with xdotool as a person would, and saves one picture of the window per page,
+# then of File > Show changes... and Settings > Restore backup...
 #
 # Usage: tools/screenshots.sh [build folder] [output folder]
 #        (defaults: build and docs/screenshots; needs xvfb, xdotool and imagemagick)
@@ -100,3 +101,33 @@ button 4 && shot commandline
 # File > Exit by its shortcut.
 xdotool key ctrl+q
 ended
+
+# The dialogs. Two saves from the command line leave backup sets to choose from (and a second apart,
+# since a set is named after its time); a click in the window gives Show changes something to show.
+"$exe" --folder "$tmp/cstrike" --set mp_timelimit=30 --save >>"$tmp/vantrim.log" 2>&1
+sleep 1.1
+"$exe" --folder "$tmp/cstrike" --set mp_c4timer=45 --save >>"$tmp/vantrim.log" 2>&1
+start
+window "Vantrim beta"
+main=$wid
+button 2
+click 404 $((menu + 229)) # the check picture of "Log messages": off to on
+# File > Show changes..., the second item of the File menu. (Without a window manager the keyboard
+# does not reach the menu bar; the mouse does.)
+xdotool mousemove --window "$wid" 18 8 click 1
+sleep 0.5
+xdotool mousemove --window "$wid" 60 48 click 1
+window "Show changes"
+shot changes
+xdotool key Escape
+sleep 0.5
+# Settings > Restore backup..., the third item of the Settings menu.
+wid=$main
+xdotool mousemove --window "$wid" 61 8 click 1
+sleep 0.5
+xdotool mousemove --window "$wid" 100 68 click 1
+window "Restore backup"
+shot restore
+# Nothing to keep: the program is ended without saving.
+kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
+app_pid=""
