@@ -36,9 +36,6 @@ bool near(QRgb c, int r, int g, int b, int tolerance) {
 bool isOrange(QRgb c) {
     return qRed(c) > 200 && qGreen(c) > 100 && qGreen(c) < 180 && qBlue(c) < 60;
 }
-bool isBlack(QRgb c) {
-    return qRed(c) == 0 && qGreen(c) == 0 && qBlue(c) == 0;
-}
 
 QString buildFile(const QString& relative) {
     return QDir(QCoreApplication::applicationDirPath()).filePath(relative);
@@ -68,7 +65,7 @@ void TestPictures::checkPicturesAreSmallAndOpaque() {
         QVERIFY(allOpaque(picture->toImage()));
     }
     // The ready pixels are what the drawing makes (after a change to the drawing, regenerate
-    // src/ui/check_pictures.h with `vantrim_mkassets --check-pictures`).
+    // src/gui/check_pictures.h with `vantrim_mkassets --check-pictures`).
     QCOMPARE(checkedPicture().toImage().convertToFormat(QImage::Format_RGB32), drawCheck(true));
     QCOMPARE(uncheckedPicture().toImage().convertToFormat(QImage::Format_RGB32), drawCheck(false));
 }
@@ -124,17 +121,16 @@ void TestPictures::icon() {
     QFETCH(int, size);
     const QImage img = drawIcon(size);
     QCOMPARE(img.size(), QSize(size, size));
-    QVERIFY(allOpaque(img));
-    int orange = 0, black = 0;
+    int orange = 0, clear = 0;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            if (isOrange(img.pixel(x, y))) ++orange;
-            if (isBlack(img.pixel(x, y))) ++black;
+            if (qAlpha(img.pixel(x, y)) == 255 && isOrange(img.pixel(x, y))) ++orange;
+            if (qAlpha(img.pixel(x, y)) == 0) ++clear;
         }
     QVERIFY(orange > 0);
-    QVERIFY(black > 0);
-    QVERIFY(isBlack(img.pixel(0, 0))); // the square's corners are the black ground
-    QVERIFY(isBlack(img.pixel(size - 1, size - 1)));
+    QVERIFY(clear > 0);
+    QCOMPARE(qAlpha(img.pixel(0, 0)), 0); // the square's corners are transparent
+    QCOMPARE(qAlpha(img.pixel(size - 1, size - 1)), 0);
 }
 
 void TestPictures::windowIconHasEverySize() {
@@ -181,9 +177,9 @@ void TestPictures::builtIcons() {
     QVERIFY2(QFileInfo::exists(path), qPrintable(path + " is missing; build the vantrim_assets target"));
     const QImage img(path);
     QCOMPARE(img.size(), QSize(size, size));
-    QVERIFY(!img.hasAlphaChannel());
+    QVERIFY(img.hasAlphaChannel());
     // PNG is lossless: the file holds exactly what is drawn.
-    QCOMPARE(img.convertToFormat(QImage::Format_RGB32), drawIcon(size));
+    QCOMPARE(img.convertToFormat(QImage::Format_ARGB32), drawIcon(size));
 }
 
 QTEST_MAIN(TestPictures)

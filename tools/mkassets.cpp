@@ -40,7 +40,7 @@ bool save(const QImage& img, const QString& path, const char* format, int qualit
     }
     return true;
 }
-// The pixels of the two check pictures as a C++ header, for src/ui/check_pictures.h.
+// The pixels of the two check pictures as a C++ header, for src/gui/check_pictures.h.
 void printCheckPictures() {
     std::printf("#pragma once\n// The pixels of the check pictures, as drawCheck() in pictures.cpp draws "
                 "them (0xffRRGGBB, row\n"

@@ -181,8 +181,9 @@ QPixmap checkPicture(bool checked, qreal ratio) {
 
 QImage drawIcon(int size) {
     size = std::max(1, size);
-    QImage img(size, size, QImage::Format_RGB32);
-    img.fill(Qt::black);
+    // On a transparent ground, so that the emblem sits on whatever the desktop puts behind it.
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
     QPainter p(&img);
     paintEmblem(p, size, kIconInk, true);
     return img;
