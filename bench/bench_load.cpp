@@ -149,8 +149,8 @@ int main(int argc, char** argv) {
         return 2;
     // Whatever the widgets put off until the event loop belongs to the load too.
     QCoreApplication::processEvents();
-    if (!form.state.loaderrors.isEmpty()) {
-        std::fprintf(stderr, "load reported: %s\n", qPrintable(form.state.loaderrors));
+    if (!form.state.loadErrors.isEmpty()) {
+        std::fprintf(stderr, "load reported: %s\n", qPrintable(form.state.loadErrors));
         return 1;
     }
     m.report();

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     Backups backups(work + QStringLiteral("/backups"));
     PlainSettings settings;
     AppState state;
-    state.gamepath = game;
+    state.gamePath = game;
     const auto l0 = Clock::now();
     loadGameFolder(settings, state, prefs);
     const auto l1 = Clock::now();

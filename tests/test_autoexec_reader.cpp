@@ -336,7 +336,7 @@ void TestAutoexecReader::items() {
     got.sort();
     expected.sort();
     QCOMPARE(got, expected);
-    QCOMPARE(state.loaderrors, QString());
+    QCOMPARE(state.loadErrors, QString());
 }
 
 void TestAutoexecReader::cannotOpen_data() {
@@ -356,9 +356,9 @@ void TestAutoexecReader::cannotOpen() {
     setDefaultsLike(settings);
     const auto before = snapshot(settings);
     AppState state;
-    state.loaderrors = QStringLiteral("- earlier problem\r");
+    state.loadErrors = QStringLiteral("- earlier problem\r");
     readAutoexec(settings, state, path);
-    QCOMPARE(state.loaderrors, QStringLiteral("- earlier problem\r") + kMissingLines);
+    QCOMPARE(state.loadErrors, QStringLiteral("- earlier problem\r") + kMissingLines);
     QCOMPARE(snapshot(settings), before);
 }
 
@@ -413,7 +413,7 @@ void TestAutoexecReader::garbage() {
     setDefaultsLike(settings);
     AppState state;
     readAutoexec(settings, state, path);
-    QCOMPARE(state.loaderrors, QString());
+    QCOMPARE(state.loadErrors, QString());
     // Whatever was read, every slider is still within its range.
     for (const SchemaRow& r : schema::rows()) {
         if (r.kind != Kind::Number) continue;

@@ -153,7 +153,7 @@ class TestBadInput : public QObject {
             return;
         }
         QCOMPARE(f.windowTitle(), QString("Vantrim beta 2.0"));
-        QCOMPARE(f.state.gamepath, game);
+        QCOMPARE(f.state.gamePath, game);
         if (errors.isEmpty()) {
             QVERIFY(fx.box.shown().empty());
         } else {

@@ -456,7 +456,7 @@ void TestConfigWriter::roundTrip() {
     read.setText(Setting::ServerName, QStringLiteral("unchanged"));
     AppState state;
     readAutoexec(read, state, path);
-    QCOMPARE(state.loaderrors, QString());
+    QCOMPARE(state.loadErrors, QString());
 
     const bool connection = written.isOn(Setting::ConnectionSettings);
     for (const SchemaRow& r : schema::rows()) {

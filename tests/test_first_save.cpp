@@ -171,7 +171,7 @@ struct Folder : GameFixture {
     SaveOutcome saveInWindow() {
         PlainSettings window;
         AppState state;
-        state.gamepath = game;
+        state.gamePath = game;
         loadGameFolder(window, state, prefs);
         return saveFiles(window, game, prefs, backups);
     }

@@ -217,7 +217,7 @@ class HeadlessTest : public QObject {
 
         PlainSettings settings;
         AppState state;
-        state.gamepath = window.folder;
+        state.gamePath = window.folder;
         Preferences prefs(window.prefsFolder);
         Backups backups(window.backupRoot);
         loadGameFolder(settings, state, prefs);
@@ -333,7 +333,7 @@ class HeadlessTest : public QObject {
 
         PlainSettings settings;
         AppState state;
-        state.gamepath = f.folder;
+        state.gamePath = f.folder;
         Preferences prefs(f.prefsFolder);
         loadGameFolder(settings, state, prefs);
         for (const QString& set : sets) {

@@ -149,7 +149,7 @@ class KeyboardTest : public QObject {
         s.fx.makeGame();
         QTest::keyClicks(path, s.fx.game());
         QTest::keyClick(path, Qt::Key_Return);
-        QCOMPARE(f.state.gamepath, s.fx.game());
+        QCOMPARE(f.state.gamePath, s.fx.game());
         QCOMPARE(f.windowTitle(), QString("Vantrim beta 2.0"));
         // The focus leaves the folder page with it: keys go to what the window shows.
         QVERIFY(QApplication::focusWidget() != path);
@@ -175,7 +175,7 @@ class KeyboardTest : public QObject {
         QTest::keyClicks(path, "~/cstrike");
         QTest::keyClick(path, Qt::Key_Return);
         qputenv("HOME", old.toUtf8());
-        QCOMPARE(f.state.gamepath, s.fx.game());
+        QCOMPARE(f.state.gamePath, s.fx.game());
         QVERIFY(s.fx.box.shown().empty());
     }
 

@@ -79,7 +79,7 @@ class TestMapcycleMotd : public QObject {
 
         QCOMPARE(mapsOn(s), on);
         QCOMPARE(s.text(Setting::FurtherMaps), extras);
-        QCOMPARE(state.loaderrors, QString());
+        QCOMPARE(state.loadErrors, QString());
     }
 
     void loadingTwiceListsExtrasOnce() {
@@ -110,7 +110,7 @@ class TestMapcycleMotd : public QObject {
         // Two loads in one run: the problem is reported once, and the defaults stand.
         readMapcycle(s, state, file);
         readMapcycle(s, state, file);
-        QCOMPARE(state.loaderrors, QString("- Cannot open mapcycle.txt.\r\n"));
+        QCOMPARE(state.loadErrors, QString("- Cannot open mapcycle.txt.\r\n"));
         QVERIFY(state.mapcycleReported);
         QCOMPARE(mapsOn(s).size(), 19);
         QCOMPARE(s.text(Setting::FurtherMaps), QString("kept\r\n"));
@@ -168,7 +168,7 @@ class TestMapcycleMotd : public QObject {
         s.setText(Setting::MessageOfTheDay, "typed before");
         readMotd(s, state, p);
         QCOMPARE(s.text(Setting::MessageOfTheDay), motd);
-        QCOMPARE(state.loaderrors, errors);
+        QCOMPARE(state.loadErrors, errors);
         QCOMPARE(QFileInfo::exists(p), present);
     }
 
@@ -177,7 +177,7 @@ class TestMapcycleMotd : public QObject {
         AppState state;
         readMotd(s, state, path("no_motd.txt"));
         readMotd(s, state, path("no_motd.txt"));
-        QCOMPARE(state.loaderrors, QString("Cannot find motd.txt\r\nCannot find motd.txt\r\n"));
+        QCOMPARE(state.loadErrors, QString("Cannot find motd.txt\r\nCannot find motd.txt\r\n"));
     }
 
     void mapDescriptionIsReadWhole() {

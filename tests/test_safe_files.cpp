@@ -106,7 +106,7 @@ class TestSafeFiles : public QObject {
         AppState state{f.game};
         PlainSettings loaded;
         loadGameFolder(loaded, state, f.prefs);
-        QCOMPARE(state.loaderrors.contains("Autoexec.cfg"), foreign);
+        QCOMPARE(state.loadErrors.contains("Autoexec.cfg"), foreign);
 
         const SaveOutcome outcome = f.save();
         QVERIFY(QFileInfo(f.file("autoexec.cfg")).isSymLink());
@@ -256,9 +256,9 @@ class TestSafeFiles : public QObject {
         AppState state{f.game};
         PlainSettings loaded;
         loadGameFolder(loaded, state, f.prefs);
-        if (name == "autoexec.cfg") QVERIFY(state.loaderrors.contains("Cannot open Autoexec.cfg"));
-        if (name == "mapcycle.txt") QVERIFY(state.loaderrors.contains("Cannot open mapcycle.txt"));
-        if (name == "motd.txt") QVERIFY(state.loaderrors.contains("Cannot find motd.txt"));
+        if (name == "autoexec.cfg") QVERIFY(state.loadErrors.contains("Cannot open Autoexec.cfg"));
+        if (name == "mapcycle.txt") QVERIFY(state.loadErrors.contains("Cannot open mapcycle.txt"));
+        if (name == "motd.txt") QVERIFY(state.loadErrors.contains("Cannot find motd.txt"));
         // Save neither reads nor replaces it.
         const SaveOutcome outcome = saveFiles(loaded, f.game, f.prefs, f.backups);
         if (name != "maps/as_forest.txt") QVERIFY(!outcome.ok);

@@ -48,8 +48,8 @@ struct Fixture {
     QString backupRoot = tmp.filePath("backups");
 
     Fixture() {
-        state.gamepath = tmp.filePath("cstrike");
-        QDir().mkpath(state.gamepath);
+        state.gamePath = tmp.filePath("cstrike");
+        QDir().mkpath(state.gamePath);
         applyDefaults(settings);
         settings.setOn(Setting::MapCs747, false);
         settings.setText(Setting::FurtherMaps, "fy_pool_day\r\nfy_iceworld");
@@ -59,7 +59,7 @@ struct Fixture {
         settings.setNumber(Setting::GhostFrequency, 25);
         settings.setOn(Setting::Colours32, true);
     }
-    QString game(const QString& name) const { return sys::join(state.gamepath, name); }
+    QString game(const QString& name) const { return sys::join(state.gamePath, name); }
     void writeOldFiles(const QStringList& names) {
         for (const QString& n : names)
             QVERIFY(writeFile(game(n), oldContent(n)));
@@ -149,7 +149,7 @@ class TestSave : public QObject {
         Fixture f;
         f.writeOldFiles(kGameFiles);
         f.writeOldPrefs();
-        if (trouble == "vanished") QVERIFY(QDir(f.state.gamepath).removeRecursively());
+        if (trouble == "vanished") QVERIFY(QDir(f.state.gamePath).removeRecursively());
         if (trouble == "server.cfg is a folder") {
             QVERIFY(QFile::remove(f.game("server.cfg")));
             QVERIFY(QDir().mkdir(f.game("server.cfg")));
@@ -159,7 +159,7 @@ class TestSave : public QObject {
         f.save(answer);
 
         if (trouble == "vanished") {
-            QVERIFY(!QFileInfo::exists(f.state.gamepath));
+            QVERIFY(!QFileInfo::exists(f.state.gamePath));
         } else {
             for (const QString& n : kGameFiles) {
                 if (trouble == "server.cfg is a folder" && n == "server.cfg") {
@@ -179,12 +179,12 @@ class TestSave : public QObject {
             QCOMPARE(last.prompt,
                      "Vantrim was for some reason unable to save your settings.\rMost likely one or more "
                      "of the files in " +
-                         f.state.gamepath + " are writeprotected");
+                         f.state.gamePath + " are writeprotected");
         } else if (promptPart == "NAMED") {
             QCOMPARE(last.style, 48);
             QCOMPARE(last.prompt,
                      "mapcycle.txt could not be written: no such file or directory.\r\nThe files in " +
-                         f.state.gamepath + " are as they were.");
+                         f.state.gamePath + " are as they were.");
         } else if (promptPart == "BACKUPROOT") {
             QCOMPARE(last.style, 48);
             QVERIFY2(last.prompt.contains(f.backupRoot + "/"), qPrintable(last.prompt));
@@ -213,7 +213,7 @@ class TestSave : public QObject {
         // The manifest says where the set comes from, when, what was there and what was not.
         const QJsonObject manifest =
             QJsonDocument::fromJson(readFile(sys::join(set, "manifest.json"))).object();
-        QCOMPARE(manifest["folder"].toString(), f.state.gamepath);
+        QCOMPARE(manifest["folder"].toString(), f.state.gamePath);
         QVERIFY(QDateTime::fromString(manifest["time"].toString(), Qt::ISODateWithMs).isValid());
         QCOMPARE(
             manifest["files"].toArray(),
@@ -231,7 +231,7 @@ class TestSave : public QObject {
         QCOMPARE(after.size(), 2);
         QCOMPARE(after[0], sets[0]);
         QCOMPARE(readFile(sys::join(sys::join(f.backupRoot, after[1]), "server.cfg")),
-                 readFile(sys::join(f.state.gamepath, "server.cfg")));
+                 readFile(sys::join(f.state.gamePath, "server.cfg")));
     }
 
     void setsAreUniqueAndPruned() {
@@ -312,7 +312,7 @@ class TestSave : public QObject {
         f.box.answer(answer);
         deleteScriptsWithConfirmation(f.state, f.box, backups);
 
-        QStringList left = QDir(f.state.gamepath).entryList(QDir::Files);
+        QStringList left = QDir(f.state.gamePath).entryList(QDir::Files);
         left.sort();
         remaining.sort();
         QCOMPARE(left, remaining);

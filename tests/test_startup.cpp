@@ -19,7 +19,7 @@ bool mainShape(const MainWindow& f) {
 QStringList visiblePages(const MainWindow& f) {
     QStringList out;
     for (const char* p : {"framevideo", "frameclient", "frameserver", "framemore", "framemaps", "framelaunch",
-                          "Framesoundcontrols", "framechangepath"})
+                          "framechangepath"})
         if (f.control(p)->isVisibleTo(&f)) out << p;
     return out;
 }
@@ -40,7 +40,7 @@ class StartupTest : public QObject {
         QCOMPARE(f.windowTitle(), QString("Enter CS installation path"));
         QCOMPARE(visiblePages(f), QStringList{"framechangepath"});
         QCOMPARE(f.texts().text(WindowTexts::FolderPath), QString());
-        QVERIFY(f.state.loaderrors.isEmpty());
+        QVERIFY(f.state.loadErrors.isEmpty());
     }
 
     // A first run on an account whose Steam holds the game: the folder page opens filled in, the
@@ -64,7 +64,7 @@ class StartupTest : public QObject {
 
         f.control<QPushButton>("cmdsearch")->click();
         QVERIFY(mainShape(f));
-        QCOMPARE(f.state.gamepath, found);
+        QCOMPARE(f.state.gamePath, found);
         QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), found);
     }
 
@@ -116,7 +116,7 @@ class StartupTest : public QObject {
         QVERIFY(!f.control("framebuttons")->isHidden());
         QCOMPARE(buttonColour(f, "cmdvideo"), QColor(245, 245, 245));
         QCOMPARE(buttonColour(f, "cmdclient"), QColor(255, 255, 255));
-        QCOMPARE(f.state.gamepath, fx.game());
+        QCOMPARE(f.state.gamePath, fx.game());
         QCOMPARE(f.helpLine().interval(), 1);
         // The position box holds its three entries and keeps its text.
         auto* pos = f.control<QComboBox>("cmbnetgraphpos");
@@ -256,7 +256,7 @@ class StartupTest : public QObject {
         QTest::mouseClick(f.control<QPushButton>("cmdsearch"), Qt::LeftButton);
         QVERIFY(fx.box.shown().empty());
         QVERIFY(mainShape(f));
-        QCOMPARE(f.state.gamepath, fx.game() + "/");
+        QCOMPARE(f.state.gamePath, fx.game() + "/");
         QCOMPARE(fx.prefs.read("vantrim", "init", "cspath"), fx.game() + "/");
         QCOMPARE(f.model().number(Setting::MaxFps), 72);
         QVERIFY(f.model().isOn(Setting::ShowNetGraph));
@@ -289,7 +289,7 @@ class StartupTest : public QObject {
 
         MainWindow& f = fx.create();
         f.load(given);
-        QCOMPARE(f.state.gamepath, given);
+        QCOMPARE(f.state.gamePath, given);
         QCOMPARE(mainShape(f), valid);
         if (valid) QCOMPARE(f.model().number(Setting::MaxFps), 72);
         if (!valid) {
@@ -329,7 +329,7 @@ class StartupTest : public QObject {
         QTest::mouseClick(f.control<QPushButton>("cmdabort"), Qt::LeftButton);
         QVERIFY(mainShape(f));
         QCOMPARE(visiblePages(f), QStringList{"framevideo"});
-        QCOMPARE(f.state.gamepath, fx.game());
+        QCOMPARE(f.state.gamePath, fx.game());
         QVERIFY(f.model().isOn(Setting::ShowFps));
         QCOMPARE(f.model().number(Setting::Rate), 9000);
         QCOMPARE(fx.ending.count, 0);

@@ -4,6 +4,7 @@
 #include "cli/headless_backups.h"
 #include "core/files/config_writer.h"
 #include "core/files/game_folder.h"
+#include "core/files/game_folders.h"
 #include "core/files/preference_values.h"
 #include "core/files/unified_diff.h"
 #include "core/io/preferences.h"
@@ -39,10 +40,6 @@ struct Key {
     int min = 0, max = 0; // numbers; for a text, its longest length (0: any)
 };
 
-// The positions of the net graph box, by the number the game's net_graphpos takes.
-const QString kNetGraphPositions[] = {QStringLiteral("Bottom right"), QStringLiteral("Center"),
-                                      QStringLiteral("Left")};
-
 // Every setting of one line; on/off settings first, then numbers, then texts, each in schema order.
 const std::vector<Key>& keys() {
     static const std::vector<Key> all = [] {
@@ -59,7 +56,7 @@ const std::vector<Key>& keys() {
                     k.kind = ValueKind::Number;
                 else if (r.form == Form::NetGraphPlace)
                     k = {QLatin1String(r.key), ValueKind::NetGraphPos, r.setting, 1,
-                         static_cast<int>(std::size(kNetGraphPositions))};
+                         static_cast<int>(std::size(kNetGraphPlaces))};
                 v.push_back(k);
             }
         return v;
@@ -144,7 +141,7 @@ std::optional<QString> setValue(const Key& k, const QString& value, Settings& s)
         if (!n) return QStringLiteral("%1 is not a whole number (%2)").arg(value, range);
         if (*n < k.min || *n > k.max) return outOfRange();
         if (k.kind == ValueKind::NetGraphPos)
-            s.setText(k.setting, kNetGraphPositions[*n - 1]);
+            s.setText(k.setting, QString::fromLatin1(kNetGraphPlaces[*n - 1]));
         else
             s.setNumber(k.setting, static_cast<int>(*n));
         return std::nullopt;
@@ -186,7 +183,7 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
     if (folder.isEmpty())
         return fail(exitcode::Usage,
                     QStringLiteral("no game folder is stored yet; name one with --folder DIR"));
-    if (!sys::pathExists(sys::join(folder, QStringLiteral("cl_dlls"))))
+    if (!isGameFolder(folder))
         return fail(exitcode::Usage,
                     QStringLiteral("%1 is not a game folder (it holds no cl_dlls)").arg(folder));
     if (cl.backups || !cl.restore.isEmpty()) return runBackupCommand(cl, folder, backups, out, err);
@@ -225,11 +222,11 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
 
     PlainSettings settings;
     AppState state;
-    state.gamepath = folder;
+    state.gamePath = folder;
     loadGameFolder(settings, state, prefs);
     // A file not there yet (a fresh server has no autoexec.cfg) leaves its settings at their defaults.
     static const QRegularExpression lineEnds(QStringLiteral("[\r\n]+"));
-    for (QString line : state.loaderrors.split(lineEnds, Qt::SkipEmptyParts)) {
+    for (QString line : state.loadErrors.split(lineEnds, Qt::SkipEmptyParts)) {
         if (line.startsWith(QLatin1String("- "))) line.remove(0, 2);
         say(QStringLiteral("warning: ") + line);
     }

@@ -39,9 +39,9 @@ class DiffHighlighter final : public QSyntaxHighlighter {
 };
 } // namespace
 
-std::optional<QString> plannedChanges(const Settings& settings, const QString& gamepath,
+std::optional<QString> plannedChanges(const Settings& settings, const QString& gamePath,
                                       const Preferences& prefs) {
-    const auto plan = planSave(settings, gamepath, prefs);
+    const auto plan = planSave(settings, gamePath, prefs);
     if (!plan) return std::nullopt;
     QString all = plan->diff();
     if (all.isEmpty()) return QStringLiteral("No changes");

@@ -11,7 +11,7 @@ class QPlainTextEdit;
 // What Save would change now: each of its files' unified diff against what is on disk (the game
 // folder's, then the preferences), one after the other, or "No changes". Nothing when one of the
 // files cannot be read. Lines ending in CR LF show without the CR.
-std::optional<QString> plannedChanges(const Settings& settings, const QString& gamepath,
+std::optional<QString> plannedChanges(const Settings& settings, const QString& gamePath,
                                       const Preferences& prefs);
 
 // File > "Show changes...": the planned changes in a read-only view, coloured as diffs usually are.

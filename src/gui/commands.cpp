@@ -29,7 +29,7 @@ bool saveWithConfirmation(const Settings& settings, AppState& state, Preferences
     if (box.show(prompt, box::YesNo, QStringLiteral("Confirm")) != box::Yes) return false;
     // Another program (an editor, a server panel, another Vantrim) wrote a file since the window read
     // it: its change is not overwritten without asking.
-    if (const QStringList changed = changedOnDisk(state.fingerprints, state.gamepath); !changed.isEmpty()) {
+    if (const QStringList changed = changedOnDisk(state.fingerprints, state.gamePath); !changed.isEmpty()) {
         const int answer = box.show(
             QStringLiteral("%1 changed on disk after Vantrim read it, by another program.\r\n\r\n"
                            "Save anyway: your settings are written over it; what it holds now is kept "
@@ -42,12 +42,12 @@ bool saveWithConfirmation(const Settings& settings, AppState& state, Preferences
         if (answer == box::No) return true;
         if (answer != box::Yes) return false;
     }
-    const SaveOutcome outcome = saveFiles(settings, state.gamepath, prefs, backups);
-    if (outcome.ok) state.fingerprints = fileFingerprints(state.gamepath);
+    const SaveOutcome outcome = saveFiles(settings, state.gamePath, prefs, backups);
+    if (outcome.ok) state.fingerprints = fileFingerprints(state.gamePath);
     // A folder given on the command line becomes the stored one once it is saved into.
     if (outcome.ok && !state.folderStored)
-        prefs.write(applicationName(), QStringLiteral("init"), QStringLiteral("cspath"), state.gamepath);
-    const Message told = saveMessage(outcome, state.gamepath);
+        prefs.write(applicationName(), QStringLiteral("init"), QStringLiteral("cspath"), state.gamePath);
+    const Message told = saveMessage(outcome, state.gamePath);
     box.show(told.text, outcome.ok ? box::Information : box::Exclamation, told.title);
     return false;
 }
@@ -59,18 +59,18 @@ void deleteScriptsWithConfirmation(const AppState& state, MessageBox& box, Backu
         return;
     const QStringList names{QStringLiteral("listenserver.cfg"), QStringLiteral("server.cfg"),
                             QStringLiteral("autoexec.cfg")};
-    if (!backups.backUp(state.gamepath, names)) {
+    if (!backups.backUp(state.gamePath, names)) {
         box.show(backupFailed(backups.lastSet(), "Nothing was deleted."), box::Exclamation,
                  QStringLiteral("Error"));
         return;
     }
     // A file that is missing or cannot be deleted is passed over; the user is not told.
     for (const QString& name : names)
-        textfile::remove(sys::join(state.gamepath, name));
+        textfile::remove(sys::join(state.gamePath, name));
 }
 
 void deleteCustomDecals(const AppState& state, MessageBox& box) {
-    if (textfile::remove(sys::join(state.gamepath, QStringLiteral("custom.hpk"))))
+    if (textfile::remove(sys::join(state.gamePath, QStringLiteral("custom.hpk"))))
         box.show(QStringLiteral("Custom.hpk file deleted"), box::Information, QStringLiteral("Success"));
     else
         box.show(QStringLiteral("There is no file to delete, or file already deleted."), box::Information,

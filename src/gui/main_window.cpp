@@ -144,10 +144,6 @@ void MainWindow::buildWindow() {
     stack_->setObjectName(QStringLiteral("pages"));
     stack_->setGeometry(tw(1500), tw(200), tw(6615), tw(6495));
     stack_->hide();
-    // The empty panel of the old layout: never shown, kept so that its name still answers.
-    emptyPanel_ = new QWidget(stack_);
-    emptyPanel_->setObjectName(QStringLiteral("Framesoundcontrols"));
-    stack_->addWidget(emptyPanel_);
 
     help_->setParent(central_);
     help_->setObjectName(QStringLiteral("Picture1"));
@@ -266,7 +262,6 @@ Page* MainWindow::page(PageId id) const {
 QWidget* MainWindow::control(std::string_view name) const {
     const QString n = QString::fromLatin1(name.data(), name.size());
     if (name == "framebuttons") return buttons_;
-    if (name == "Framesoundcontrols") return emptyPanel_;
     if (name == "Picture1") return help_;
     if (QWidget* w = central_->findChild<QWidget*>(n)) return w;
     const char* frame = Page::pageFrameOf(name);
@@ -312,16 +307,16 @@ void MainWindow::load(const QString& folder) {
     textfile::removeLeftovers(QFileInfo(services_.prefs.filePath(kApp)).path(),
                               {QFileInfo(services_.prefs.filePath(kApp)).fileName()});
     state.folderStored = folder.isEmpty();
-    state.gamepath = folder.isEmpty() ? services_.prefs.read(kApp, kInit, QStringLiteral("cspath")) : folder;
-    texts_.setText(WindowTexts::FolderPath, state.gamepath);
-    openFolder(sys::join(state.gamepath, QStringLiteral("cl_dlls")));
+    state.gamePath = folder.isEmpty() ? services_.prefs.read(kApp, kInit, QStringLiteral("cspath")) : folder;
+    texts_.setText(WindowTexts::FolderPath, state.gamePath);
+    openFolder(gameFolderMark(state.gamePath));
     markPageButton(pageButtons_.front());
     help_->setTyping(true);
     help_->setInterval(1);
     // Whatever failed to load already stands at its default; the rest keeps what was read, so a
     // later Save does not overwrite the user's files with defaults.
-    if (!state.loaderrors.isEmpty())
-        services_.box.show(state.loaderrors, box::Information, QStringLiteral("Error loading settings"));
+    if (!state.loadErrors.isEmpty())
+        services_.box.show(state.loadErrors, box::Information, QStringLiteral("Error loading settings"));
     rebuildShortcut();
     model_.setOn(
         Setting::ConnectionSettings,
@@ -331,11 +326,11 @@ void MainWindow::load(const QString& folder) {
 }
 
 void MainWindow::reloadFolder() {
-    state.loaderrors.clear();
+    state.loadErrors.clear();
     state.mapcycleReported = false;
     for (const SchemaRow& r : schema::rows())
         if (r.kind == Kind::OnOff) model_.setOn(r.setting, false);
-    openFolder(sys::join(state.gamepath, QStringLiteral("cl_dlls")));
+    openFolder(gameFolderMark(state.gamePath));
     rebuildShortcut();
 }
 
@@ -352,14 +347,14 @@ void MainWindow::openFolder(const QString& testPath) {
                     "Invalid path. Please enter a valid path. Example: 'c:\\games\\half-life\\cstrike'."),
                 box::Exclamation, QStringLiteral("Error"));
         showFolderPage();
-        state.gamepath = texts_.text(WindowTexts::FolderPath);
+        state.gamePath = texts_.text(WindowTexts::FolderPath);
         return;
     }
-    state.gamepath = texts_.text(WindowTexts::FolderPath);
-    if (state.folderStored) services_.prefs.write(kApp, kInit, QStringLiteral("cspath"), state.gamepath);
+    state.gamePath = texts_.text(WindowTexts::FolderPath);
+    if (state.folderStored) services_.prefs.write(kApp, kInit, QStringLiteral("cspath"), state.gamePath);
     // A Save that was killed half way: its files are put back from its backup, and the user told once.
     const Message recovered = recoveryMessage(
-        recoverUnfinishedSave(services_.backups.root(), state.gamepath, saveFileNames()), state.gamepath);
+        recoverUnfinishedSave(services_.backups.root(), state.gamePath, saveFileNames()), state.gamePath);
     if (!recovered.text.isEmpty()) services_.box.show(recovered.text, box::Exclamation, recovered.title);
     setupWindow();
     centerWindow();
@@ -368,18 +363,17 @@ void MainWindow::openFolder(const QString& testPath) {
     loadGameFolder(model_, state, services_.prefs);
     // What the files held as the window read them: Save asks before overwriting another program's
     // change made since.
-    state.fingerprints = fileFingerprints(state.gamepath);
-    texts_.setText(WindowTexts::MapInfo, mapDescription(state.gamepath, QStringLiteral("as_forest")));
+    state.fingerprints = fileFingerprints(state.gamePath);
+    texts_.setText(WindowTexts::MapInfo, mapDescription(state.gamePath, QStringLiteral("as_forest")));
     netGraphFollowsSetting();
     if (!showScreenshot(QStringLiteral("as_forest")))
-        state.loaderrors +=
+        state.loadErrors +=
             QStringLiteral("Can't find the 'img' folder provided with this program. Please re-install\r");
 }
 
 bool MainWindow::showScreenshot(const QString& map) {
     // The screenshots lie in the program's own img folder, wherever the program was started from.
-    const QString path =
-        sys::join(sys::join(sys::programFolder(), QStringLiteral("img")), map + QLatin1String(".jpg"));
+    const QString path = mapScreenshotPath(map);
     // While the Maps page is hidden the picture is only looked for; it is read when the page shows.
     // Start-up is quicker for it (no picture decoder loaded, no decoding, no scaling).
     if (!made(PageId::Maps) || !page(PageId::Maps)->isVisible()) {
@@ -445,9 +439,9 @@ void MainWindow::showFolderPage() {
     auto* checker = folder->control<QLabel>("lblchecker");
     checker->setText(QStringLiteral("Counter - Strike path"));
     checker->move(tw(900), checker->y());
-    texts_.setText(WindowTexts::FolderPath, state.gamepath);
+    texts_.setText(WindowTexts::FolderPath, state.gamePath);
     // An empty box gets the first game folder found; it is only a suggestion until OK.
-    if (state.gamepath.isEmpty()) {
+    if (state.gamePath.isEmpty()) {
         const QStringList found = findGameFolders(QDir::homePath());
         if (!found.isEmpty())
             texts_.setText(WindowTexts::FolderPath, QDir::toNativeSeparators(found.constFirst()));
@@ -463,9 +457,9 @@ void MainWindow::showFolderPage() {
 }
 
 void MainWindow::changeFolder() {
-    state.changingpath = true;
+    state.changingPath = true;
     showFolderPage();
-    texts_.setText(WindowTexts::FolderPath, state.gamepath);
+    texts_.setText(WindowTexts::FolderPath, state.gamePath);
 }
 
 void MainWindow::returnToMain() {
@@ -482,7 +476,7 @@ void MainWindow::exitProgram() {
 
 void MainWindow::closeEvent(QCloseEvent* e) {
     // Closing the folder page opened from the menu returns to the main window.
-    if (width() < tw(5000) && state.changingpath) {
+    if (width() < tw(5000) && state.changingPath) {
         e->ignore();
         setupWindow();
         // Back where the window's set-up leaves it: on the Maps page, left as it was.
@@ -501,11 +495,6 @@ void MainWindow::markPageButton(QPushButton* current) {
         p.setColor(QPalette::Button, b == current ? kMarked : kWhite);
         b->setPalette(p);
     }
-}
-
-PageId MainWindow::currentPage() const {
-    const auto* p = qobject_cast<const Page*>(stack_->currentWidget());
-    return p ? p->id() : PageId::Video;
 }
 
 void MainWindow::showPage(PageId id) {
@@ -554,9 +543,9 @@ void MainWindow::about() {
 }
 
 void MainWindow::showChanges() {
-    const std::optional<QString> changes = plannedChanges(model_, state.gamepath, services_.prefs);
+    const std::optional<QString> changes = plannedChanges(model_, state.gamePath, services_.prefs);
     if (!changes) {
-        const Message failed = cannotSave(state.gamepath);
+        const Message failed = cannotSave(state.gamePath);
         services_.box.show(failed.text, box::Exclamation, failed.title);
         return;
     }
@@ -564,7 +553,7 @@ void MainWindow::showChanges() {
 }
 
 void MainWindow::restoreBackup() {
-    const std::vector<BackupSet> sets = listBackupSets(services_.backups, state.gamepath);
+    const std::vector<BackupSet> sets = listBackupSets(services_.backups, state.gamePath);
     const std::optional<int> chosen = pickBackupSet(sets);
     if (chosen && *chosen >= 0 && *chosen < static_cast<int>(sets.size()))
         restoreBackup(sets[static_cast<std::size_t>(*chosen)]);
@@ -576,12 +565,12 @@ void MainWindow::restoreBackup(const BackupSet& set) {
                            backupTime(set.time) +
                            QStringLiteral(". The current files are backed up first.\r\nContinue?");
     if (services_.box.show(prompt, box::YesNo, QStringLiteral("Confirm")) != box::Yes) return;
-    const RestoreOutcome outcome = restoreBackupSet(set, state.gamepath, services_.backups);
+    const RestoreOutcome outcome = restoreBackupSet(set, state.gamePath, services_.backups);
     // Whenever the files changed, the window shows what is in them now, so that the next Save does not
     // write the settings of before over them.
     if (outcome.changed) reloadFolder();
-    const Message told = restoreMessage(outcome, state.gamepath);
+    const Message told = restoreMessage(outcome, state.gamePath);
     services_.box.show(told.text, outcome.ok ? box::Information : box::Exclamation, told.title);
-    if (outcome.changed && !state.loaderrors.isEmpty())
-        services_.box.show(state.loaderrors, box::Information, QStringLiteral("Error loading settings"));
+    if (outcome.changed && !state.loadErrors.isEmpty())
+        services_.box.show(state.loadErrors, box::Information, QStringLiteral("Error loading settings"));
 }

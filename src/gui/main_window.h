@@ -78,7 +78,6 @@ class MainWindow final : public QMainWindow, private PageHost {
 
     void showPage(PageId page) override;
     void showSubPage(PageId page) override;
-    PageId currentPage() const;
     void rebuildShortcut() override;
 
     // Menu commands.
@@ -111,7 +110,7 @@ class MainWindow final : public QMainWindow, private PageHost {
     void netGraphFollowsSetting();
     void setMainShape();
     void setFolderShape();
-    // Reads the game folder again, as when it was accepted; problems are left in state.loaderrors.
+    // Reads the game folder again, as when it was accepted; problems are left in state.loadErrors.
     void reloadFolder();
     void numberChanged(Setting s, SettingsModel::Motion motion);
     // Looks for the map's screenshot: shown at once on the Maps page, kept for it while it is hidden.
@@ -130,6 +129,5 @@ class MainWindow final : public QMainWindow, private PageHost {
     QWidget* central_ = nullptr;
     QWidget* buttons_ = nullptr;
     QStackedWidget* stack_ = nullptr;
-    QWidget* emptyPanel_ = nullptr;
     QString pendingShot_;
 };

@@ -9,7 +9,6 @@ class QWidget;
 
 // Styles and results of the program's message boxes.
 namespace box {
-constexpr int OkOnly = 0;
 constexpr int YesNo = 4;
 // Three answers, Cancel the default: Yes is "Save anyway", No is "Reload" (a file changed on disk).
 constexpr int SaveReloadCancel = 3;

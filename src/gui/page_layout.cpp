@@ -13,7 +13,6 @@ const FrameRow kFrames[] = {
     {"framemore", "More server", nullptr, {1500, 200, 6495, 6495}},
     {"framemaps", nullptr, nullptr, {1500, 200, 6615, 6495}},
     {"framelaunch", "Commandline / Launch options", nullptr, {1500, 200, 6495, 6495}},
-    {"Framesoundcontrols", nullptr, nullptr, {1500, 200, 7095, 6495}},
     {"framechangepath", nullptr, nullptr, {50, 0, 3615, 1335}},
     // Video
     {"Frame7", "Preferences", "framevideo", {240, 240, 2895, 6015}},

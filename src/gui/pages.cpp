@@ -65,8 +65,8 @@ ClientPage::ClientPage(PageContext context, QWidget* parent)
         // Adding the first items would select one; the box keeps its text.
         const QSignalBlocker block(position);
         const QString keep = position->currentText();
-        position->addItems(
-            {QStringLiteral("Bottom right"), QStringLiteral("Center"), QStringLiteral("Left")});
+        position->addItems({QString::fromLatin1(kNetGraphPlaces[0]), QString::fromLatin1(kNetGraphPlaces[1]),
+                            QString::fromLatin1(kNetGraphPlaces[2])});
         position->setEditText(keep);
     }
     showNetGraphBox();
@@ -168,10 +168,9 @@ void MapsPage::captionClicked(const CheckPlace& place) {
 
 void MapsPage::showMapInfo(Setting map) {
     const QString name = QString::fromLatin1(schema::keyOf(map));
-    context_.texts.setText(WindowTexts::MapInfo, mapDescription(context_.state.gamepath, name));
+    context_.texts.setText(WindowTexts::MapInfo, mapDescription(context_.state.gamePath, name));
     // The screenshots lie in the program's own img folder, wherever the program was started from.
-    showScreenshot(
-        sys::join(sys::join(sys::programFolder(), QStringLiteral("img")), name + QLatin1String(".jpg")));
+    showScreenshot(mapScreenshotPath(name));
 }
 
 void MapsPage::selectAll() {
@@ -239,11 +238,11 @@ void FolderPage::accept() {
             box::Exclamation, QStringLiteral("Enter CS path"));
     // OK is the user's word for the folder, also for one given on the command line.
     context_.state.folderStored = true;
-    context_.host.openFolder(sys::join(path, QStringLiteral("cl_dlls")));
+    context_.host.openFolder(gameFolderMark(path));
 }
 
 void FolderPage::abort() {
-    if (context_.state.changingpath)
+    if (context_.state.changingPath)
         context_.host.returnToMain();
     else
         context_.host.exitProgram();
@@ -252,14 +251,9 @@ void FolderPage::abort() {
 void FolderPage::browse() {
     QString start = context_.texts.text(WindowTexts::FolderPath);
     if (start.isEmpty()) {
-        // The usual places of the game folder of a Steam installation on Linux.
-        const QString home = QDir::homePath();
-        for (const char* rel : {"/.steam/steam/steamapps/common/Half-Life/cstrike",
-                                "/.local/share/Steam/steamapps/common/Half-Life/cstrike"})
-            if (QFileInfo(home + QLatin1String(rel)).isDir()) {
-                start = home + QLatin1String(rel);
-                break;
-            }
+        // The first game folder found in the usual places.
+        const QStringList found = findGameFolders(QDir::homePath());
+        if (!found.isEmpty()) start = found.constFirst();
     }
     const QString chosen = context_.services.chooser.choose(start, findGameFolders(QDir::homePath()));
     if (!chosen.isEmpty()) context_.texts.setText(WindowTexts::FolderPath, QDir::toNativeSeparators(chosen));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/window_system.h"
 
+#include "core/io/system.h"
+
 #include <QCoreApplication>
 #include <QImageReader>
 
@@ -28,4 +30,8 @@ void layout::setScale(double scale) {
 
 double layout::scale() {
     return layoutScale;
+}
+
+QString mapScreenshotPath(const QString& map) {
+    return sys::join(sys::join(sys::programFolder(), QStringLiteral("img")), map + QLatin1String(".jpg"));
 }

@@ -40,3 +40,6 @@ inline int tw(int twips) {
     if (s == 1.0) return (twips + 7) / 15;
     return static_cast<int>((twips * s + 7) / 15);
 }
+
+// The screenshot of a map, in the program's own img folder, wherever the program was started from.
+QString mapScreenshotPath(const QString& map);

@@ -114,30 +114,30 @@ QString writeFault(const textfile::WriteResult& result) {
                              : QStringLiteral("the system gave no reason");
 }
 
-QString replaceFailure(const ReplaceOutcome& o, const QString& gamepath) {
+QString replaceFailure(const ReplaceOutcome& o, const QString& gamePath) {
     if (o.ok) return {};
     QString out = o.stop == ReplaceOutcome::Stop::None
                       ? QStringLiteral("%1 could not be written: %2.").arg(o.file, writeFault(o.cause))
                       : stopReason(o);
     if (o.stop == ReplaceOutcome::Stop::AnotherSave || o.stop == ReplaceOutcome::Stop::EarlierSaveUnfinished)
-        out = out.arg(gamepath);
+        out = out.arg(gamePath);
     if (o.putBack)
-        out += QStringLiteral("\r\nThe files in %1 are as they were.").arg(gamepath);
+        out += QStringLiteral("\r\nThe files in %1 are as they were.").arg(gamePath);
     else
         out += QStringLiteral("\r\nSome of the files in %1 could not be put back as they were. Their old "
                               "versions are in %2; Settings > Restore backup... puts them back.")
-                   .arg(gamepath, o.backupSet);
+                   .arg(gamePath, o.backupSet);
     return out;
 }
 
-Message cannotSave(const QString& gamepath) {
+Message cannotSave(const QString& gamePath) {
     return {QStringLiteral("Error saving file"),
             QStringLiteral("Vantrim was for some reason unable to save your settings.") + QLatin1Char('\r') +
-                QStringLiteral("Most likely one or more of the files in ") + gamepath +
+                QStringLiteral("Most likely one or more of the files in ") + gamePath +
                 QStringLiteral(" are writeprotected")};
 }
 
-Message saveMessage(const SaveOutcome& o, const QString& gamepath) {
+Message saveMessage(const SaveOutcome& o, const QString& gamePath) {
     const QString error = QStringLiteral("Error saving file");
     switch (o.result) {
     case SaveOutcome::Result::Saved:
@@ -147,16 +147,16 @@ Message saveMessage(const SaveOutcome& o, const QString& gamepath) {
     case SaveOutcome::Result::BackupFailed:
         return {error, backupFailed(o.backupSet, "Nothing was saved.")};
     case SaveOutcome::Result::FilesFailed:
-        return {error, replaceFailure(o.files, gamepath)};
+        return {error, replaceFailure(o.files, gamePath)};
     case SaveOutcome::Result::PreferencesFailed:
         return {error, QStringLiteral(
                            "The preferences could not be written to %1.\r\nThe files in %2 are as they were.")
-                           .arg(o.preferencesFile, gamepath)};
+                           .arg(o.preferencesFile, gamePath)};
     }
-    return cannotSave(gamepath);
+    return cannotSave(gamePath);
 }
 
-Message recoveryMessage(const RecoveryReport& r, const QString& gamepath) {
+Message recoveryMessage(const RecoveryReport& r, const QString& gamePath) {
     using F = RecoveryReport::Found;
     Message m{QStringLiteral("Save did not finish"), {}};
     switch (r.found) {
@@ -166,17 +166,17 @@ Message recoveryMessage(const RecoveryReport& r, const QString& gamepath) {
         m.text = QStringLiteral("A Save into %1 did not finish and left unfinished files behind (%2). "
                                 "Vantrim removed them; the game's files are whole, but may not hold "
                                 "your last changes. Check your settings and save again.")
-                     .arg(gamepath, fileList(r.files));
+                     .arg(gamePath, fileList(r.files));
         break;
     case F::BackupUnreadable:
         m.text = QStringLiteral("The last Save into %1 did not finish, and its backup %2 cannot be read, "
                                 "so its files could not be put back as they were. Check your settings "
                                 "and save again.")
-                     .arg(gamepath, r.set);
+                     .arg(gamePath, r.set);
         break;
     case F::NotPutBack:
         m.text = QStringLiteral("The last Save into %1 did not finish, and Vantrim could not put back %2")
-                     .arg(gamepath, fileList(r.files)) +
+                     .arg(gamePath, fileList(r.files)) +
                  (r.cause.ok() ? QString() : QStringLiteral(": ") + writeFault(r.cause)) +
                  QStringLiteral(". The files as they were before that Save are in %1; Settings > "
                                 "Restore backup... puts them back. Vantrim tries again when it next "
@@ -186,12 +186,12 @@ Message recoveryMessage(const RecoveryReport& r, const QString& gamepath) {
     case F::PutBack:
         m.text = QStringLiteral("The last Save into %1 did not finish, so Vantrim put back the files as "
                                 "they were before it (%2). Check your settings and save again.")
-                     .arg(gamepath, fileList(r.files));
+                     .arg(gamePath, fileList(r.files));
         break;
     case F::NothingChanged:
         m.text = QStringLiteral("The last Save into %1 did not finish before it changed any file; the "
                                 "files are as they were. Check your settings and save again.")
-                     .arg(gamepath);
+                     .arg(gamePath);
         break;
     }
     return m;
@@ -226,26 +226,26 @@ QString setProblem(const SetProblem& p) {
     return {};
 }
 
-Message restoreMessage(const RestoreOutcome& o, const QString& gamepath) {
+Message restoreMessage(const RestoreOutcome& o, const QString& gamePath) {
     using R = RestoreOutcome::Result;
     const QString error = QStringLiteral("Error");
     switch (o.result) {
     case R::Restored:
         return {QStringLiteral("Success"),
-                QStringLiteral("The backup of %1 is restored in %2.").arg(backupTime(o.time), gamepath)};
+                QStringLiteral("The backup of %1 is restored in %2.").arg(backupTime(o.time), gamePath)};
     case R::SetProblem:
         return {error, setProblem(o.problem)};
     case R::Blocked:
         return {error, QStringLiteral("Nothing was restored: ") + blocked(o.blocked) +
                            QStringLiteral(".\r\n") +
-                           QStringLiteral("The game folder %1 is as it was.").arg(gamepath)};
+                           QStringLiteral("The game folder %1 is as it was.").arg(gamePath)};
     case R::BackupFailed:
         return {error, QStringLiteral("The current files could not be backed up to ") + o.backupSet +
                            QStringLiteral(".\r\nNothing was restored.")};
     case R::FilesFailed:
         break;
     }
-    return {error, replaceFailure(o.files, gamepath)};
+    return {error, replaceFailure(o.files, gamePath)};
 }
 
 QString backupTime(const QDateTime& time) {

@@ -18,15 +18,15 @@ struct Message {
 // "the disk is full").
 QString writeFault(const textfile::WriteResult& result);
 // Which file, why, and whether the folder is as it was.
-QString replaceFailure(const ReplaceOutcome& outcome, const QString& gamepath);
+QString replaceFailure(const ReplaceOutcome& outcome, const QString& gamePath);
 // What Save tells when the game folder's files cannot be read or written.
-Message cannotSave(const QString& gamepath);
-Message saveMessage(const SaveOutcome& outcome, const QString& gamepath);
+Message cannotSave(const QString& gamePath);
+Message saveMessage(const SaveOutcome& outcome, const QString& gamePath);
 // What start-up tells of a Save that did not finish; an empty text when there was none.
-Message recoveryMessage(const RecoveryReport& report, const QString& gamepath);
+Message recoveryMessage(const RecoveryReport& report, const QString& gamePath);
 // Why a backup set cannot be restored; empty when it can.
 QString setProblem(const SetProblem& problem);
-Message restoreMessage(const RestoreOutcome& outcome, const QString& gamepath);
+Message restoreMessage(const RestoreOutcome& outcome, const QString& gamePath);
 // A backup set's time as the restore messages and the restore list show it.
 QString backupTime(const QDateTime& time);
 // A message's text for a terminal: line ends as LF.

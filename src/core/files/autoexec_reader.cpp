@@ -99,9 +99,6 @@ void applyOnOff(Settings& settings, Setting s, const QString& word) {
     settings.setOn(s, !std::isnan(n) && n >= 0.5);
 }
 
-// The net graph position box's texts, by the number the game's net_graphpos takes.
-const char* const kNetGraphPlaces[] = {"Bottom right", "Center", "Left"};
-
 // The map vote ratio is a fraction of the players for the game; the slider shows it in percent. Files
 // written by earlier versions hold the percentage itself, which is always above 1.
 double mapVotePercent(double n) {
@@ -262,8 +259,8 @@ void readAutoexec(Settings& settings, AppState& state, const QString& filepath) 
 }
 
 void reportAutoexecUnreadable(AppState& state) {
-    state.loaderrors += QStringLiteral("- Cannot open Autoexec.cfg.") + u'\r';
-    state.loaderrors +=
+    state.loadErrors += QStringLiteral("- Cannot open Autoexec.cfg.") + u'\r';
+    state.loadErrors +=
         QStringLiteral("NOTE: If this is the first time you run this program, the autoexec.cfg "
                        " may not have been created yet. Default settings loaded") +
         u'\r';

@@ -34,7 +34,7 @@ void loadScript(Settings& settings, QByteArrayView script, const QSet<QByteArray
 bool showsExactly(const QByteArray& key, const QByteArray& value);
 
 // Reads autoexec.cfg into the settings. When the file cannot be opened, nothing changes and two lines
-// are appended to state.loaderrors.
+// are appended to state.loadErrors.
 void readAutoexec(Settings& settings, AppState& state, const QString& filepath);
 // The two lines readAutoexec appends when the file cannot be opened.
 void reportAutoexecUnreadable(AppState& state);

@@ -300,8 +300,8 @@ QString mapVoteRatioText(int percent) {
 }
 
 QString netGraphPosValue(const QString& boxText) {
-    if (boxText == u"Center") return QStringLiteral("2");
-    if (boxText == u"Left") return QStringLiteral("3");
+    for (int i = 1; i < int(std::size(kNetGraphPlaces)); ++i)
+        if (boxText == QLatin1String(kNetGraphPlaces[i])) return QString::number(i + 1);
     // "Bottom right", and any text typed into the box, is the game's own default corner.
     return QStringLiteral("1");
 }

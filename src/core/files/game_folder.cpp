@@ -16,11 +16,11 @@ const QString& FolderScripts::fileName(int which) {
     return names[which];
 }
 
-FolderScripts FolderScripts::read(const QString& gamepath) {
+FolderScripts FolderScripts::read(const QString& gamePath) {
     FolderScripts out;
     for (int i = 0; i < kCount; ++i) {
         QByteArray bytes;
-        if (textfile::load(sys::join(gamepath, fileName(i)), bytes) == textfile::ReadStatus::Ok)
+        if (textfile::load(sys::join(gamePath, fileName(i)), bytes) == textfile::ReadStatus::Ok)
             out.bytes[i] = std::move(bytes);
     }
     return out;
@@ -51,7 +51,7 @@ console::HeldValues FolderScripts::startValues() const {
 void loadGameFolder(Settings& settings, AppState& state, const Preferences& prefs) {
     applyDefaults(settings);
     loadStoredSettings(settings, prefs);
-    const FolderScripts scripts = FolderScripts::read(state.gamepath);
+    const FolderScripts scripts = FolderScripts::read(state.gamePath);
     // The order the game's values win in: config.cfg, then autoexec.cfg, listenserver.cfg, server.cfg.
     for (int i = 0; i < FolderScripts::kCount; ++i) {
         if (scripts.bytes[i]) loadScript(settings, *scripts.bytes[i], FolderScripts::sourceKeys(i));
@@ -67,7 +67,7 @@ void loadGameFolder(Settings& settings, AppState& state, const Preferences& pref
             state.outside.insert(QString::fromLatin1(it.key()),
                                  {it.value().file, ansi::decode(it.value().value)});
 
-    readMapcycle(settings, state, sys::join(state.gamepath, QStringLiteral("mapcycle.txt")));
-    readMotd(settings, state, sys::join(state.gamepath, QStringLiteral("motd.txt")));
+    readMapcycle(settings, state, sys::join(state.gamePath, QStringLiteral("mapcycle.txt")));
+    readMotd(settings, state, sys::join(state.gamePath, QStringLiteral("motd.txt")));
     settings.forgetChanges();
 }

@@ -18,7 +18,7 @@ struct FolderScripts {
     static const QString& fileName(int which);
     std::array<std::optional<QByteArray>, kCount> bytes; // nothing: missing or unreadable
 
-    static FolderScripts read(const QString& gamepath);
+    static FolderScripts read(const QString& gamePath);
     // The keys the game takes from script `which`: config.cfg only the client's, the server scripts
     // only the server's; nothing (every key) for autoexec.cfg.
     static const QSet<QByteArray>* sourceKeys(int which);
@@ -31,6 +31,6 @@ struct FolderScripts {
 // Reads a game folder into the settings as the window does when a folder is accepted: the defaults,
 // then the stored preferences (and whether the connection settings are on), then the console scripts
 // as the game runs them (see FolderScripts), mapcycle.txt and motd.txt. Problems are collected in
-// state.loaderrors; whatever failed to load keeps its default. Values the controls cannot show are
+// state.loadErrors; whatever failed to load keeps its default. Values the controls cannot show are
 // listed in state.outside. What loading set counts as no change of the user's.
 void loadGameFolder(Settings& settings, AppState& state, const Preferences& prefs);

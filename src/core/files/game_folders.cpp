@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/game_folders.h"
 
+#include "core/io/system.h"
+
 #include "core/files/steam_library.h"
 #include "core/io/textfile.h"
 
@@ -53,7 +55,7 @@ QStringList findGameFolders(const QString& home) {
     QStringList found;
     QSet<QString> seen;
     for (const QString& folder : candidates) {
-        if (!QFileInfo(under(folder, QStringLiteral("cl_dlls"))).isDir()) continue;
+        if (!QFileInfo(gameFolderMark(folder)).isDir()) continue;
         // ~/.steam/steam is usually a link to ~/.local/share/Steam, and the Steam folder is listed
         // in its own libraryfolders.vdf: the same game reached twice is offered once.
         const QString real = QFileInfo(folder).canonicalFilePath();
@@ -62,4 +64,12 @@ QStringList findGameFolders(const QString& home) {
         found << folder;
     }
     return found;
+}
+
+QString gameFolderMark(const QString& folder) {
+    return sys::join(folder, QStringLiteral("cl_dlls"));
+}
+
+bool isGameFolder(const QString& folder) {
+    return sys::pathExists(gameFolderMark(folder));
 }

@@ -14,3 +14,8 @@
 // Reads a few small files only: no folder is listed, and a libraryfolders.vdf that is not a regular
 // file or is larger than 1 MiB is passed over unread.
 QStringList findGameFolders(const QString& home);
+
+// The subfolder every game folder holds, and by which one is told from any other folder.
+QString gameFolderMark(const QString& folder);
+// Whether `folder` holds it (a dangling link of that name counts).
+bool isGameFolder(const QString& folder);

@@ -27,7 +27,7 @@ void readMapcycle(Settings& settings, AppState& state, const QString& path) {
     if (!textfile::read(path, bytes)) {
         // Reported once per run: loading the folder again should not repeat the line.
         if (!state.mapcycleReported) {
-            state.loaderrors += QLatin1String("- Cannot open mapcycle.txt.\r\n");
+            state.loadErrors += QLatin1String("- Cannot open mapcycle.txt.\r\n");
             state.mapcycleReported = true;
         }
         return;
@@ -143,7 +143,7 @@ void loadMapcycleBytes(Settings& settings, QByteArray bytes) {
 void readMotd(Settings& settings, AppState& state, const QString& path) {
     QByteArray bytes;
     if (!textfile::read(path, bytes)) {
-        state.loaderrors += QLatin1String("Cannot find motd.txt\r\n");
+        state.loadErrors += QLatin1String("Cannot find motd.txt\r\n");
         return;
     }
     // Save ends the text with a line end; taking that one off here keeps a file read and saved again
@@ -262,8 +262,8 @@ QByteArray motdBytes(const Settings& settings) {
     return out;
 }
 
-QString mapDescription(const QString& gamepath, const QString& map) {
+QString mapDescription(const QString& gamePath, const QString& map) {
     QByteArray bytes;
-    const QString path = sys::join(sys::join(gamepath, QStringLiteral("maps")), map + QLatin1String(".txt"));
+    const QString path = sys::join(sys::join(gamePath, QStringLiteral("maps")), map + QLatin1String(".txt"));
     return textfile::read(path, bytes) ? ansi::decode(bytes) : QString();
 }

@@ -14,7 +14,7 @@ void readMapcycle(Settings& settings, AppState& state, const QString& path);
 // The same for the file's bytes once read.
 void loadMapcycleBytes(Settings& settings, QByteArray bytes);
 // Reads motd.txt whole into the message of the day; when it cannot be read, the message keeps its text and a
-// line is appended to state.loaderrors. One line end at the end of the file is not part of the text.
+// line is appended to state.loadErrors. One line end at the end of the file is not part of the text.
 void readMotd(Settings& settings, AppState& state, const QString& path);
 
 // The map rotation for a folder without one: the official maps taken in, then the box's text.
@@ -28,4 +28,4 @@ bool mapcycleChanged(const Settings& settings);
 std::vector<QByteArray> mapNames(QByteArrayView data);
 QByteArray motdBytes(const Settings& settings);
 // The description of a map, maps/<map>.txt in the game folder; empty when it cannot be read.
-QString mapDescription(const QString& gamepath, const QString& map);
+QString mapDescription(const QString& gamePath, const QString& map);

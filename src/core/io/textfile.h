@@ -119,19 +119,3 @@ QStringList leftovers(const QString& folder, const QStringList& names);
 // Deletes those leftovers and returns their paths.
 QStringList removeLeftovers(const QString& folder, const QStringList& names);
 } // namespace textfile
-
-// Collects the lines of one file and writes them in one step.
-class TextWriter {
-  public:
-    // Appends the text followed by CR LF.
-    void line(const QString& text) {
-        bytes_ += ansi::encode(text);
-        bytes_ += "\r\n";
-    }
-    void raw(const QByteArray& b) { bytes_ += b; }
-    const QByteArray& bytes() const { return bytes_; }
-    bool commit(const QString& path) const { return textfile::writeAtomic(path, bytes_); }
-
-  private:
-    QByteArray bytes_;
-};

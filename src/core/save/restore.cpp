@@ -26,7 +26,7 @@ SetProblem distrusted(Backups::Trust trust, SetProblem::Part part, const QString
 }
 
 // Reads a set as it is now, and with `copies` the bytes of the files it holds.
-BackupSet readSet(const QString& path, const QString& gamepath, std::vector<QByteArray>* copies = nullptr) {
+BackupSet readSet(const QString& path, const QString& gamePath, std::vector<QByteArray>* copies = nullptr) {
     BackupSet set{path, Backups::setTime(path), {}, {}, {}};
     const Backups::Trust folderTrust = Backups::checkSet(path);
     if (folderTrust != Backups::Trust::Ok) {
@@ -81,7 +81,7 @@ BackupSet readSet(const QString& path, const QString& gamepath, std::vector<QByt
             set.absent << v.toString();
     if (folder.isEmpty() || (set.files.isEmpty() && set.absent.isEmpty()))
         set.problem = {.kind = SetProblem::Kind::ManifestInvalid};
-    else if (!set.problem && !Backups::sameFolder(folder, gamepath))
+    else if (!set.problem && !Backups::sameFolder(folder, gamePath))
         set.problem = {.kind = SetProblem::Kind::OtherFolder, .name = folder};
     return set;
 }
@@ -93,11 +93,11 @@ bool lexists(const QString& path) {
 
 // Why the file `name` of the game folder cannot be replaced (or, with `deleting`, deleted) now; the
 // same rules as the writes themselves, looked at before anything is written.
-std::optional<Blocked> cannotChange(const QString& gamepath, const QString& name, bool deleting) {
+std::optional<Blocked> cannotChange(const QString& gamePath, const QString& name, bool deleting) {
     using W = Blocked::Why;
-    const QString path = sys::join(gamepath, name);
+    const QString path = sys::join(gamePath, name);
     const QByteArray encoded = QFile::encodeName(path);
-    const bool folderWritable = ::access(QFile::encodeName(gamepath).constData(), W_OK) == 0;
+    const bool folderWritable = ::access(QFile::encodeName(gamePath).constData(), W_OK) == 0;
     if (textfile::isForeignLink(path)) return Blocked{W::ForeignLink, name};
     struct stat st {};
     if (::stat(encoded.constData(), &st) != 0) {
@@ -115,9 +115,9 @@ std::optional<Blocked> cannotChange(const QString& gamepath, const QString& name
 
 // The mode and owner a file new to the game folder takes: those of a game file already there, so that
 // a restored file is not kept from the game or the server's account by the copy's private mode.
-std::optional<struct stat> siblingOf(const QString& gamepath) {
+std::optional<struct stat> siblingOf(const QString& gamePath) {
     for (const QString& name : saveFileNames()) {
-        const QString path = sys::join(gamepath, name);
+        const QString path = sys::join(gamePath, name);
         struct stat st {};
         if (!textfile::isForeignLink(path) && ::stat(QFile::encodeName(path).constData(), &st) == 0 &&
             S_ISREG(st.st_mode))
@@ -138,20 +138,20 @@ QString BackupSet::name() const {
     return QFileInfo(path).fileName();
 }
 
-std::vector<BackupSet> listBackupSets(const Backups& backups, const QString& gamepath) {
+std::vector<BackupSet> listBackupSets(const Backups& backups, const QString& gamePath) {
     std::vector<BackupSet> sets;
     // Links and other accounts' entries too, so that they show up as damaged rather than not at all.
     const QStringList names =
         QDir(backups.root()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
         if (!Backups::isSetName(name)) continue;
-        BackupSet set = readSet(sys::join(backups.root(), name), gamepath);
+        BackupSet set = readSet(sys::join(backups.root(), name), gamePath);
         // Another game folder's sets are its own business; a set whose folder cannot be trusted is shown,
         // since it may claim to be this one's.
         if (set.problem.kind == SetProblem::Kind::OtherFolder) continue;
         if (set.problem) {
             const QString of = Backups::manifestFolder(set.path);
-            if (!of.isEmpty() && !Backups::sameFolder(of, gamepath)) continue;
+            if (!of.isEmpty() && !Backups::sameFolder(of, gamePath)) continue;
         }
         sets.push_back(std::move(set));
     }
@@ -160,55 +160,55 @@ std::vector<BackupSet> listBackupSets(const Backups& backups, const QString& gam
     return sets;
 }
 
-BackupSet findBackupSet(const Backups& backups, const QString& gamepath, const QString& nameOrPath,
+BackupSet findBackupSet(const Backups& backups, const QString& gamePath, const QString& nameOrPath,
                         bool& found) {
     const QString path = nameOrPath.contains(QLatin1Char('/'))
                              ? QDir::cleanPath(QFileInfo(nameOrPath).absoluteFilePath())
                              : sys::join(backups.root(), nameOrPath);
     found = Backups::isSetName(QFileInfo(path).fileName()) && lexists(path);
     if (!found) return {};
-    return readSet(path, gamepath);
+    return readSet(path, gamePath);
 }
 
-RestoreOutcome restoreBackupSet(const BackupSet& set, const QString& gamepath, Backups& backups) {
+RestoreOutcome restoreBackupSet(const BackupSet& set, const QString& gamePath, Backups& backups) {
     using R = RestoreOutcome::Result;
     // Read again: the set may have changed since it was listed.
     std::vector<QByteArray> copies;
-    const BackupSet now = readSet(set.path, gamepath, &copies);
+    const BackupSet now = readSet(set.path, gamePath, &copies);
     if (now.problem) return {.ok = false, .changed = false, .result = R::SetProblem, .problem = now.problem};
 
     // Only the files the set covers: a set of the panic button knows nothing of mapcycle.txt.
     QStringList doomed;
     for (const QString& name : now.absent)
-        if (lexists(sys::join(gamepath, name))) doomed << name;
+        if (lexists(sys::join(gamePath, name))) doomed << name;
     for (const QString& name : now.files)
-        if (const auto why = cannotChange(gamepath, name, false))
+        if (const auto why = cannotChange(gamePath, name, false))
             return {.ok = false, .changed = false, .result = R::Blocked, .blocked = *why};
     for (const QString& name : doomed)
-        if (const auto why = cannotChange(gamepath, name, true))
+        if (const auto why = cannotChange(gamePath, name, true))
             return {.ok = false, .changed = false, .result = R::Blocked, .blocked = *why};
 
-    if (!backups.backUp(gamepath, now.files + now.absent))
+    if (!backups.backUp(gamePath, now.files + now.absent))
         return {.ok = false, .changed = false, .result = R::BackupFailed, .backupSet = backups.lastSet()};
     // The files go back all or none, under the same record as a Save: a failure part way, a kill or a
     // power cut puts back what each file held before, from the backup just made.
     const QString undoSet = backups.lastSet();
-    const auto sibling = siblingOf(gamepath);
+    const auto sibling = siblingOf(gamePath);
     std::map<QString, bool> existed;
     for (const QString& name : now.files)
-        existed[name] = lexists(sys::join(gamepath, name));
+        existed[name] = lexists(sys::join(gamePath, name));
     std::vector<FileChange> changes;
     for (std::size_t i = 0; i < copies.size(); ++i)
         changes.push_back({now.files[int(i)], copies[i]});
     for (const QString& name : doomed)
         changes.push_back({name, std::nullopt, true});
-    SaveTransaction transaction(gamepath, undoSet);
+    SaveTransaction transaction(gamePath, undoSet);
     if (const ReplaceOutcome w = transaction.replace(changes); !w.ok)
         return {.ok = false, .changed = !w.putBack, .result = R::FilesFailed, .files = w};
     // A file that did not exist takes the mode and owner of the folder's other game files.
     if (sibling)
         for (const QString& name : now.files)
-            if (!existed[name]) takeOver(sys::join(gamepath, name), *sibling);
+            if (!existed[name]) takeOver(sys::join(gamePath, name), *sibling);
     if (const ReplaceOutcome c = transaction.commit(); !c.ok)
         return {.ok = false, .changed = true, .result = R::FilesFailed, .files = c};
     return {.ok = true, .changed = true, .result = R::Restored, .time = now.time};

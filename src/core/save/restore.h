@@ -46,11 +46,11 @@ struct BackupSet {
 // Every set under the backups folder, newest first by the time in its name. A set of another game
 // folder, or a damaged one (no readable manifest, a file it lists missing or of another size, a link,
 // or anything in it that belongs to another account), is listed with its problem.
-std::vector<BackupSet> listBackupSets(const Backups& backups, const QString& gamepath);
+std::vector<BackupSet> listBackupSets(const Backups& backups, const QString& gamePath);
 
 // The set `nameOrPath` names: the folder name --backups prints, or the set's path. Its problem says
 // why it cannot be restored; `found` is false when there is no such set at all.
-BackupSet findBackupSet(const Backups& backups, const QString& gamepath, const QString& nameOrPath,
+BackupSet findBackupSet(const Backups& backups, const QString& gamePath, const QString& nameOrPath,
                         bool& found);
 
 // Why a file of the game folder cannot be replaced or deleted now.
@@ -88,4 +88,4 @@ struct RestoreOutcome {
 // files back exactly and deletes those that did not exist then. Nothing is changed when the set
 // cannot be restored, a file cannot be written or the new backup fails; a write that fails part-way is
 // undone from that new backup.
-RestoreOutcome restoreBackupSet(const BackupSet& set, const QString& gamepath, Backups& backups);
+RestoreOutcome restoreBackupSet(const BackupSet& set, const QString& gamePath, Backups& backups);

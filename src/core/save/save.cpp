@@ -51,7 +51,7 @@ const QStringList& saveFileNames() {
     return names;
 }
 
-std::optional<SavePlan> planSave(const Settings& settings, const QString& gamepath,
+std::optional<SavePlan> planSave(const Settings& settings, const QString& gamePath,
                                  const Preferences& prefs) {
     std::vector<std::optional<QByteArray>> before;
     std::vector<QByteArray> after;
@@ -59,7 +59,7 @@ std::optional<SavePlan> planSave(const Settings& settings, const QString& gamepa
     // link, stops Save before it writes.
     for (const QString& name : saveFileNames()) {
         QByteArray current;
-        const QString path = sys::join(gamepath, name);
+        const QString path = sys::join(gamePath, name);
         // Another account's link is refused before anything is read through it or written.
         if (textfile::isForeignLink(path)) return std::nullopt;
         const auto status = textfile::load(path, current);
@@ -78,7 +78,7 @@ std::optional<SavePlan> planSave(const Settings& settings, const QString& gamepa
     // values; the values the game takes from the folder as a whole fill in what a file lacks.
     // The three scripts are read above already; only the game's config.cfg is read here.
     FolderScripts scripts;
-    if (QByteArray config; textfile::load(sys::join(gamepath, FolderScripts::fileName(FolderScripts::Config)),
+    if (QByteArray config; textfile::load(sys::join(gamePath, FolderScripts::fileName(FolderScripts::Config)),
                                           config) == textfile::ReadStatus::Ok)
         scripts.bytes[FolderScripts::Config] = std::move(config);
     scripts.bytes[FolderScripts::Autoexec] = before[2];
@@ -119,22 +119,22 @@ QString SavePlan::diff() const {
     return all;
 }
 
-SaveOutcome saveFiles(const Settings& settings, const QString& gamepath, Preferences& prefs,
+SaveOutcome saveFiles(const Settings& settings, const QString& gamePath, Preferences& prefs,
                       Backups& backups) {
     using R = SaveOutcome::Result;
-    const auto plan = planSave(settings, gamepath, prefs);
+    const auto plan = planSave(settings, gamePath, prefs);
     if (!plan) return {.ok = false, .result = R::Unwritable};
 
     // A Save that changes no byte of the game files touches none of them and makes no backup set.
     if (plan->changesGameFiles()) {
-        if (!backups.backUp(gamepath, saveFileNames()))
+        if (!backups.backUp(gamePath, saveFileNames()))
             return {.ok = false, .result = R::BackupFailed, .backupSet = backups.lastSet()};
         // All files or none: a file that cannot be written stops Save before any is replaced, and one
         // that fails part way has the others put back from the set just made.
         std::vector<FileChange> changes;
         for (const PlannedFile& f : plan->gameFiles)
             changes.push_back({f.name, f.changes() ? std::optional<QByteArray>(f.after) : std::nullopt});
-        SaveTransaction transaction(gamepath, backups.lastSet());
+        SaveTransaction transaction(gamePath, backups.lastSet());
         if (const ReplaceOutcome w = transaction.replace(changes); !w.ok)
             return {.ok = false, .result = R::FilesFailed, .files = w};
         if (!storeSettings(settings, prefs)) {
@@ -151,11 +151,11 @@ SaveOutcome saveFiles(const Settings& settings, const QString& gamepath, Prefere
     return {.ok = true, .result = R::Saved, .changedNothing = !plan->changesAnything()};
 }
 
-QHash<QString, QByteArray> fileFingerprints(const QString& gamepath) {
+QHash<QString, QByteArray> fileFingerprints(const QString& gamePath) {
     QHash<QString, QByteArray> out;
     for (const QString& name : saveFileNames()) {
         QByteArray bytes;
-        const auto status = textfile::load(sys::join(gamepath, name), bytes);
+        const auto status = textfile::load(sys::join(gamePath, name), bytes);
         out.insert(name, status == textfile::ReadStatus::Ok
                              ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)
                              : QByteArray(status == textfile::ReadStatus::Missing ? "-" : "?"));
@@ -163,11 +163,11 @@ QHash<QString, QByteArray> fileFingerprints(const QString& gamepath) {
     return out;
 }
 
-QStringList changedOnDisk(const QHash<QString, QByteArray>& seen, const QString& gamepath) {
+QStringList changedOnDisk(const QHash<QString, QByteArray>& seen, const QString& gamePath) {
     QStringList changed;
     // A folder that is gone is Save's own error to tell.
-    if (seen.isEmpty() || !QFileInfo(gamepath).isDir()) return changed;
-    const QHash<QString, QByteArray> now = fileFingerprints(gamepath);
+    if (seen.isEmpty() || !QFileInfo(gamePath).isDir()) return changed;
+    const QHash<QString, QByteArray> now = fileFingerprints(gamePath);
     // A file that could not be read, then or now, is left to Save's own error.
     for (const QString& name : saveFileNames())
         if (seen.value(name) != now.value(name) && seen.value(name) != "?" && now.value(name) != "?")

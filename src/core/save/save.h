@@ -36,7 +36,7 @@ struct SavePlan {
     QString diff() const;
 };
 // Nothing when one of the five files exists but cannot be read.
-std::optional<SavePlan> planSave(const Settings& settings, const QString& gamepath, const Preferences& prefs);
+std::optional<SavePlan> planSave(const Settings& settings, const QString& gamePath, const Preferences& prefs);
 
 // How Save ended.
 struct SaveOutcome {
@@ -56,10 +56,10 @@ struct SaveOutcome {
     QString preferencesFile;
 };
 // Everything Save does once the user said Yes: back up, write the five files and the preferences.
-SaveOutcome saveFiles(const Settings& settings, const QString& gamepath, Preferences& prefs,
+SaveOutcome saveFiles(const Settings& settings, const QString& gamePath, Preferences& prefs,
                       Backups& backups);
 
-// A strong hash of each of saveFileNames() in `gamepath` as it is now ("-" for a file not there).
-QHash<QString, QByteArray> fileFingerprints(const QString& gamepath);
+// A strong hash of each of saveFileNames() in `gamePath` as it is now ("-" for a file not there).
+QHash<QString, QByteArray> fileFingerprints(const QString& gamePath);
 // The files whose content differs from `seen`.
-QStringList changedOnDisk(const QHash<QString, QByteArray>& seen, const QString& gamepath);
+QStringList changedOnDisk(const QHash<QString, QByteArray>& seen, const QString& gamePath);

@@ -105,16 +105,16 @@ void setStepHook(StepHook hook) {
 }
 } // namespace savetxn
 
-QString saveRecordPath(const QString& backupsRoot, const QString& gamepath) {
-    QString folder = QFileInfo(gamepath).canonicalFilePath();
-    if (folder.isEmpty()) folder = QDir::cleanPath(QFileInfo(gamepath).absoluteFilePath());
+QString saveRecordPath(const QString& backupsRoot, const QString& gamePath) {
+    QString folder = QFileInfo(gamePath).canonicalFilePath();
+    if (folder.isEmpty()) folder = QDir::cleanPath(QFileInfo(gamePath).absoluteFilePath());
     const QByteArray id =
         QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return sys::join(backupsRoot, QStringLiteral("saving-") + QLatin1String(id) + QStringLiteral(".json"));
 }
 
-SaveTransaction::SaveTransaction(QString gamepath, QString backupSet)
-    : gamepath_(std::move(gamepath)), set_(std::move(backupSet)) {}
+SaveTransaction::SaveTransaction(QString gamePath, QString backupSet)
+    : gamePath_(std::move(gamePath)), set_(std::move(backupSet)) {}
 
 SaveTransaction::~SaveTransaction() {
     if (record_ >= 0) rollBack();
@@ -146,7 +146,7 @@ ReplaceOutcome SaveTransaction::replace(const std::vector<FileChange>& changes) 
     // Every file must be writable, and the disk must have room for all of them, before the first
     // is touched. A file that changed since the backup was made would be lost by a putting back.
     struct statvfs fs {};
-    const bool haveRoom = ::statvfs(QFile::encodeName(gamepath_).constData(), &fs) == 0;
+    const bool haveRoom = ::statvfs(QFile::encodeName(gamePath_).constData(), &fs) == 0;
     const unsigned long block = haveRoom && fs.f_frsize > 0 ? fs.f_frsize : 4096;
     // Root may use the blocks kept back for it.
     const unsigned long long room =
@@ -156,7 +156,7 @@ ReplaceOutcome SaveTransaction::replace(const std::vector<FileChange>& changes) 
         const FileChange& c = changes[i];
         if (!c.bytes && !c.erase) continue;
         const Old& o = old[k++];
-        const QString path = sys::join(gamepath_, c.name);
+        const QString path = sys::join(gamePath_, c.name);
         if (haveRoom && (fs.f_flag & ST_RDONLY))
             return stop({.file = c.name, .cause = textfile::faultOf(EROFS)});
         const textfile::WriteResult can = textfile::checkWritable(path);
@@ -177,14 +177,14 @@ ReplaceOutcome SaveTransaction::replace(const std::vector<FileChange>& changes) 
     // The record: made under a name of its own, locked, flushed, and only then given its real name,
     // so that a start-up never finds a half-written one, and a Save under way is never taken for a
     // killed one.
-    recordPath_ = saveRecordPath(rootOf(set_), gamepath_);
+    recordPath_ = saveRecordPath(rootOf(set_), gamePath_);
     const QByteArray record = QFile::encodeName(recordPath_);
     const QByteArray making = record + '.' + QByteArray::number(::getpid());
     QJsonArray names;
     for (const Old& o : old)
         names.append(o.name);
     const QByteArray text =
-        QJsonDocument(QJsonObject{{QStringLiteral("folder"), gamepath_},
+        QJsonDocument(QJsonObject{{QStringLiteral("folder"), gamePath_},
                                   {QStringLiteral("set"), set_},
                                   {QStringLiteral("files"), names},
                                   {QStringLiteral("pid"), qint64(::getpid())},
@@ -230,8 +230,8 @@ ReplaceOutcome SaveTransaction::replace(const std::vector<FileChange>& changes) 
         // Nothing to delete where nothing was.
         if (c.erase && !o.existed) continue;
         o.touched = true;
-        const QString path = sys::join(gamepath_, c.name);
-        if (c.erase) sync_.add(QFile::encodeName(gamepath_));
+        const QString path = sys::join(gamePath_, c.name);
+        if (c.erase) sync_.add(QFile::encodeName(gamePath_));
         const textfile::WriteResult done =
             c.erase ? textfile::erase(path) : textfile::replace(path, *c.bytes, &sync_);
         if (!done.ok()) {
@@ -266,7 +266,7 @@ ReplaceOutcome SaveTransaction::rollBack() {
     QStringList failed;
     for (auto it = old_.rbegin(); it != old_.rend(); ++it) {
         if (!it->touched) continue;
-        const QString path = sys::join(gamepath_, it->name);
+        const QString path = sys::join(gamePath_, it->name);
         QByteArray now;
         const textfile::ReadStatus status = textfile::load(path, now);
         textfile::WriteResult done;
@@ -303,23 +303,23 @@ void SaveTransaction::dropRecord() {
     record_ = -1;
 }
 
-ReplaceOutcome replaceFiles(const QString& gamepath, const std::vector<FileChange>& changes,
+ReplaceOutcome replaceFiles(const QString& gamePath, const std::vector<FileChange>& changes,
                             const QString& backupSet) {
-    SaveTransaction save(gamepath, backupSet);
+    SaveTransaction save(gamePath, backupSet);
     const ReplaceOutcome written = save.replace(changes);
     return written.ok ? save.commit() : written;
 }
 
-RecoveryReport recoverUnfinishedSave(const QString& backupsRoot, const QString& gamepath,
+RecoveryReport recoverUnfinishedSave(const QString& backupsRoot, const QString& gamePath,
                                      const QStringList& names) {
     RecoveryReport report;
-    const QByteArray record = QFile::encodeName(saveRecordPath(backupsRoot, gamepath));
+    const QByteArray record = QFile::encodeName(saveRecordPath(backupsRoot, gamePath));
     const int fd = ::open(record.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         // No record: passing files alone are what a Save killed before its record (or one of an older
         // version) left. The game's files themselves were never half written.
         QStringList removed;
-        for (const QString& path : textfile::removeLeftovers(gamepath, names))
+        for (const QString& path : textfile::removeLeftovers(gamePath, names))
             removed << QFileInfo(path).fileName();
         if (!removed.isEmpty()) {
             report.found = RecoveryReport::Found::Leftovers;
@@ -349,7 +349,7 @@ RecoveryReport recoverUnfinishedSave(const QString& backupsRoot, const QString& 
     if (manifest) {
         for (const QString& name : files) {
             const Listed l = listed(*manifest, name);
-            const QString path = sys::join(gamepath, name);
+            const QString path = sys::join(gamePath, name);
             QByteArray now;
             const textfile::ReadStatus status = textfile::load(path, now);
             textfile::WriteResult done;
@@ -377,7 +377,7 @@ RecoveryReport recoverUnfinishedSave(const QString& backupsRoot, const QString& 
             }
         }
     }
-    textfile::removeLeftovers(gamepath, names);
+    textfile::removeLeftovers(gamePath, names);
     sync.syncAll();
 
     report.set = set;
@@ -403,8 +403,8 @@ RecoveryReport recoverUnfinishedSave(const QString& backupsRoot, const QString& 
     return report;
 }
 
-FolderLock::FolderLock(const QString& backupsRoot, const QString& gamepath) {
-    path_ = saveRecordPath(backupsRoot, gamepath);
+FolderLock::FolderLock(const QString& backupsRoot, const QString& gamePath) {
+    path_ = saveRecordPath(backupsRoot, gamePath);
     path_.replace(QStringLiteral("/saving-"), QStringLiteral("/lock-"));
     path_.chop(5); // ".json"
 }

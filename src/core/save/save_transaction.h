@@ -53,7 +53,7 @@ class SaveTransaction {
   public:
     // `backupSet` is the set Backups::backUp made of the game folder's files just before; it must
     // list every file to be written (as existing or missing).
-    SaveTransaction(QString gamepath, QString backupSet);
+    SaveTransaction(QString gamePath, QString backupSet);
     // A transaction that replaced files and was not committed puts them back.
     ~SaveTransaction();
     SaveTransaction(const SaveTransaction&) = delete;
@@ -79,7 +79,7 @@ class SaveTransaction {
     ReplaceOutcome stop(ReplaceOutcome outcome);
     void dropRecord();
 
-    QString gamepath_;
+    QString gamePath_;
     QString set_;
     std::vector<Old> old_;
     int record_ = -1; // held open, and locked, while the Save is under way
@@ -88,11 +88,11 @@ class SaveTransaction {
 };
 
 // Replace and commit in one step, for a Save with nothing else to write.
-ReplaceOutcome replaceFiles(const QString& gamepath, const std::vector<FileChange>& changes,
+ReplaceOutcome replaceFiles(const QString& gamePath, const std::vector<FileChange>& changes,
                             const QString& backupSet);
 
-// The record of a Save into `gamepath` under way, in the backups folder `backupsRoot`.
-QString saveRecordPath(const QString& backupsRoot, const QString& gamepath);
+// The record of a Save into `gamePath` under way, in the backups folder `backupsRoot`.
+QString saveRecordPath(const QString& backupsRoot, const QString& gamePath);
 
 struct RecoveryReport {
     enum class Found {
@@ -109,11 +109,11 @@ struct RecoveryReport {
     textfile::WriteResult cause;
     bool failed = false; // a file could not be put back; the record stays for the next start
 };
-// At start-up: when a Save into `gamepath` did not finish (its record is there and no program holds
+// At start-up: when a Save into `gamePath` did not finish (its record is there and no program holds
 // it), puts the files it named back as its backup set holds them (deleting those that did not exist),
 // removes the passing files of `names` and the record, and says so once. Passing files without a
 // record (a Save of an older version, or one killed before its record) are removed and reported too.
-RecoveryReport recoverUnfinishedSave(const QString& backupsRoot, const QString& gamepath,
+RecoveryReport recoverUnfinishedSave(const QString& backupsRoot, const QString& gamePath,
                                      const QStringList& names);
 
 // For tests: called at each step of a Save (after the record is written, after each file, after the
@@ -129,7 +129,7 @@ void setStepHook(StepHook hook);
 // the write. Released when the object goes.
 class FolderLock {
   public:
-    FolderLock(const QString& backupsRoot, const QString& gamepath);
+    FolderLock(const QString& backupsRoot, const QString& gamePath);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

@@ -162,6 +162,9 @@ enum class Form {
     ServerName,    // quoted where the console would cut it
 };
 
+// The net graph position box's texts, by the number the game's net_graphpos takes (1 to 3).
+inline constexpr const char* kNetGraphPlaces[] = {"Bottom right", "Center", "Left"};
+
 // For an on/off setting, and a number or a text: what the defaults set.
 enum class Default { Off, On, Untouched };
 

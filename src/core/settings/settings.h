@@ -69,11 +69,11 @@ struct OutsideValue {
 
 // State the whole window shares besides the settings.
 struct AppState {
-    QString gamepath;              // the game folder
-    QString loaderrors;            // loading problems, one line each, shown once at the end of start-up
-    bool changingpath = false;     // the folder page was opened from the Settings menu
+    QString gamePath;              // the game folder
+    QString loadErrors;            // loading problems, one line each, shown once at the end of start-up
+    bool changingPath = false;     // the folder page was opened from the Settings menu
     bool folderStored = true;      // false while a folder given on the command line awaits OK or Save
-    bool mapcycleReported = false; // the map cycle problem is in loaderrors already
+    bool mapcycleReported = false; // the map cycle problem is in loadErrors already
     // The net graph position box takes input: set when loading ends and by a click on "Show netgraph"
     // only, so the defaults leave it as it was.
     bool netGraphBoxEnabled = false;
