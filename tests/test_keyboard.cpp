@@ -10,7 +10,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -179,9 +182,9 @@ class KeyboardTest : public QObject {
         QVERIFY(s.fx.box.shown().empty());
     }
 
-    // What assistive technology is told: every check picture is a check box named by its caption
-    // with its state; every slider is named by its title and describes its value; the boxes and the
-    // help line have names.
+    // What assistive technology is told: every check picture is a check box named by its caption with
+    // its state and its help as description; every slider is named by its title and carries its help;
+    // every box is named by its own caption, every group box by its own title.
     void accessibilityTree() {
         Shown s;
         MainWindow& f = *s.f;
@@ -192,6 +195,7 @@ class KeyboardTest : public QObject {
             QVERIFY2(a, qPrintable(name));
             QCOMPARE(a->role(), QAccessible::CheckBox);
             QCOMPARE(a->text(QAccessible::Name), QString(r.caption ? r.caption : schema::keyOf(r.setting)));
+            QCOMPARE(a->text(QAccessible::Description), QString(helpOf(r.setting)).trimmed());
             QCOMPARE(bool(a->state().checked), f.model().isOn(r.setting));
         }
         f.model().setOn(Setting::FriendlyFire, !f.model().isOn(Setting::FriendlyFire));
@@ -200,12 +204,126 @@ class KeyboardTest : public QObject {
         for (const SliderPlace& r : pagelayout::sliders()) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.control(r.control));
             QCOMPARE(a->text(QAccessible::Name), QString(r.title));
-            QCOMPARE(a->text(QAccessible::Description), f.control<QLabel>(r.valueLabel)->text());
+            QCOMPARE(a->text(QAccessible::Description), QString(helpOf(r.setting)).trimmed());
         }
-        for (const char* box : {"txtmotd", "txtextramaps", "txtmapinfo", "txtshortcut", "txtservername",
-                                "txtmaxplayers", "txtipaddress", "txtport", "cmbdeafultmap", "Picture1"}) {
+        const std::pair<const char*, const char*> named[] = {
+            {"txtservername", "Servername"},
+            {"txtmaxplayers", "Players"},
+            {"txtipaddress", "IP address (optional)"},
+            {"txtport", "Port (optional)"},
+            {"cmbdeafultmap", "Map"},
+            {"cmbnetgraphpos", "Show netgraph"},
+            {"txtmotd", "Message Of The Day"},
+            {"txtextramaps", "Unoffical maps (one at each line)"},
+            {"txtmapinfo", "Info / Objectives"},
+            {"txtshortcut", "Commands to add  to HL shortcut"},
+            {"cmdbrowse", "Browse for folder"},
+            {"Frame3", "Preferences"},
+            {"Frame1", "Connection / Advanced"},
+            {"frame63", "Launch options"},
+            {"Frame17", "Main"},
+        };
+        for (const auto& [box, name] : named) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.control(box));
-            QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), box);
+            QVERIFY2(a, box);
+            if (qobject_cast<QComboBox*>(f.control(box))) {
+                // On Linux a combo box's name is its value; the label it is labelled by names it.
+                QStringList labels;
+                for (const auto& [other, relation] : a->relations(QAccessible::Label))
+                    labels << other->text(QAccessible::Name);
+                QVERIFY2(labels.contains(QString(name)), box);
+                continue;
+            }
+            QCOMPARE(a->text(QAccessible::Name), QString(name));
+        }
+        // The current page's button is checked; the others are not.
+        f.showPage(PageId::Maps);
+        for (const char* button : {"cmdvideo", "cmdclient", "cmdserver", "cmdmaps", "cmdlaunch"}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.control(button));
+            QVERIFY(a->state().checkable);
+            QCOMPARE(bool(a->state().checked), std::string_view(button) == "cmdmaps");
+        }
+    }
+
+    // The help line is named by the help it shows, and only by whole texts: while a text is typed
+    // out, its name stays the last whole one, so that a screen reader hears each help text once.
+    void helpLineIsNamedByWholeTexts() {
+        Shown s;
+        MainWindow& f = *s.f;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.control("Picture1"));
+        QString last = a->text(QAccessible::Name);
+        QStringList heard;
+        for (const char* text : {" Set roundtime.", " Show radar.", " Set roundtime."}) {
+            f.helpLine().show(text);
+            while (f.helpLine().typing()) {
+                const QString now = a->text(QAccessible::Name);
+                QVERIFY2(now == last || now == QString(text).trimmed(), qPrintable(now));
+                if (now != last) heard << now;
+                last = now;
+                f.helpLine().tick();
+            }
+            const QString now = a->text(QAccessible::Name);
+            if (now != last) heard << now;
+            last = now;
+        }
+        QCOMPARE(heard, (QStringList{"Set roundtime.", "Show radar.", "Set roundtime."}));
+    }
+
+    // Ctrl+Tab and Ctrl+Page Down walk the pages forward, Ctrl+Shift+Tab and Ctrl+Page Up back, from
+    // anywhere in the window; Alt and a page button's letter opens its page; Return on a page button
+    // opens it and the arrow keys move between them.
+    void pagesByKeyboard() {
+        Shown s;
+        MainWindow& f = *s.f;
+        const auto current = [&] {
+            for (const char* b : {"cmdvideo", "cmdclient", "cmdserver", "cmdmaps", "cmdlaunch"})
+                if (f.control<QPushButton>(b)->isChecked()) return QString(b);
+            return QString();
+        };
+        QCOMPARE(current(), QString("cmdvideo"));
+        QWidget* focus = f.control("img_video_1");
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(current(), QString("cmdclient"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(current(), QString("cmdserver"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(current(), QString("cmdclient"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(current(), QString("cmdvideo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(current(), QString("cmdlaunch")); // round the buttons
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+        // A button's access letter presses it as a click shows: after a short moment.
+        QTRY_COMPARE(current(), QString("cmdmaps"));
+
+        auto* video = f.control<QPushButton>("cmdvideo");
+        video->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(video, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), f.control("cmdclient"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(current(), QString("cmdclient"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), f.control("cmdlaunch"));
+    }
+
+    // Every menu item has an access letter of its own within its menu.
+    void menuAccessLetters() {
+        Shown s;
+        MainWindow& f = *s.f;
+        for (QMenu* menu : f.menuBar()->findChildren<QMenu*>()) {
+            QSet<QChar> letters;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator()) continue;
+                const qsizetype amp = a->text().indexOf('&');
+                QVERIFY2(amp >= 0 && amp + 1 < a->text().size(), qPrintable(a->text()));
+                const QChar letter = a->text().at(amp + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(a->text()));
+                letters.insert(letter);
+            }
         }
     }
 

@@ -22,8 +22,11 @@ void HelpLine::show(const QString& text) {
 
 void HelpLine::tick() {
     if (position_ >= text_.size()) {
-        // The whole text is out: show it without the cursor and stop typing.
+        // The whole text is out: show it without the cursor and stop typing. Assistive technology
+        // hears the whole text once, now, rather than a change per typed letter.
         draw(text_);
+        if (!text_.trimmed().isEmpty() && accessibleName() != text_.trimmed())
+            setAccessibleName(text_.trimmed());
         position_ = 0;
         text_.clear();
         setTyping(false);

@@ -32,14 +32,19 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusFrame>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -65,7 +70,10 @@ constexpr const char* kPageFrames[] = {"framevideo", "frameclient", "frameserver
                                        "framemaps",  "framelaunch", "framechangepath"};
 
 // A page button drawn flat in its own back colour, so the current page's mark shows whatever the
-// style's buttons look like.
+// style's buttons look like. The current page's button is checked (assistive technology says so)
+// and carries a bar in the text colour along its left edge, which the back colours alone, nearly the
+// same grey and white, do not make visible. Return opens its page; the arrow keys move to the next
+// and previous page button.
 class FlatPageButton final : public QPushButton {
   public:
     using QPushButton::QPushButton;
@@ -76,6 +84,7 @@ class FlatPageButton final : public QPushButton {
         p.fillRect(rect(), palette().color(QPalette::Button));
         p.setPen(QColor(0xa0, 0xa0, 0xa0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (isChecked()) p.fillRect(QRect(1, 1, 4, height() - 2), palette().color(QPalette::ButtonText));
         p.setPen(palette().color(QPalette::ButtonText));
         p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
         if (hasFocus()) {
@@ -83,6 +92,31 @@ class FlatPageButton final : public QPushButton {
             o.initFrom(this);
             o.rect = rect().adjusted(3, 3, -3, -3);
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+        }
+    }
+    // The page follows the model of the window, not the button's own toggling.
+    void nextCheckState() override {}
+    void keyPressEvent(QKeyEvent* e) override {
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            click();
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+        case Qt::Key_Right: {
+            const bool back = e->key() == Qt::Key_Up || e->key() == Qt::Key_Left;
+            QList<FlatPageButton*> all =
+                parentWidget()->findChildren<FlatPageButton*>(Qt::FindDirectChildrenOnly);
+            std::sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+            const qsizetype i = all.indexOf(this);
+            const qsizetype next = (i + (back ? all.size() - 1 : 1)) % all.size();
+            all[next]->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return;
+        }
+        default:
+            QPushButton::keyPressEvent(e);
         }
     }
 };
@@ -110,6 +144,15 @@ MainWindow::MainWindow(Services services, QWidget* parent)
         if (dialog.exec() != QDialog::Accepted || dialog.chosen() < 0) return std::nullopt;
         return dialog.chosen();
     };
+    // The sliders and the boxes of many lines show no focus of their own in this style: a frame
+    // around the one that has the focus shows where the keyboard is.
+    focusFrame_ = new QFocusFrame(this);
+    focusFrame_->setObjectName(QStringLiteral("focusFrame"));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
+        const bool framed = focused && isAncestorOf(focused) &&
+                            (qobject_cast<QScrollBar*>(focused) || qobject_cast<QPlainTextEdit*>(focused));
+        focusFrame_->setWidget(framed ? focused : nullptr);
+    });
     connect(&model_, &SettingsModel::numberChanged, this,
             [this](Setting s, int, SettingsModel::Motion motion) { numberChanged(s, motion); });
     // The launch line follows the launch options and texts.
@@ -170,17 +213,17 @@ void MainWindow::buildMenus() {
         void (MainWindow::*handler)();
     };
     const Item items[] = {
-        {"mnufile", "mnusave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save},
-        {"mnufile", "mnuchanges", "Show changes...", {}, &MainWindow::showChanges},
+        {"mnufile", "mnusave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save},
+        {"mnufile", "mnuchanges", "Show &changes...", {}, &MainWindow::showChanges},
         {"mnufile", "spacer2", "-", {}, nullptr},
-        {"mnufile", "mnuexit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::exitProgram},
-        {"mnusettings", "mnupanic", "<< !Panic button! >>", {}, &MainWindow::panic},
-        {"mnusettings", "mnudefault", "Default settings", {}, &MainWindow::loadDefaults},
-        {"mnusettings", "mnurestore", "Restore backup...", {}, &MainWindow::restoreBackup},
+        {"mnufile", "mnuexit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::exitProgram},
+        {"mnusettings", "mnupanic", "<< !&Panic button! >>", {}, &MainWindow::panic},
+        {"mnusettings", "mnudefault", "&Default settings", {}, &MainWindow::loadDefaults},
+        {"mnusettings", "mnurestore", "&Restore backup...", {}, &MainWindow::restoreBackup},
         {"mnusettings", "space", "-", {}, nullptr},
-        {"mnusettings", "mnuchangePath", "Change path", QKeySequence(Qt::CTRL | Qt::Key_P),
+        {"mnusettings", "mnuchangePath", "&Change path", QKeySequence(Qt::CTRL | Qt::Key_P),
          &MainWindow::changeFolder},
-        {"mnuhelp", "mnuAbout", "About", QKeySequence(Qt::Key_F1), &MainWindow::about},
+        {"mnuhelp", "mnuAbout", "&About", QKeySequence(Qt::Key_F1), &MainWindow::about},
     };
     const std::pair<const char*, const char*> menus[] = {
         {"mnufile", "&File"}, {"mnusettings", "&Settings"}, {"mnuhelp", "&Help"}};
@@ -207,13 +250,38 @@ void MainWindow::buildMenus() {
     }
 }
 
+void MainWindow::stepPage(int by) {
+    if (stack_->isHidden()) return;
+    const auto* current = qobject_cast<const Page*>(stack_->currentWidget());
+    PageId id = current ? current->id() : PageId::Video;
+    if (id == PageId::MoreServer) id = PageId::Server;
+    const auto at = std::find_if(std::begin(kPageButtons), std::end(kPageButtons),
+                                 [id](const PageButton& b) { return b.page == id; });
+    const int count = static_cast<int>(std::size(kPageButtons));
+    const int next = (static_cast<int>(at - std::begin(kPageButtons)) + by + count) % count;
+    showPage(kPageButtons[next].page);
+    // The keyboard goes on from the new page's button.
+    pageButtons_[static_cast<std::size_t>(next)]->setFocus(Qt::TabFocusReason);
+}
+
 void MainWindow::buildPageButtons() {
+    // Ctrl+Tab and Ctrl+Page Down go to the next page, Ctrl+Shift+Tab and Ctrl+Page Up to the previous
+    // one, from anywhere in the window.
+    for (const auto& [key, by] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                  std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                  std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                  std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, by = by] { stepPage(by); });
+    }
     for (const WidgetRow& r : pagelayout::widgets()) {
         if (std::string_view(r.frame) != "framebuttons") continue;
         auto* b = new FlatPageButton(QString::fromLatin1(r.text), buttons_);
         b->setObjectName(QString::fromLatin1(r.control));
         b->setGeometry(tw(r.place.x), tw(r.place.y), tw(r.place.w), tw(r.place.h));
         b->setAutoDefault(false);
+        b->setCheckable(true);
         b->setFocusPolicy(Qt::StrongFocus);
         QPalette bp = b->palette();
         bp.setColor(QPalette::Button, kWhite);
@@ -494,6 +562,7 @@ void MainWindow::markPageButton(QPushButton* current) {
         QPalette p = b->palette();
         p.setColor(QPalette::Button, b == current ? kMarked : kWhite);
         b->setPalette(p);
+        b->setChecked(b == current);
     }
 }
 

@@ -113,6 +113,8 @@ class MainWindow final : public QMainWindow, private PageHost {
     // Reads the game folder again, as when it was accepted; problems are left in state.loadErrors.
     void reloadFolder();
     void numberChanged(Setting s, SettingsModel::Motion motion);
+    // Goes `by` pages on (back when negative), round the page buttons.
+    void stepPage(int by);
     // Looks for the map's screenshot: shown at once on the Maps page, kept for it while it is hidden.
     bool showScreenshot(const QString& map);
     QString takeScreenshot() override;
@@ -127,6 +129,7 @@ class MainWindow final : public QMainWindow, private PageHost {
     std::vector<QMenu*> menus_;
     std::vector<QPushButton*> pageButtons_;
     QWidget* central_ = nullptr;
+    class QFocusFrame* focusFrame_ = nullptr;
     QWidget* buttons_ = nullptr;
     QStackedWidget* stack_ = nullptr;
     QString pendingShot_;

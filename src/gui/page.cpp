@@ -51,6 +51,8 @@ bool onPage(const char* frame, const char* page) {
 QWidget* makeFrame(const FrameRow& f, QWidget* parent) {
     QWidget* w = f.caption ? new QGroupBox(QString::fromLatin1(f.caption), parent) : new QWidget(parent);
     w->setObjectName(QString::fromLatin1(f.name));
+    // Each group box is named by its own title for assistive technology.
+    if (f.caption && *f.caption) w->setAccessibleName(QString::fromLatin1(f.caption).trimmed());
     w->setAutoFillBackground(true);
     return w;
 }
@@ -224,6 +226,7 @@ void Page::buildChecks() {
         add(r.image, picture);
         picture->setGeometry(tw(r.x), tw(r.y), tw(255), tw(255));
         picture->setChecked(model().isOn(r.setting));
+        picture->setAccessibleDescription(QString::fromLatin1(schema::row(r.setting).help).trimmed());
         pictures_[r.setting] = picture;
 
         auto* label = new ClickLabel(caption, holder);
@@ -264,14 +267,13 @@ void Page::buildSliders() {
         bar->setValue(model().number(r.setting));
         bar->setGeometry(tw(240), tw(r.y + 240), tw(1815), tw(200));
         bar->setAccessibleName(QString::fromLatin1(r.title));
+        bar->setAccessibleDescription(QString::fromLatin1(setting.help).trimmed());
         title->setBuddy(bar);
 
         auto* value = new QLabel(holder);
         add(r.valueLabel, value);
         value->setGeometry(tw(2115), tw(r.y + 225), tw(720), tw(240));
-        const QString caption = sliderCaption(r.rule, r.unit, model().number(r.setting));
-        value->setText(caption);
-        bar->setAccessibleDescription(caption);
+        value->setText(sliderCaption(r.rule, r.unit, model().number(r.setting)));
 
         const Setting id = r.setting;
         connect(bar, &ScrollBar::change, this, [this, bar, id] {
@@ -383,6 +385,9 @@ void Page::buildWidgets() {
         boxes_[r.setting] = w;
         w->setGeometry(twips(r.place));
         showText(r.setting, model().text(r.setting));
+        // Named by its caption: the label becomes its buddy (a check picture whose caption also names
+        // a box names itself).
+        if (auto* label = r.label ? qobject_cast<QLabel*>(control(r.label)) : nullptr) label->setBuddy(w);
         if (r.helpOn != HelpOn::None) {
             QWidget* watched = w;
             if (auto* p = qobject_cast<QPlainTextEdit*>(w)) watched = p->viewport();
@@ -483,9 +488,7 @@ void Page::showSlider(Setting s, int value) {
         const QSignalBlocker block(bar);
         bar->setValue(value);
     }
-    const QString caption = sliderCaption(place.rule, place.unit, value);
-    control<QLabel>(place.valueLabel)->setText(caption);
-    bar->setAccessibleDescription(caption);
+    control<QLabel>(place.valueLabel)->setText(sliderCaption(place.rule, place.unit, value));
     sliderShown(place);
 }
 
@@ -521,6 +524,9 @@ void Page::showText(Setting s, const QString& value) {
         e->setText(shown);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         markCut(c->lineEdit(), cut);
+        // The list's current entry is the one the box shows, so that the arrow keys go on from it.
+        if (const int i = c->findText(shown, Qt::MatchFixedString | Qt::MatchCaseSensitive); i >= 0)
+            c->setCurrentIndex(i);
         c->setEditText(shown);
     }
     w->setProperty("showing", false);

@@ -67,6 +67,8 @@ struct TextPlace {
     const char* frame;
     Place place;
     HelpOn helpOn;
+    // The control name of the label that names the box for assistive technology (its buddy).
+    const char* label = nullptr;
 };
 
 // Labels, buttons and the boxes that show no setting.

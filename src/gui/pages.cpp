@@ -67,6 +67,9 @@ ClientPage::ClientPage(PageContext context, QWidget* parent)
         const QString keep = position->currentText();
         position->addItems({QString::fromLatin1(kNetGraphPlaces[0]), QString::fromLatin1(kNetGraphPlaces[1]),
                             QString::fromLatin1(kNetGraphPlaces[2])});
+        // The current entry is the one the box shows, so that Down goes on from it.
+        if (const int i = position->findText(keep, Qt::MatchFixedString | Qt::MatchCaseSensitive); i >= 0)
+            position->setCurrentIndex(i);
         position->setEditText(keep);
     }
     showNetGraphBox();
@@ -208,6 +211,7 @@ FolderPage::FolderPage(PageContext context, QWidget* parent)
     : Page(PageId::Folder, "framechangepath", context, parent) {
     build();
     control("txtpath")->setAccessibleName(QStringLiteral("Counter - Strike path"));
+    control("cmdbrowse")->setAccessibleName(QStringLiteral("Browse for folder"));
     for (const char* b : {"cmdsearch", "cmdabort", "cmdbrowse"})
         // Return presses the button that has the focus, as in a dialog.
         control<QPushButton>(b)->setAutoDefault(true);
