@@ -75,6 +75,12 @@ class KeyboardTest : public QObject {
                    "img_moreserver_5 scrollmaxhostagekills scrollteamdiffer txtmotd scrollresetinterval "
                    "scrolltimelimit scrollroundtime img_moreserver_6 scrollcompensate "
                    "scrollcalculatepackets cmdback";
+        // Down the left column of maps, then the right one, then the further maps and "Select all".
+        QString maps;
+        for (int i = 0; i < 19; ++i)
+            maps += QString("img_map_%1 ").arg(i);
+        QTest::newRow("maps") << int(PageId::Maps) << "cmdmaps"
+                              << buttons + maps + "txtextramaps cmdallmaps txtmapinfo";
         QTest::newRow("commandline")
             << int(PageId::Launch) << "cmdlaunch"
             << buttons + "img_launch_0 img_launch_1 txtmaxplayers txtipaddress txtport cmbdeafultmap "

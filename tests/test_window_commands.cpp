@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -78,7 +79,7 @@ class WindowCommandsTest : public QObject {
         QVERIFY(!dialog.view()->accessibleName().isEmpty());
     }
 
-    // A file that cannot be read: the error Save would give, and no view.
+    // A file that cannot be read: says which, and shows no view.
     void showChangesOfUnreadableFolder() {
         WindowFixture fx;
         fx.makeGame();
@@ -90,8 +91,10 @@ class WindowCommandsTest : public QObject {
         f.action("mnuchanges")->trigger();
         QVERIFY(!presented);
         QCOMPARE(fx.box.shown().size(), size_t(1));
-        QCOMPARE(fx.box.shown()[0].title, QString("Error saving file"));
-        QVERIFY(fx.box.shown()[0].prompt.startsWith("Vantrim was for some reason unable to save"));
+        QCOMPARE(fx.box.shown()[0].title, QString("Show changes"));
+        QCOMPARE(fx.box.shown()[0].prompt,
+                 "server.cfg in " + fx.game() +
+                     " cannot be read, so Vantrim cannot show what Save would change.");
         QVERIFY(QFileInfo(fx.file("server.cfg")).isDir());
     }
 
@@ -231,6 +234,10 @@ class WindowCommandsTest : public QObject {
         QCOMPARE(dialog.chosen(), 1 - damaged);
         list->setCurrentRow(damaged);
         QCOMPARE(dialog.chosen(), -1);
+        // The refused set's whole reason is shown, wrapped, below the list.
+        auto* detail = dialog.findChild<QLabel*>("lblbackupdetail");
+        QVERIFY(detail && detail->wordWrap());
+        QVERIFY2(detail->text().contains(setProblem(sets[damaged].problem)), qPrintable(detail->text()));
         QVERIFY(!dialog.findChild<QPushButton*>("cmdrestore")->isEnabled());
         list->setCurrentRow(1 - damaged);
         QVERIFY(dialog.findChild<QPushButton*>("cmdrestore")->isEnabled());

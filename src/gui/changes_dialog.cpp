@@ -40,8 +40,8 @@ class DiffHighlighter final : public QSyntaxHighlighter {
 } // namespace
 
 std::optional<QString> plannedChanges(const Settings& settings, const QString& gamePath,
-                                      const Preferences& prefs) {
-    const auto plan = planSave(settings, gamePath, prefs);
+                                      const Preferences& prefs, QString* unreadable) {
+    const auto plan = planSave(settings, gamePath, prefs, unreadable);
     if (!plan) return std::nullopt;
     QString all = plan->diff();
     if (all.isEmpty()) return QStringLiteral("No changes");

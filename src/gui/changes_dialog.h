@@ -12,7 +12,7 @@ class QPlainTextEdit;
 // folder's, then the preferences), one after the other, or "No changes". Nothing when one of the
 // files cannot be read. Lines ending in CR LF show without the CR.
 std::optional<QString> plannedChanges(const Settings& settings, const QString& gamePath,
-                                      const Preferences& prefs);
+                                      const Preferences& prefs, QString* unreadable = nullptr);
 
 // File > "Show changes...": the planned changes in a read-only view, coloured as diffs usually are.
 class ChangesDialog final : public QDialog {

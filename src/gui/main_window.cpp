@@ -612,9 +612,11 @@ void MainWindow::about() {
 }
 
 void MainWindow::showChanges() {
-    const std::optional<QString> changes = plannedChanges(model_, state.gamePath, services_.prefs);
+    QString unreadable;
+    const std::optional<QString> changes =
+        plannedChanges(model_, state.gamePath, services_.prefs, &unreadable);
     if (!changes) {
-        const Message failed = cannotSave(state.gamePath);
+        const Message failed = cannotCompare(unreadable, state.gamePath);
         services_.box.show(failed.text, box::Exclamation, failed.title);
         return;
     }

@@ -431,17 +431,35 @@ void Page::orderFocus() {
         std::array<int, 6> key;
         QWidget* w;
     };
-    std::vector<Entry> entries;
-    for (const auto& [n, w] : controls_) {
-        if (w->focusPolicy() == Qt::NoFocus || qobject_cast<QLabel*>(w)) continue;
+    const auto groupOf = [page](QWidget* w) {
         QWidget* group = w;
         while (group->parentWidget() && group->parentWidget() != page)
             group = group->parentWidget();
+        return group;
+    };
+    const auto focusable = [](QWidget* w) {
+        return w->focusPolicy() != Qt::NoFocus && !qobject_cast<QLabel*>(w);
+    };
+    // Inside a group box with two columns, what stands a row or more below the right column comes
+    // after it (the further maps and "Select all" after both columns of maps).
+    std::map<QWidget*, int> rightColumnEnd;
+    for (const auto& [n, w] : controls_) {
+        QWidget* group = groupOf(w);
+        if (!focusable(w) || group == w || w->geometry().left() < group->width() / 2) continue;
+        rightColumnEnd[group] = std::max(rightColumnEnd[group], w->geometry().bottom());
+    }
+    std::vector<Entry> entries;
+    for (const auto& [n, w] : controls_) {
+        if (!focusable(w)) continue;
+        QWidget* group = groupOf(w);
         const QRect g = group->geometry();
         const QRect inner = w->geometry();
         const int band = group == w && g.top() > groupsEnd ? 1 : 0;
         const int column = band == 0 && g.left() >= half ? 1 : 0;
-        const int innerColumn = group == w ? 0 : (inner.left() < g.width() / 2 ? 0 : 1);
+        int innerColumn = group == w ? 0 : (inner.left() < g.width() / 2 ? 0 : 1);
+        if (const auto end = rightColumnEnd.find(group);
+            innerColumn == 0 && end != rightColumnEnd.end() && inner.top() > end->second + tw(360))
+            innerColumn = 2;
         entries.push_back({{band, column, g.top(), innerColumn, inner.top(), inner.left()}, w});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });

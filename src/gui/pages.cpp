@@ -154,7 +154,11 @@ void MapsPage::showEvent(QShowEvent* e) {
 bool MapsPage::showScreenshot(const QString& path) {
     QPixmap shot;
     if (!sys::loadPicture(path, shot)) return false;
-    shot_->setPixmap(shot.scaled(shot_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Scaled from the source to the screen's pixels, so that it stays sharp at twice the density.
+    const qreal ratio = shot_->devicePixelRatioF();
+    QPixmap fitted = shot.scaled(shot_->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    shot_->setPixmap(fitted);
     return true;
 }
 

@@ -14,9 +14,9 @@ constexpr int kIndexRole = Qt::UserRole;
 }
 
 QString backupSetLabel(const BackupSet& set) {
-    QString label = set.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    label += QStringLiteral(": ") +
-             (set.files.isEmpty() ? QStringLiteral("no files") : set.files.join(QStringLiteral(", ")));
+    QString label;
+    label = backupTime(set.time) + QStringLiteral(": ") +
+            (set.files.isEmpty() ? QStringLiteral("no files") : set.files.join(QStringLiteral(", ")));
     if (set.problem) label += QStringLiteral(" (cannot be restored: ") + setProblem(set.problem) + u')';
     return label;
 }
@@ -43,6 +43,12 @@ RestoreDialog::RestoreDialog(const std::vector<BackupSet>& sets, QWidget* parent
         auto* none = new QListWidgetItem(QStringLiteral("No backups of this game folder yet."), list_);
         none->setFlags(Qt::ItemIsEnabled);
     }
+    // The whole of the current entry, wrapped: a reason too long for the list's line is read here.
+    detail_ = new QLabel(this);
+    detail_->setObjectName(QStringLiteral("lblbackupdetail"));
+    detail_->setWordWrap(true);
+    detail_->setTextFormat(Qt::PlainText);
+    detail_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     restore_ = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::AcceptRole);
     restore_->setObjectName(QStringLiteral("cmdrestore"));
@@ -55,6 +61,7 @@ RestoreDialog::RestoreDialog(const std::vector<BackupSet>& sets, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(caption);
     layout->addWidget(list_);
+    layout->addWidget(detail_);
     layout->addWidget(buttons);
     resize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 16);
     list_->setCurrentRow(-1);
@@ -79,4 +86,7 @@ int RestoreDialog::chosen() const {
 
 void RestoreDialog::follow() {
     restore_->setEnabled(chosen() >= 0);
+    const QListWidgetItem* item = list_->currentItem();
+    detail_->setText(item ? item->text() : QString());
+    detail_->setAccessibleName(detail_->text());
 }

@@ -26,5 +26,6 @@ class RestoreDialog final : public QDialog {
   private:
     void follow();
     QListWidget* list_;
+    class QLabel* detail_ = nullptr;
     QPushButton* restore_;
 };

@@ -137,6 +137,12 @@ Message cannotSave(const QString& gamePath) {
                 QStringLiteral(" are writeprotected")};
 }
 
+Message cannotCompare(const QString& file, const QString& gamePath) {
+    return {QStringLiteral("Show changes"),
+            QStringLiteral("%1 in %2 cannot be read, so Vantrim cannot show what Save would change.")
+                .arg(file, gamePath)};
+}
+
 Message saveMessage(const SaveOutcome& o, const QString& gamePath) {
     const QString error = QStringLiteral("Error saving file");
     switch (o.result) {

@@ -22,6 +22,8 @@ QString replaceFailure(const ReplaceOutcome& outcome, const QString& gamePath);
 // What Save tells when the game folder's files cannot be read or written.
 Message cannotSave(const QString& gamePath);
 Message saveMessage(const SaveOutcome& outcome, const QString& gamePath);
+// What Show changes... tells when a file Save writes cannot be read.
+Message cannotCompare(const QString& file, const QString& gamePath);
 // What start-up tells of a Save that did not finish; an empty text when there was none.
 Message recoveryMessage(const RecoveryReport& report, const QString& gamePath);
 // Why a backup set cannot be restored; empty when it can.

@@ -51,8 +51,8 @@ const QStringList& saveFileNames() {
     return names;
 }
 
-std::optional<SavePlan> planSave(const Settings& settings, const QString& gamePath,
-                                 const Preferences& prefs) {
+std::optional<SavePlan> planSave(const Settings& settings, const QString& gamePath, const Preferences& prefs,
+                                 QString* unreadable) {
     std::vector<std::optional<QByteArray>> before;
     std::vector<QByteArray> after;
     // A file that is there but cannot be read (a folder, a FIFO in its place), or another account's
@@ -61,9 +61,12 @@ std::optional<SavePlan> planSave(const Settings& settings, const QString& gamePa
         QByteArray current;
         const QString path = sys::join(gamePath, name);
         // Another account's link is refused before anything is read through it or written.
-        if (textfile::isForeignLink(path)) return std::nullopt;
-        const auto status = textfile::load(path, current);
-        if (status == textfile::ReadStatus::Unreadable) return std::nullopt;
+        const auto status =
+            textfile::isForeignLink(path) ? textfile::ReadStatus::Unreadable : textfile::load(path, current);
+        if (status == textfile::ReadStatus::Unreadable) {
+            if (unreadable) *unreadable = name;
+            return std::nullopt;
+        }
         before.push_back(status == textfile::ReadStatus::Ok ? std::optional<QByteArray>(std::move(current))
                                                             : std::nullopt);
     }

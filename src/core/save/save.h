@@ -35,8 +35,9 @@ struct SavePlan {
     // The unified diff of every file Save would change, game files first; empty when none would.
     QString diff() const;
 };
-// Nothing when one of the five files exists but cannot be read.
-std::optional<SavePlan> planSave(const Settings& settings, const QString& gamePath, const Preferences& prefs);
+// Nothing when one of the five files exists but cannot be read; `unreadable`, when given, then names it.
+std::optional<SavePlan> planSave(const Settings& settings, const QString& gamePath, const Preferences& prefs,
+                                 QString* unreadable = nullptr);
 
 // How Save ended.
 struct SaveOutcome {
