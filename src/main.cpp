@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
         FontWarmUp& f;
         ~JoinFonts() { f.join(); }
     } joinFonts{fonts};
+    // A platform theme (qt6ct) hands over its font and colours a moment after the application starts:
+    // they are in before the window takes its measure.
+    QCoreApplication::processEvents();
     applyAppearance(app);
     QtMessageBox box;
     QtFolderChooser chooser;

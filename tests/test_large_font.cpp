@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A 12-point desktop font: the window grows with it, every caption is whole, and nothing stands
-// outside the window.
+// A larger desktop font: the window grows with it, every caption is whole, nothing stands outside the
+// window, and the help line shows its longest text whole. VANTRIM_FONT_ROUTE says how the font comes,
+// as users set it: "qt6ct:POINTS" (a qt6ct configuration, with ":dark" its dark colour scheme),
+// "kde:POINTS" (KDE's kdeglobals, on X11), or nothing (12 points set by the program before the window
+// is made).
 #include "gui/appearance.h"
+#include "gui/pictures.h"
 #include "gui/window_system.h"
 #include "window_fixture.h"
 
@@ -9,6 +13,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -64,9 +69,16 @@ class LargeFontTest : public QObject {
     }
     void captionsWhole() {
         QFETCH(int, page);
-        QFont large = windowFont();
-        large.setPointSize(12);
-        QApplication::setFont(large);
+        const bool byRoute = !qEnvironmentVariableIsEmpty("VANTRIM_FONT_ROUTE");
+        const int points =
+            byRoute ? qEnvironmentVariable("VANTRIM_FONT_ROUTE").section(':', 1, 1).toInt() : 12;
+        if (!byRoute) {
+            QFont large = windowFont();
+            large.setPointSize(12);
+            QApplication::setFont(large);
+        }
+        // The window's text is the desktop's.
+        QCOMPARE(QApplication::font().pointSize(), points);
         WindowFixture fx;
         if (PageId(page) != PageId::Folder) {
             fx.makeGame();
@@ -77,8 +89,48 @@ class LargeFontTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         if (PageId(page) != PageId::Folder) f.showPage(PageId(page));
         // Places grow with the font: the window is larger than at 8 points.
-        QVERIFY(layout::scale() > 1.25);
+        QVERIFY(layout::scale() > 1.0);
 
+        QWidget* client = f.centralWidget();
+        QStringList found;
+        for (QWidget* w : client->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith("qt_") ||
+                w->objectName().startsWith("lineabove") || w->objectName() == "Picture1")
+                continue;
+            found << faults(client, w);
+        }
+        // Every help text fits the help line whole.
+        if (PageId(page) != PageId::Folder) {
+            const QFontMetrics fm(f.helpLine().font());
+            for (const SchemaRow& r : schema::rows())
+                if (r.help &&
+                    fm.horizontalAdvance(QString::fromLatin1(r.help)) > f.helpLine().contentsRect().width())
+                    found << QString("help of %1 cut").arg(r.key);
+        }
+        if (!byRoute) QApplication::setFont(windowFont());
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    // A font the desktop hands over while the window is open (a theme applying its settings late, the
+    // user changing them): the window lays itself out again.
+    void fontChangedWhileOpen() {
+        if (!qEnvironmentVariableIsEmpty("VANTRIM_FONT_ROUTE")) QSKIP("the desktop's font is set already");
+        QApplication::setFont(windowFont());
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        MainWindow& f = fx.load();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.showPage(PageId::Client);
+        QCOMPARE(layout::scale(), 1.0);
+        const int before = f.width();
+        QFont large = windowFont();
+        large.setPointSize(14);
+        QApplication::setFont(large);
+        QTRY_VERIFY(layout::scale() > 1.5);
+        QVERIFY(f.width() > before * 3 / 2);
+        QVERIFY(f.control("scrollrate")->isVisible()); // the Client page again
         QWidget* client = f.centralWidget();
         QStringList found;
         for (QWidget* w : client->findChildren<QWidget*>()) {
@@ -90,10 +142,56 @@ class LargeFontTest : public QObject {
         QApplication::setFont(windowFont());
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
+
+    // On a dark desktop the window is dark and the check pictures stand out from it by at least 3:1.
+    void darkDesktop() {
+        if (!qEnvironmentVariable("VANTRIM_FONT_ROUTE").endsWith(":dark")) QSKIP("not a dark desktop");
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        MainWindow& f = fx.load();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QImage shot = f.centralWidget()->grab().toImage();
+        QVERIFY(shot.pixelColor(shot.width() / 2, 4).lightness() < 100);
+        QWidget* picture = f.control("img_video_0");
+        const QImage img = picture->grab().toImage();
+        const QColor ground = picture->palette().color(QPalette::Window);
+        double best = 1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                best = std::max(best, contrastRatio(img.pixelColor(x, y), ground));
+        QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
+    }
 };
 
 int main(int argc, char** argv) {
+    // The desktop's settings, written where its route reads them, before the application starts.
+    QTemporaryDir home;
+    const QString route = qEnvironmentVariable("VANTRIM_FONT_ROUTE");
+    if (!route.isEmpty()) {
+        const QString kind = route.section(':', 0, 0);
+        const QString points = route.section(':', 1, 1);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+        if (kind == "qt6ct") {
+            QString conf = "[Appearance]\nstyle=Fusion\n";
+            if (route.endsWith(":dark"))
+                conf += "custom_palette=true\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\n";
+            conf += "[Fonts]\ngeneral=\"Liberation Sans," + points + ",-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n";
+            testutil::writeFile(home.filePath("config/qt6ct/qt6ct.conf"), conf.toUtf8());
+            qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
+        } else if (kind == "kde") {
+            testutil::writeFile(
+                home.filePath("config/kdeglobals"),
+                ("[General]\nfont=Liberation Sans," + points + ",-1,5,50,0,0,0,0,0\n").toUtf8());
+            qputenv("XDG_CURRENT_DESKTOP", "KDE");
+            qputenv("KDE_SESSION_VERSION", "5");
+            qputenv("KDE_FULL_SESSION", "true");
+        }
+    }
     QApplication app(argc, argv);
+    // As the program starts: the theme's settings first, then the window's look.
+    QCoreApplication::processEvents();
     applyAppearance(app);
     LargeFontTest t;
     QTEST_SET_MAIN_SOURCE_PATH

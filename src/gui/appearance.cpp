@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -12,6 +14,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
+#include <cmath>
 
 #if VANTRIM_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -96,14 +99,14 @@ class GroupBoxStyle final : public QProxyStyle {
             return;
         }
         const QRect frame = subControlRect(cc, opt, SC_GroupBoxFrame, w);
-        p->fillRect(frame, Qt::white);
+        p->fillRect(frame, gb->palette.color(QPalette::Window));
         p->save();
         p->setPen(QColor(0xa0, 0xa0, 0xa0));
         p->drawRect(frame.adjusted(0, 0, -1, -1));
         p->restore();
         if (gb->text.isEmpty()) return;
         const QRect label = subControlRect(cc, opt, SC_GroupBoxLabel, w);
-        p->fillRect(label.adjusted(-kTitlePadding, 0, kTitlePadding, 0), Qt::white);
+        p->fillRect(label.adjusted(-kTitlePadding, 0, kTitlePadding, 0), gb->palette.color(QPalette::Window));
         int align = Qt::AlignCenter | Qt::TextShowMnemonic;
         if (!styleHint(SH_UnderlineShortcut, opt, w)) align |= Qt::TextHideMnemonic;
         QPalette pal = gb->palette;
@@ -124,15 +127,54 @@ class GroupBoxStyle final : public QProxyStyle {
 };
 } // namespace
 
+bool desktopIsDark(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
 void applyAppearance(QApplication& app) {
+    // What the desktop gives (a platform theme such as qt6ct, or KDE's settings): taken before the
+    // style is set, since the style brings a palette of its own.
+    const QPalette desktop = app.palette();
+    const QFont desktopFont = app.font();
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(new GroupBoxStyle(fusion));
-    QPalette p = app.style()->standardPalette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::Button, Qt::white);
-    p.setColor(QPalette::Base, Qt::white);
-    app.setPalette(p);
-    app.setFont(windowFont());
+    if (desktopIsDark(desktop)) {
+        // A dark desktop: its colours throughout.
+        app.setPalette(desktop);
+    } else {
+        QPalette p = app.style()->standardPalette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::Button, Qt::white);
+        p.setColor(QPalette::Base, Qt::white);
+        app.setPalette(p);
+    }
+    // The desktop's font, whichever route it came by; the window's own 8 points where the desktop
+    // names none (the toolkit's fallback is "Sans Serif" at 9 points).
+    const bool fallback =
+        desktopFont.family() == QLatin1String("Sans Serif") && desktopFont.pointSizeF() == 9;
+    app.setFont(fallback ? windowFont() : desktopFont);
+}
+
+QColor lookColour(const QColor& light, int role, int lighter) {
+    const QPalette palette = QApplication::palette();
+    if (!desktopIsDark(palette)) return light;
+    return palette.color(static_cast<QPalette::ColorRole>(role)).lighter(lighter);
+}
+
+double fontScale(const QFont& font) {
+    // Places are in twips of the window's 8-point font at 96 dots per inch. Against that font measured
+    // at 96 dots per inch, a larger font, or the same font on a desktop that sets more dots per inch
+    // for text (QT_FONT_DPI, Xft.dpi), grows the places as much as its height or its average letter
+    // grew, whichever grew more.
+    QImage reference(1, 1, QImage::Format_RGB32);
+    reference.setDotsPerMeterX(3780); // 96 dots per inch
+    reference.setDotsPerMeterY(3780);
+    const QFontMetricsF own(windowFont(), &reference);
+    const QFontMetricsF now(font);
+    const double scale =
+        std::max(now.height() / own.height(), now.averageCharWidth() / own.averageCharWidth());
+    // The window's own font at 96 dots per inch is exactly the old look, to the pixel.
+    return std::abs(scale - 1.0) < 0.02 ? 1.0 : scale;
 }
 
 QFont windowFont() {

@@ -8,9 +8,21 @@
 class QApplication;
 class QFont;
 
-// The look every window of the program shares: the toolkit style, white surfaces and the 8-point
-// sans-serif font.
+class QPalette;
+#include <QColor>
+
+// The look every window of the program shares: the toolkit style, white surfaces (or the desktop's
+// colours where the desktop is dark) and the desktop's font (the window's own 8-point sans-serif
+// font where the desktop names none).
 void applyAppearance(QApplication& app);
+// Whether a palette is a dark desktop's.
+bool desktopIsDark(const QPalette& palette);
+// A colour of the window's own light look; on a dark desktop the desktop's colour `role`, made
+// `lighter` (percent) where a shade must stand apart from the surface around it.
+QColor lookColour(const QColor& light, int role, int lighter = 100);
+// How much larger than the window's own 8-point font at 96 dots per inch `font` shows: the factor its
+// places grow by (1 for that font).
+double fontScale(const QFont& font);
 
 // The font every window of the program uses.
 QFont windowFont();

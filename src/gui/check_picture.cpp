@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/check_picture.h"
 
+#include "gui/appearance.h"
+
 #include "gui/pictures.h"
 
 #include <QFocusEvent>
@@ -22,7 +24,10 @@ QSize CheckPicture::sizeHint() const {
 
 void CheckPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QPixmap picture = checkPicture(isChecked(), devicePixelRatioF());
+    const QColor ground = palette().color(QPalette::Window);
+    QPixmap picture = desktopIsDark(palette()) ? checkPictureOn(isChecked(), devicePixelRatioF(), ground,
+                                                                palette().color(QPalette::WindowText))
+                                               : checkPicture(isChecked(), devicePixelRatioF());
     if (!isEnabled()) {
         // Greyed as a picture in a disabled group always was.
         QStyleOption o;

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/help_line.h"
 
+#include "gui/appearance.h"
+
 HelpLine::HelpLine(QWidget* parent) : QLabel(parent) {
     setAccessibleName(QStringLiteral("Help"));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(240, 240, 240));
+    p.setColor(QPalette::Window, lookColour(QColor(240, 240, 240), QPalette::Window, 130));
     setPalette(p);
     setAutoFillBackground(true);
     timer_.setObjectName(QStringLiteral("typingTimer"));

@@ -126,11 +126,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent), services_(services),
       help_(new HelpLine), context_{model_, *help_, services_, state, *this, texts_} {
     setObjectName(QStringLiteral("MainWindow"));
-    // Places follow the font: its height and its average letter against those of the window's own
-    // 8-point font, whichever grew more.
-    const QFontMetricsF now(font());
-    const QFontMetricsF own(windowFont());
-    layout::setScale(std::max(now.height() / own.height(), now.averageCharWidth() / own.averageCharWidth()));
+    // Places follow the font (see fontScale).
+    layout::setScale(fontScale(font()));
     setWindowIcon(::windowIcon());
     buildWindow();
     buildMenus();
@@ -173,34 +170,87 @@ void MainWindow::buildWindow() {
     central_ = new QWidget(this);
     central_->setObjectName(QStringLiteral("client"));
     QPalette pal = central_->palette();
-    pal.setColor(QPalette::Window, kWhite);
+    pal.setColor(QPalette::Window, lookColour(kWhite, QPalette::Window));
     central_->setPalette(pal);
     central_->setAutoFillBackground(true);
     setCentralWidget(central_);
 
     buttons_ = new QWidget(central_);
     buttons_->setObjectName(QStringLiteral("framebuttons"));
-    buttons_->setGeometry(tw(120), tw(360), tw(1215), tw(3015));
     buttons_->setAutoFillBackground(true);
 
     stack_ = new QStackedWidget(central_);
     stack_->setObjectName(QStringLiteral("pages"));
-    stack_->setGeometry(tw(1500), tw(200), tw(6615), tw(6495));
     stack_->hide();
 
     help_->setParent(central_);
     help_->setObjectName(QStringLiteral("Picture1"));
-    help_->setGeometry(0, tw(6800), tw(8295), tw(495));
     // Two divider lines above the help line, running past the window's right edge.
-    for (auto [name, y, dark] :
-         {std::tuple{"lineabovehelp2", 6760, true}, std::tuple{"lineabovehelp", 6780, false}}) {
+    for (auto [name, dark] : {std::pair{"lineabovehelp2", true}, std::pair{"lineabovehelp", false}}) {
         auto* line = new QWidget(central_);
         line->setObjectName(QString::fromLatin1(name));
-        line->setGeometry(0, tw(y), tw(10000), 1);
         QPalette lp = line->palette();
-        lp.setColor(QPalette::Window, dark ? QColor(0, 0, 0) : QColor(240, 240, 240));
+        lp.setColor(QPalette::Window, dark ? lookColour(QColor(0, 0, 0), QPalette::Shadow)
+                                           : lookColour(QColor(240, 240, 240), QPalette::Window, 130));
         line->setPalette(lp);
         line->setAutoFillBackground(true);
+        dividers_.push_back(line);
+    }
+    placeWindowParts();
+}
+
+void MainWindow::placeWindowParts() {
+    buttons_->setGeometry(tw(120), tw(360), tw(1215), tw(3015));
+    stack_->setGeometry(tw(1500), tw(200), tw(6615), tw(6495));
+    help_->setGeometry(0, tw(6800), tw(8295), tw(495));
+    dividers_[0]->setGeometry(0, tw(6760), tw(10000), 1);
+    dividers_[1]->setGeometry(0, tw(6780), tw(10000), 1);
+    for (QPushButton* b : pageButtons_)
+        for (const WidgetRow& r : pagelayout::widgets())
+            if (b->objectName() == QLatin1String(r.control))
+                b->setGeometry(tw(r.place.x), tw(r.place.y), tw(r.place.w), tw(r.place.h));
+}
+
+bool MainWindow::event(QEvent* e) {
+    // A font the desktop hands over later (a theme applying its settings, the user changing them):
+    // the window lays itself out again for it.
+    if (e->type() == QEvent::ApplicationFontChange && !relayoutPending_) {
+        relayoutPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            relayoutPending_ = false;
+            relayout();
+        });
+    }
+    return QMainWindow::event(e);
+}
+
+void MainWindow::relayout() {
+    const double before = layout::scale();
+    layout::setScale(fontScale(QApplication::font()));
+    if (layout::scale() == before) return;
+    placeWindowParts();
+    // The pages are made again at the new size; what they show lives in the model and WindowTexts.
+    const auto* shown = qobject_cast<const Page*>(stack_->currentWidget());
+    const PageId current = shown ? shown->id() : PageId::Video;
+    const bool folderShape = stack_->isHidden() && made(PageId::Folder) && page(PageId::Folder)->isVisible();
+    for (Page*& p : pages_) {
+        if (!p) continue;
+        stack_->removeWidget(p);
+        delete p;
+        p = nullptr;
+    }
+    if (folderShape) {
+        setFolderShape();
+        Page* folder = page(PageId::Folder);
+        auto* checker = folder->control<QLabel>("lblchecker");
+        checker->setText(QStringLiteral("Counter - Strike path"));
+        checker->move(tw(900), checker->y());
+        folder->show();
+        folder->raise();
+        folder->control("txtpath")->setFocus(Qt::OtherFocusReason);
+    } else {
+        setMainShape();
+        stack_->setCurrentWidget(page(current));
     }
 }
 
@@ -284,7 +334,7 @@ void MainWindow::buildPageButtons() {
         b->setCheckable(true);
         b->setFocusPolicy(Qt::StrongFocus);
         QPalette bp = b->palette();
-        bp.setColor(QPalette::Button, kWhite);
+        bp.setColor(QPalette::Button, lookColour(kWhite, QPalette::Button));
         b->setPalette(bp);
         pageButtons_.push_back(b);
         for (const PageButton& pb : kPageButtons)
@@ -560,7 +610,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::markPageButton(QPushButton* current) {
     for (QPushButton* b : pageButtons_) {
         QPalette p = b->palette();
-        p.setColor(QPalette::Button, b == current ? kMarked : kWhite);
+        p.setColor(QPalette::Button, b == current ? lookColour(kMarked, QPalette::Button, 140)
+                                                  : lookColour(kWhite, QPalette::Button));
         b->setPalette(p);
         b->setChecked(b == current);
     }

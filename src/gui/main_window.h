@@ -101,6 +101,7 @@ class MainWindow final : public QMainWindow, private PageHost {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
 
   private:
     void buildWindow();
@@ -113,6 +114,10 @@ class MainWindow final : public QMainWindow, private PageHost {
     // Reads the game folder again, as when it was accepted; problems are left in state.loadErrors.
     void reloadFolder();
     void numberChanged(Setting s, SettingsModel::Motion motion);
+    // Sets the places of the window's own parts (page buttons, page stack, help line) for the font.
+    void placeWindowParts();
+    // Lays the window out again for a changed font.
+    void relayout();
     // Goes `by` pages on (back when negative), round the page buttons.
     void stepPage(int by);
     // Looks for the map's screenshot: shown at once on the Maps page, kept for it while it is hidden.
@@ -130,6 +135,8 @@ class MainWindow final : public QMainWindow, private PageHost {
     std::vector<QPushButton*> pageButtons_;
     QWidget* central_ = nullptr;
     class QFocusFrame* focusFrame_ = nullptr;
+    std::vector<QWidget*> dividers_;
+    bool relayoutPending_ = false;
     QWidget* buttons_ = nullptr;
     QStackedWidget* stack_ = nullptr;
     QString pendingShot_;

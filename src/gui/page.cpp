@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/page.h"
+#include "gui/appearance.h"
 
 #include "core/io/system.h"
 #include "gui/check_picture.h"
@@ -363,7 +364,7 @@ void Page::buildWidgets() {
             // (whose focus help would replace the button's).
             b->setFocusPolicy(Qt::StrongFocus);
             QPalette bp = b->palette();
-            bp.setColor(QPalette::Button, kWhite);
+            bp.setColor(QPalette::Button, lookColour(kWhite, QPalette::Button));
             b->setPalette(bp);
             w = b;
             break;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/pages.h"
+#include "gui/appearance.h"
 
 #include "core/files/game_folders.h"
 #include "core/files/mapcycle_motd.h"
@@ -55,7 +56,7 @@ ClientPage::ClientPage(PageContext context, QWidget* parent)
     sample->setFont(bold);
     sample->setAlignment(Qt::AlignCenter);
     QPalette sp = sample->palette();
-    sp.setColor(QPalette::Window, QColor(224, 224, 224));
+    sp.setColor(QPalette::Window, lookColour(QColor(224, 224, 224), QPalette::Base));
     sample->setPalette(sp);
     sample->setAutoFillBackground(true);
     showColour();

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -177,6 +178,32 @@ QPixmap checkPicture(bool checked, qreal ratio) {
         cachedRatio = ratio;
     }
     return cache[checked ? 1 : 0];
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPixmap checkPictureOn(bool checked, qreal ratio, const QColor& background, const QColor& text) {
+    // The light look's ink, brightened for a dark ground; the desktop's text colour where even that
+    // does not stand out enough.
+    QColor ink(255, 120, 110);
+    if (contrastRatio(ink, background) < 3.0) ink = text;
+    const int side = qRound(16 * std::max<qreal>(ratio, 1.0));
+    QImage img(side, side, QImage::Format_RGB32);
+    img.fill(background);
+    QPainter p(&img);
+    paintEmblem(p, side, ink, checked);
+    p.end();
+    img.setDevicePixelRatio(std::max<qreal>(ratio, 1.0));
+    return QPixmap::fromImage(img);
 }
 
 QImage drawIcon(int size) {

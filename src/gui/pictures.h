@@ -13,6 +13,10 @@ const QPixmap& checkedPicture();
 const QPixmap& uncheckedPicture();
 // The picture for a screen of the given device pixel ratio: the ready pixels at 1, drawn sharp above.
 QPixmap checkPicture(bool checked, qreal ratio);
+// The same on a dark desktop's `background`: a light ink with a contrast of at least 3:1 against it.
+QPixmap checkPictureOn(bool checked, qreal ratio, const QColor& background, const QColor& text);
+// The contrast ratio of two colours (1 to 21), as the accessibility guidelines measure it.
+double contrastRatio(const QColor& a, const QColor& b);
 // The drawing they are made from (their pixels are kept ready in check_pictures.h, which
 // `vantrim_mkassets --check-pictures` writes).
 QImage drawCheck(bool checked);
