@@ -52,6 +52,18 @@ QStringList faults(QWidget* client, QWidget* w) {
                    .arg(w->height());
     return out;
 }
+// What does not fit among the shown controls of the window.
+QStringList windowFaults(MainWindow& f) {
+    QWidget* client = f.centralWidget();
+    QStringList found;
+    for (QWidget* w : client->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith("qt_") ||
+            w->objectName().startsWith("lineabove") || w->objectName() == "Picture1")
+            continue;
+        found << faults(client, w);
+    }
+    return found;
+}
 } // namespace
 
 class LargeFontTest : public QObject {
@@ -91,14 +103,7 @@ class LargeFontTest : public QObject {
         // Places grow with the font: the window is larger than at 8 points.
         QVERIFY(layout::scale() > 1.0);
 
-        QWidget* client = f.centralWidget();
-        QStringList found;
-        for (QWidget* w : client->findChildren<QWidget*>()) {
-            if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith("qt_") ||
-                w->objectName().startsWith("lineabove") || w->objectName() == "Picture1")
-                continue;
-            found << faults(client, w);
-        }
+        QStringList found = windowFaults(f);
         // Every help text fits the help line whole.
         if (PageId(page) != PageId::Folder) {
             const QFontMetrics fm(f.helpLine().font());
@@ -131,14 +136,7 @@ class LargeFontTest : public QObject {
         QTRY_VERIFY(layout::scale() > 1.5);
         QVERIFY(f.width() > before * 3 / 2);
         QVERIFY(f.control("scrollrate")->isVisible()); // the Client page again
-        QWidget* client = f.centralWidget();
-        QStringList found;
-        for (QWidget* w : client->findChildren<QWidget*>()) {
-            if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith("qt_") ||
-                w->objectName().startsWith("lineabove") || w->objectName() == "Picture1")
-                continue;
-            found << faults(client, w);
-        }
+        QStringList found = windowFaults(f);
         QApplication::setFont(windowFont());
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }

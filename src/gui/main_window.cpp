@@ -241,13 +241,7 @@ void MainWindow::relayout() {
     }
     if (folderShape) {
         setFolderShape();
-        Page* folder = page(PageId::Folder);
-        auto* checker = folder->control<QLabel>("lblchecker");
-        checker->setText(QStringLiteral("Counter - Strike path"));
-        checker->move(tw(900), checker->y());
-        folder->show();
-        folder->raise();
-        folder->control("txtpath")->setFocus(Qt::OtherFocusReason);
+        standFolderPage();
     } else {
         setMainShape();
         stack_->setCurrentWidget(page(current));
@@ -553,10 +547,6 @@ void MainWindow::layoutPages() {
 void MainWindow::showFolderPage() {
     setFolderShape();
     setWindowTitle(QStringLiteral("Enter CS installation path"));
-    Page* folder = page(PageId::Folder);
-    auto* checker = folder->control<QLabel>("lblchecker");
-    checker->setText(QStringLiteral("Counter - Strike path"));
-    checker->move(tw(900), checker->y());
     texts_.setText(WindowTexts::FolderPath, state.gamePath);
     // An empty box gets the first game folder found; it is only a suggestion until OK.
     if (state.gamePath.isEmpty()) {
@@ -568,10 +558,18 @@ void MainWindow::showFolderPage() {
     buttons_->hide();
     stack_->hide();
     help_->hide();
+    standFolderPage();
+    centerWindow();
+}
+
+void MainWindow::standFolderPage() {
+    Page* folder = page(PageId::Folder);
+    auto* checker = folder->control<QLabel>("lblchecker");
+    checker->setText(QStringLiteral("Counter - Strike path"));
+    checker->move(tw(900), checker->y());
     folder->show();
     folder->raise();
     folder->control("txtpath")->setFocus(Qt::OtherFocusReason);
-    centerWindow();
 }
 
 void MainWindow::changeFolder() {

@@ -118,6 +118,8 @@ class MainWindow final : public QMainWindow, private PageHost {
     void placeWindowParts();
     // Lays the window out again for a changed font.
     void relayout();
+    // Shows the folder page, its caption and its box with the focus.
+    void standFolderPage();
     // Goes `by` pages on (back when negative), round the page buttons.
     void stepPage(int by);
     // Looks for the map's screenshot: shown at once on the Maps page, kept for it while it is hidden.
