@@ -29,8 +29,8 @@ class CommandLineTest : public QObject {
         };
         QTest::newRow("unknown option")
             << QStringList{"--bogus"} << 2 << QStringList{} << usageError("Unknown option 'bogus'.");
-        QTest::newRow("--folder without its folder") << QStringList{"--folder"} << 2 << QStringList{}
-                                                     << usageError("Missing value after '--folder'.");
+        QTest::newRow("--folder without its folder")
+            << QStringList{"--folder"} << 2 << QStringList{} << usageError("Missing value after '--folder'.");
         QTest::newRow("empty folder")
             << QStringList{"--folder="} << 2 << QStringList{} << usageError("--folder needs a folder.");
         QTest::newRow("stray argument") << QStringList{"/games/cstrike"} << 2 << QStringList{}
@@ -47,16 +47,18 @@ class CommandLineTest : public QObject {
         QTest::newRow("--defaults alone")
             << QStringList{"--defaults"} << 2 << QStringList{}
             << usageError("--defaults changes nothing without --save (or --diff to see the change).");
-        QTest::newRow("--json alone") << QStringList{"--json"} << 2 << QStringList{}
-                                      << usageError("--json goes with --list, --get, --diff, --save or --backups.");
+        QTest::newRow("--json alone")
+            << QStringList{"--json"} << 2 << QStringList{}
+            << usageError("--json goes with --list, --get, --diff, --save or --backups.");
         QTest::newRow("--backups with --unset")
             << QStringList{"--backups", "--unset", "fps_max"} << 2 << QStringList{}
             << usageError("--backups and --restore go alone (with --folder, --json and --quiet at most).");
         // The window asked for where there is no display: one line, not Qt's abort.
         QTest::newRow("window without a display")
             << QStringList{} << 1 << QStringList{}
-            << QStringList{"vantrim: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
-                           "without a window use --list, --get, --set, --diff or --save (see --help)\n"};
+            << QStringList{
+                   "vantrim: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                   "without a window use --list, --get, --set, --diff or --save (see --help)\n"};
         QTest::newRow("--folder without a display")
             << QStringList{"--folder", "/nowhere"} << 1 << QStringList{}
             << QStringList{"vantrim: no display to open the window on"};

@@ -215,12 +215,14 @@ class HeadlessTest : public QObject {
                                 "--set", "mp_ghostfrequency=.3", "--set", "cs_italy=1", "--save"});
         QCOMPARE(r.status, 0);
         // Save names the files whose bytes changed (motd.txt keeps its own) and the preferences.
-        QCOMPARE(r.out, "Saved in " + cli.folder +
-                            ": mapcycle.txt, autoexec.cfg, server.cfg, listenserver.cfg. Preferences saved in " +
-                            Preferences(cli.prefsFolder).filePath("vantrim") + ".\n");
-        QCOMPARE(r.err, withAutoexec ? QString()
-                                     : "vantrim: warning: " + cli.folder +
-                                           " has no autoexec.cfg yet; its settings start from their defaults\n");
+        QCOMPARE(r.out,
+                 "Saved in " + cli.folder +
+                     ": mapcycle.txt, autoexec.cfg, server.cfg, listenserver.cfg. Preferences saved in " +
+                     Preferences(cli.prefsFolder).filePath("vantrim") + ".\n");
+        QCOMPARE(r.err, withAutoexec
+                            ? QString()
+                            : "vantrim: warning: " + cli.folder +
+                                  " has no autoexec.cfg yet; its settings start from their defaults\n");
 
         PlainSettings settings;
         AppState state;
@@ -371,8 +373,9 @@ class HeadlessTest : public QObject {
         const auto r = f.run({"--set", "mp_roundtime=7", "--save", "--diff"});
         QCOMPARE(r.status, 0);
         QVERIFY(r.out.contains("+mp_roundtime 7\r\n"));
-        QVERIFY2(r.out.contains("\nSaved in " + f.folder + ": autoexec.cfg, server.cfg, "
-                                                    "listenserver.cfg. Preferences saved in "),
+        QVERIFY2(r.out.contains("\nSaved in " + f.folder +
+                                ": autoexec.cfg, server.cfg, "
+                                "listenserver.cfg. Preferences saved in "),
                  qPrintable(r.out));
         QCOMPARE(f.run({"--diff"}).out, "No changes\n");
     }
@@ -386,42 +389,51 @@ class HeadlessTest : public QObject {
         QTest::addColumn<QString>("err");
         QTest::newRow("booleans as words")
             << QStringList{"--set", "Lan=true", "--set", "mp_friendlyfire=ON", "--set", "de_dust=off",
-                           "--get", "lan", "--get", "mp_friendlyfire", "--get", "de_dust"}
-            << QByteArray() << 0 << "1\n1\n0\n" << "";
+                           "--get", "lan",      "--get", "mp_friendlyfire",    "--get", "de_dust"}
+            << QByteArray() << 0 << "1\n1\n0\n"
+            << "";
         QTest::newRow("a boolean word that is none")
             << QStringList{"--set", "Lan=yes", "--diff"} << QByteArray() << 2 << ""
             << "vantrim: Lan: yes is out of range (0 or 1)\n";
         QTest::newRow("--unset gives the default, --set after it wins")
-            << QStringList{"--unset", "mp_c4timer", "--unset", "mp_ghostfrequency", "--unset", "fps_max",
-                           "--set", "fps_max=30", "--get", "mp_c4timer", "--get", "mp_ghostfrequency", "--get",
-                           "fps_max"}
-            << QByteArray() << 0 << "45\n0.1\n30\n" << "";
+            << QStringList{"--unset", "mp_c4timer", "--unset", "mp_ghostfrequency",
+                           "--unset", "fps_max",    "--set",   "fps_max=30",
+                           "--get",   "mp_c4timer", "--get",   "mp_ghostfrequency",
+                           "--get",   "fps_max"}
+            << QByteArray() << 0 << "45\n0.1\n30\n"
+            << "";
         QTest::newRow("--unset of a key without a default")
             << QStringList{"--unset", "hostname", "--diff"} << QByteArray() << 2 << ""
             << "vantrim: hostname: has no default (Default settings leaves it as it is)\n";
-        QTest::newRow("--unset of no key") << QStringList{"--unset", "nosuch", "--diff"} << QByteArray() << 2
-                                           << "" << "vantrim: nosuch: no such setting (--list shows them all)\n";
-        QTest::newRow("--defaults") << QStringList{"--defaults", "--get", "mp_c4timer", "--get", "net_graphpos",
-                                                   "--get", "hostname"}
-                                    << QByteArray() << 0 << "45\n1\nTest server\n" << "";
+        QTest::newRow("--unset of no key")
+            << QStringList{"--unset", "nosuch", "--diff"} << QByteArray() << 2 << ""
+            << "vantrim: nosuch: no such setting (--list shows them all)\n";
+        QTest::newRow("--defaults") << QStringList{"--defaults",   "--get", "mp_c4timer", "--get",
+                                                   "net_graphpos", "--get", "hostname"}
+                                    << QByteArray() << 0 << "45\n1\nTest server\n"
+                                    << "";
         // The text as the file holds it, every character kept; one line end at its end is not part of it.
-        QTest::newRow("--set-file motd, UTF-8")
-            << QStringList{"--set-file", "motd=%f", "--get", "motd"}
-            << QByteArray("Caf\xC3\xA9\tbar\r\n\r\nRules: \"none\"\n") << 0
-            << "Caf\u00e9\tbar\r\n\r\nRules: \"none\"\n" << "";
+        QTest::newRow("--set-file motd, UTF-8") << QStringList{"--set-file", "motd=%f", "--get", "motd"}
+                                                << QByteArray("Caf\xC3\xA9\tbar\r\n\r\nRules: \"none\"\n")
+                                                << 0 << "Caf\u00e9\tbar\r\n\r\nRules: \"none\"\n"
+                                                << "";
         QTest::newRow("--set-file motd, Windows-1252")
             << QStringList{"--set-file", "MOTD=%f", "--get", "motd"} << QByteArray("Caf\xE9\n") << 0
-            << "Caf\u00e9\n" << "";
-        QTest::newRow("--set-file maps") << QStringList{"--set-file", "maps=%f", "--get", "maps"}
-                                         << QByteArray("fy_iceworld\nawp_map\n") << 0 << "fy_iceworld\nawp_map\n"
-                                         << "";
+            << "Caf\u00e9\n"
+            << "";
+        QTest::newRow("--set-file maps")
+            << QStringList{"--set-file", "maps=%f", "--get", "maps"} << QByteArray("fy_iceworld\nawp_map\n")
+            << 0 << "fy_iceworld\nawp_map\n"
+            << "";
         QTest::newRow("--set-file of a file not there")
             << QStringList{"--set-file", "motd=/nonexistent/motd", "--diff"} << QByteArray() << 2 << ""
             << "vantrim: /nonexistent/motd: cannot be read\n";
-        QTest::newRow("--get of the stored texts") << QStringList{"--get", "motd", "--get", "maps"} << QByteArray()
-                                                   << 0 << "Welcome\nfy_pool_day\n" << "";
-        QTest::newRow("--quiet --diff without changes") << QStringList{"--quiet", "--diff"} << QByteArray() << 0
-                                                        << "" << "";
+        QTest::newRow("--get of the stored texts")
+            << QStringList{"--get", "motd", "--get", "maps"} << QByteArray() << 0 << "Welcome\nfy_pool_day\n"
+            << "";
+        QTest::newRow("--quiet --diff without changes")
+            << QStringList{"--quiet", "--diff"} << QByteArray() << 0 << ""
+            << "";
     }
     void changesFromTheCommandLine() {
         QFETCH(QStringList, args);
@@ -452,7 +464,8 @@ class HeadlessTest : public QObject {
         QCOMPARE(r.status, 1);
         QVERIFY2(r.out.contains("\n-Welcome\n+Caf\u00e9\n+Line two\r\n"), qPrintable(r.out));
         QVERIFY2(r.out.contains("\n-mp_c4timer 35\r\n+mp_c4timer 45\r\n"), qPrintable(r.out));
-        QCOMPARE(f.run({"--set-file", "motd=" + motd, "--unset", "mp_c4timer", "--quiet", "--save"}).out, QString());
+        QCOMPARE(f.run({"--set-file", "motd=" + motd, "--unset", "mp_c4timer", "--quiet", "--save"}).out,
+                 QString());
         QCOMPARE(readFile(sys::join(f.folder, "motd.txt")), QByteArray("Caf\xE9\nLine two\r\n"));
         r = f.run({"--diff"});
         QCOMPARE(std::make_tuple(r.status, r.out), std::make_tuple(0, QString("No changes\n")));
@@ -464,8 +477,8 @@ class HeadlessTest : public QObject {
     void jsonKeepsEveryCharacter() {
         Fixture f;
         writeFile(sys::join(f.folder, "server.cfg"), "mp_c4timer 200\r\n");
-        const auto r = f.run({"--json", "--set", "hostname=Tab\there", "--get", "hostname", "--get", "mp_c4timer",
-                              "--get", "motd", "--list", "--diff"});
+        const auto r = f.run({"--json", "--set", "hostname=Tab\there", "--get", "hostname", "--get",
+                              "mp_c4timer", "--get", "motd", "--list", "--diff"});
         QCOMPARE(r.status, 1);
         QJsonParseError error;
         const QJsonObject doc = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
@@ -518,8 +531,8 @@ class HeadlessTest : public QObject {
             return std::make_pair(p.exitCode(), p.readAllStandardOutput());
         };
         QVERIFY(QProcess::execute("cp", {"-r", f.folder, f.tmp.filePath("old")}) == 0);
-        const QStringList change{"--set", "hostname=Caf\u00e9 \u00e0 Paris", "--set", "mp_c4timer=50",
-                                 "--set-file", "motd=-"};
+        const QStringList change{
+            "--set", "hostname=Caf\u00e9 \u00e0 Paris", "--set", "mp_c4timer=50", "--set-file", "motd=-"};
         const QByteArray motd = "Bienvenue \xC3\xA0 tous\n";
         const auto [status, diff] = run(change + QStringList{"--diff"}, motd);
         QCOMPARE(status, 1);
@@ -558,8 +571,8 @@ class HeadlessTest : public QObject {
         QCOMPARE(run({"--set", "hostname=Clan server", "--set", "mp_c4timer=45", "--save"}),
                  std::make_tuple(true, 0,
                                  "Saved in " + f.folder + ": autoexec.cfg, server.cfg, listenserver.cfg. " +
-                                     "Preferences saved in " + Preferences(f.prefsFolder).filePath("vantrim") +
-                                     ".\n",
+                                     "Preferences saved in " +
+                                     Preferences(f.prefsFolder).filePath("vantrim") + ".\n",
                                  QString()));
         QCOMPARE(run({"--get", "hostname", "--get", "mp_c4timer"}),
                  std::make_tuple(true, 0, QString("Clan server\n45\n"), QString()));

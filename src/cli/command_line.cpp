@@ -174,7 +174,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         if ((key.compare(QLatin1String("motd"), Qt::CaseInsensitive) != 0 &&
              key.compare(QLatin1String("maps"), Qt::CaseInsensitive) != 0) ||
             !setFile.contains(QLatin1Char('=')) || path.isEmpty())
-            return usageError(QStringLiteral("--set-file needs motd=PATH or maps=PATH, not '%1'.").arg(setFile));
+            return usageError(
+                QStringLiteral("--set-file needs motd=PATH or maps=PATH, not '%1'.").arg(setFile));
         if (path == QLatin1String("-")) ++fromStandardInput;
     }
     if (fromStandardInput > 1)
@@ -195,10 +196,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const int alone = int(result.backups) + int(!result.restore.isEmpty());
     const bool changes =
         !result.sets.isEmpty() || !result.unsets.isEmpty() || !result.setFiles.isEmpty() || result.defaults;
-    if (alone > 1 || (alone == 1 && (result.list || result.diff || result.save || !result.gets.isEmpty() ||
-                                     changes)))
-        return usageError(QStringLiteral(
-            "--backups and --restore go alone (with --folder, --json and --quiet at most)."));
+    if (alone > 1 ||
+        (alone == 1 && (result.list || result.diff || result.save || !result.gets.isEmpty() || changes)))
+        return usageError(
+            QStringLiteral("--backups and --restore go alone (with --folder, --json and --quiet at most)."));
     // A change that is neither saved nor shown would be lost without a word.
     if (changes && !result.save && !result.diff && !result.list && result.gets.isEmpty())
         return usageError(QStringLiteral("%1 changes nothing without --save (or --diff to see the change).")

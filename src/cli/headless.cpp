@@ -18,14 +18,14 @@
 #include "core/settings/defaults.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringDecoder>
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <optional>
@@ -264,9 +264,10 @@ void writeBytes(QTextStream& out, const QByteArray& bytes) {
 
 // A game file the run could not read, in a terminal's words: what it means for the settings.
 QString unreadableFileWarning(const QString& folder, const QString& name, textfile::ReadStatus status) {
-    const QString what = name == u"motd.txt"      ? QStringLiteral("the message of the day starts empty")
-                         : name == u"mapcycle.txt" ? QStringLiteral("the map rotation starts from its defaults")
-                                                   : QStringLiteral("its settings start from their defaults");
+    const QString what = name == u"motd.txt" ? QStringLiteral("the message of the day starts empty")
+                         : name == u"mapcycle.txt"
+                             ? QStringLiteral("the map rotation starts from its defaults")
+                             : QStringLiteral("its settings start from their defaults");
     return status == textfile::ReadStatus::Missing
                ? QStringLiteral("warning: %1 has no %2 yet; %3").arg(folder, name, what)
                : QStringLiteral("warning: %1 cannot be read; %2").arg(sys::join(folder, name), what);
@@ -276,7 +277,8 @@ QString savedText(const SaveOutcome& outcome, const QString& folder, const QStri
     if (outcome.changedNothing) return QStringLiteral("No changes in %1; no file was written.").arg(folder);
     QString text;
     if (!outcome.changedFiles.isEmpty())
-        text = QStringLiteral("Saved in %1: %2.").arg(folder, outcome.changedFiles.join(QStringLiteral(", ")));
+        text =
+            QStringLiteral("Saved in %1: %2.").arg(folder, outcome.changedFiles.join(QStringLiteral(", ")));
     if (outcome.preferencesChanged)
         text += (text.isEmpty() ? QString() : QStringLiteral(" ")) +
                 QStringLiteral("Preferences saved in %1.").arg(prefsFile);
@@ -319,8 +321,9 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
         const Key* key = findKey(name);
         if (!key) return noSuchKey(name);
         if (!defaultOf(*key))
-            return fail(exitcode::Usage,
-                        QStringLiteral("%1: has no default (Default settings leaves it as it is)").arg(key->name));
+            return fail(
+                exitcode::Usage,
+                QStringLiteral("%1: has no default (Default settings leaves it as it is)").arg(key->name));
     }
     {
         PlainSettings scratch;
@@ -337,8 +340,8 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
         const QString path = setFile.section(u'=', 1);
         const auto bytes = readInput(path);
         if (!bytes)
-            return fail(exitcode::Failed, QStringLiteral("%1: cannot be read").arg(
-                                              path == u"-" ? QStringLiteral("standard input") : path));
+            return fail(exitcode::Failed, QStringLiteral("%1: cannot be read")
+                                              .arg(path == u"-" ? QStringLiteral("standard input") : path));
         fileTexts.emplace_back(findKey(setFile.section(u'=', 0, 0)), fileText(*bytes));
     }
 
@@ -485,18 +488,20 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
                 const auto text = [&](const QByteArray& bytes) {
                     return game ? ansi::decode(bytes) : QString::fromUtf8(bytes);
                 };
-                QJsonObject o{{QStringLiteral("file"), f.name},
-                              {QStringLiteral("path"), path},
-                              {QStringLiteral("before"), f.before ? QJsonValue(text(*f.before)) : QJsonValue()},
-                              {QStringLiteral("after"), f.unknown ? QJsonValue() : QJsonValue(text(f.after))},
-                              {QStringLiteral("diff"), f.unknown ? QString() : text(unifiedDiff(f.name, f.before, f.after))}};
+                QJsonObject o{
+                    {QStringLiteral("file"), f.name},
+                    {QStringLiteral("path"), path},
+                    {QStringLiteral("before"), f.before ? QJsonValue(text(*f.before)) : QJsonValue()},
+                    {QStringLiteral("after"), f.unknown ? QJsonValue() : QJsonValue(text(f.after))},
+                    {QStringLiteral("diff"),
+                     f.unknown ? QString() : text(unifiedDiff(f.name, f.before, f.after))}};
                 files.append(o);
             };
             for (const PlannedFile& f : plan->gameFiles)
                 add(f, sys::join(folder, f.name), true);
             add(plan->preferences, prefsFile, false);
-            document.insert(QStringLiteral("diff"),
-                            QJsonObject{{QStringLiteral("changes"), wouldChange}, {QStringLiteral("files"), files}});
+            document.insert(QStringLiteral("diff"), QJsonObject{{QStringLiteral("changes"), wouldChange},
+                                                                {QStringLiteral("files"), files}});
         } else {
             // The game files' own bytes, which `patch -p1` in the game folder takes; the preferences
             // are no file of the folder, so they are only named.
@@ -513,10 +518,11 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
         const SaveOutcome outcome = saveFiles(settings, folder, prefs, backups);
         if (!outcome.ok) return fail(exitcode::Failed, terminalText(saveMessage(outcome, folder).text));
         if (cl.json) {
-            document.insert(QStringLiteral("save"),
-                            QJsonObject{{QStringLiteral("changed"), !outcome.changedNothing},
-                                        {QStringLiteral("files"), QJsonArray::fromStringList(outcome.changedFiles)},
-                                        {QStringLiteral("preferences"), outcome.preferencesChanged}});
+            document.insert(
+                QStringLiteral("save"),
+                QJsonObject{{QStringLiteral("changed"), !outcome.changedNothing},
+                            {QStringLiteral("files"), QJsonArray::fromStringList(outcome.changedFiles)},
+                            {QStringLiteral("preferences"), outcome.preferencesChanged}});
         } else if (!cl.quiet) {
             out << savedText(outcome, folder, prefsFile) << u'\n';
         }

@@ -22,16 +22,16 @@ int runBackupCommand(const CommandLine& cl, const QString& folder, Backups& back
             QJsonArray list;
             for (const BackupSet& set : sets) {
                 const QString problem = setProblem(set.problem);
-                list.append(QJsonObject{{QStringLiteral("name"), set.name()},
-                                        {QStringLiteral("path"), set.path},
-                                        {QStringLiteral("time"), set.time.toString(Qt::ISODateWithMs)},
-                                        {QStringLiteral("files"), QJsonArray::fromStringList(set.files)},
-                                        {QStringLiteral("problem"),
-                                         problem.isEmpty() ? QJsonValue() : QJsonValue(problem)}});
+                list.append(QJsonObject{
+                    {QStringLiteral("name"), set.name()},
+                    {QStringLiteral("path"), set.path},
+                    {QStringLiteral("time"), set.time.toString(Qt::ISODateWithMs)},
+                    {QStringLiteral("files"), QJsonArray::fromStringList(set.files)},
+                    {QStringLiteral("problem"), problem.isEmpty() ? QJsonValue() : QJsonValue(problem)}});
             }
-            out << QString::fromUtf8(
-                QJsonDocument(QJsonObject{{QStringLiteral("folder"), folder}, {QStringLiteral("backups"), list}})
-                    .toJson(QJsonDocument::Indented));
+            out << QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("folder"), folder},
+                                                               {QStringLiteral("backups"), list}})
+                                         .toJson(QJsonDocument::Indented));
             out.flush();
             return exitcode::Ok;
         }
@@ -41,7 +41,8 @@ int runBackupCommand(const CommandLine& cl, const QString& folder, Backups& back
                 << (set.files.isEmpty() ? QStringLiteral("no files") : set.files.join(QStringLiteral(", ")))
                 << u'\t' << setProblem(set.problem) << u'\n';
         out.flush();
-        if (sets.empty() && !cl.quiet) err << QStringLiteral("vantrim: no backups of %1 yet").arg(folder) << Qt::endl;
+        if (sets.empty() && !cl.quiet)
+            err << QStringLiteral("vantrim: no backups of %1 yet").arg(folder) << Qt::endl;
         return exitcode::Ok;
     }
 

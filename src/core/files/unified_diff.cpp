@@ -199,13 +199,13 @@ QByteArray unifiedDiff(const QString& fileName, const std::optional<QByteArray>&
     const size_t toB = linesAfter(b, changed.endB, kContext);
     if (toA - from > static_cast<size_t>(kMaxBytes) || toB - from > static_cast<size_t>(kMaxBytes) ||
         lineCount(a, from, toA) > kMaxLines || lineCount(b, from, toB) > kMaxLines) {
-        out += name +
-               QStringLiteral(" is too large to compare line by line: %1 bytes differ from line %2 on, "
-                              "which Save would replace with %3 bytes\n")
-                   .arg(changed.endA - changed.head)
-                   .arg(lineCount(a, 0, changed.head) + 1)
-                   .arg(changed.endB - changed.head)
-                   .toLatin1();
+        out +=
+            name + QStringLiteral(" is too large to compare line by line: %1 bytes differ from line %2 on, "
+                                  "which Save would replace with %3 bytes\n")
+                       .arg(changed.endA - changed.head)
+                       .arg(lineCount(a, 0, changed.head) + 1)
+                       .arg(changed.endB - changed.head)
+                       .toLatin1();
         return out;
     }
     const std::vector<Edit> edits =
@@ -249,7 +249,9 @@ QByteArray unifiedDiff(const QString& fileName, const std::optional<QByteArray>&
             if (edits[k].type != dtl::SES_ADD) ++oldCount;
             if (edits[k].type != dtl::SES_DELETE) ++newCount;
         }
-        out += QStringLiteral("@@ -%1 +%2 @@\n").arg(range(oldLine, oldCount), range(newLine, newCount)).toLatin1();
+        out += QStringLiteral("@@ -%1 +%2 @@\n")
+                   .arg(range(oldLine, oldCount), range(newLine, newCount))
+                   .toLatin1();
         for (long long k = start; k < end; ++k) {
             const Edit& e = edits[k];
             appendLine(out, e.type == dtl::SES_ADD ? '+' : e.type == dtl::SES_DELETE ? '-' : ' ', e.line);
