@@ -4,7 +4,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2 xvfb xauth xdotool qt6ct \
-  libdtl-dev acl librsvg2-bin
+  libdtl-dev acl librsvg2-bin patch ansible-core
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps configure build run test package debian-package debian/changelog clean
@@ -137,6 +137,14 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVANTRIM_BENCH=ON >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_programs
 	$(BENCH_BUILD)/bench_run $(BENCH_BUILD) .
+	bench/many_folders.sh $(BENCH_BUILD)/vantrim 1000
+
+# The command line over 1,000 server folders beside sed alone (a part of `make bench`).
+.PHONY: bench-folders
+bench-folders: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVANTRIM_BENCH=ON >/dev/null
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target vantrim
+	bench/many_folders.sh $(BENCH_BUILD)/vantrim 1000
 
 clean:
 	rm -rf $(BUILD) $(PACKAGE_BUILD) $(PACKAGE_CHECK_BUILD) $(DEBIAN_BUILD)

@@ -142,3 +142,19 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
 # `make package` sets from the last commit; CPack sorts the files and names them root's.
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)
+
+# Shell completion, its keys taken from the schema at build time.
+add_executable(vantrim_completion ${CMAKE_SOURCE_DIR}/tools/completion.cpp)
+target_link_libraries(vantrim_completion PRIVATE vantrim_core)
+set(_vantrim_completion ${CMAKE_BINARY_DIR}/completion)
+add_custom_command(OUTPUT ${_vantrim_completion}/vantrim ${_vantrim_completion}/_vantrim
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_vantrim_completion}
+  COMMAND vantrim_completion ${CMAKE_CURRENT_LIST_DIR}/completion/vantrim.bash.in ${_vantrim_completion}/vantrim
+  COMMAND vantrim_completion ${CMAKE_CURRENT_LIST_DIR}/completion/_vantrim.in ${_vantrim_completion}/_vantrim
+  DEPENDS vantrim_completion ${CMAKE_CURRENT_LIST_DIR}/completion/vantrim.bash.in
+          ${CMAKE_CURRENT_LIST_DIR}/completion/_vantrim.in
+  COMMENT "Shell completion with the command line's keys")
+add_custom_target(vantrim_completions ALL DEPENDS ${_vantrim_completion}/vantrim ${_vantrim_completion}/_vantrim)
+add_dependencies(vantrim_docs vantrim_completions)
+install(FILES ${_vantrim_completion}/vantrim DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES ${_vantrim_completion}/_vantrim DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)

@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
         return *commandLine.exitStatus;
     }
     if (commandLine.headless()) return runHeadless(argc, argv, commandLine);
+    if (const QString noDisplay = noDisplayMessage(commandLine); !noDisplay.isEmpty()) {
+        std::fputs(noDisplay.toLocal8Bit().constData(), stderr);
+        return exitcode::Failed;
+    }
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrim.Vantrim"));
     FontWarmUp fonts;
     QApplication app(argc, argv);

@@ -22,16 +22,46 @@ class CommandLineTest : public QObject {
         // A toolkit option is accepted and left to the toolkit.
         QTest::newRow("toolkit option")
             << QStringList{"-platform", "xcb", "-v"} << 0 << version << QStringList{};
-        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QStringList{}
-                                        << (QStringList{"vantrim: Unknown option 'bogus'.\n"} + usage);
+        QTest::newRow("-V") << QStringList{"-V"} << 0 << version << QStringList{};
+        // A usage error is one line and where to look, not the whole help.
+        const auto usageError = [](const QString& message) {
+            return QStringList{"vantrim: " + message + "\nTry 'vantrim --help'.\n"};
+        };
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus"} << 2 << QStringList{} << usageError("Unknown option 'bogus'.");
         QTest::newRow("--folder without its folder")
-            << QStringList{"--folder"} << 2 << QStringList{}
-            << (QStringList{"vantrim: Missing value after '--folder'.\n"} + usage);
-        QTest::newRow("empty folder") << QStringList{"--folder="} << 2 << QStringList{}
-                                      << (QStringList{"vantrim: --folder needs a folder.\n"} + usage);
-        QTest::newRow("stray argument")
-            << QStringList{"/games/cstrike"} << 2 << QStringList{}
-            << (QStringList{"vantrim: Unexpected argument '/games/cstrike'.\n"} + usage);
+            << QStringList{"--folder"} << 2 << QStringList{} << usageError("Missing value after '--folder'.");
+        QTest::newRow("empty folder")
+            << QStringList{"--folder="} << 2 << QStringList{} << usageError("--folder needs a folder.");
+        QTest::newRow("stray argument") << QStringList{"/games/cstrike"} << 2 << QStringList{}
+                                        << usageError("Unexpected argument '/games/cstrike'.");
+        QTest::newRow("--set-file of another key")
+            << QStringList{"--set-file", "hostname=/tmp/x", "--save"} << 2 << QStringList{}
+            << usageError("--set-file needs motd=PATH or maps=PATH, not 'hostname=/tmp/x'.");
+        QTest::newRow("--set-file without a path")
+            << QStringList{"--set-file", "motd=", "--save"} << 2 << QStringList{}
+            << usageError("--set-file needs motd=PATH or maps=PATH, not 'motd='.");
+        QTest::newRow("standard input twice")
+            << QStringList{"--set-file", "motd=-", "--set-file", "maps=-", "--diff"} << 2 << QStringList{}
+            << usageError("--set-file can read standard input (-) only once.");
+        QTest::newRow("--defaults alone")
+            << QStringList{"--defaults"} << 2 << QStringList{}
+            << usageError("--defaults changes nothing without --save (or --diff to see the change).");
+        QTest::newRow("--json alone")
+            << QStringList{"--json"} << 2 << QStringList{}
+            << usageError("--json goes with --list, --get, --diff, --save or --backups.");
+        QTest::newRow("--backups with --unset")
+            << QStringList{"--backups", "--unset", "fps_max"} << 2 << QStringList{}
+            << usageError("--backups and --restore go alone (with --folder, --json and --quiet at most).");
+        // The window asked for where there is no display: one line, not Qt's abort.
+        QTest::newRow("window without a display")
+            << QStringList{} << 1 << QStringList{}
+            << QStringList{
+                   "vantrim: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                   "without a window use --list, --get, --set, --diff or --save (see --help)\n"};
+        QTest::newRow("--folder without a display")
+            << QStringList{"--folder", "/nowhere"} << 1 << QStringList{}
+            << QStringList{"vantrim: no display to open the window on"};
         // Help wins over an option that would open the window.
         QTest::newRow("--help with --folder")
             << QStringList{"--folder", "/nowhere", "--help"} << 0 << usage << QStringList{};
@@ -62,6 +92,7 @@ class CommandLineTest : public QObject {
         QVERIFY2(holds(stdOut, out), qPrintable("standard output: " + stdOut));
         QVERIFY2(holds(stdErr, err), qPrintable("standard error: " + stdErr));
         if (out.size() == 1) QCOMPARE(stdOut, out.first());
+        if (err.size() == 1 && err.first().endsWith('\n')) QCOMPARE(stdErr, err.first());
     }
 };
 

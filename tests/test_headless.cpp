@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/headless.h"
 #include "core/files/game_folder.h"
+#include "core/files/unified_diff.h"
 #include "core/io/preferences.h"
 #include "core/io/system.h"
 #include "core/save/save.h"
@@ -15,6 +16,9 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -172,6 +176,8 @@ class HeadlessTest : public QObject {
                                            << "vantrim: %1/maps is not a game folder (it holds no cl_dlls)\n";
         QTest::newRow("--set alone") << QStringList{"--set", "fps_max=30"} << "-" << 2 << ""
                                      << "vantrim: --set changes nothing without --save";
+        QTest::newRow("--unset alone") << QStringList{"--unset", "fps_max"} << "-" << 2 << ""
+                                       << "vantrim: --unset changes nothing without --save";
         QTest::newRow("--set without a value") << QStringList{"--set", "fps_max", "--save"} << "-" << 2 << ""
                                                << "vantrim: --set needs KEY=VALUE, not 'fps_max'.";
     }
@@ -208,12 +214,15 @@ class HeadlessTest : public QObject {
         const auto r = cli.run({"--set", "mp_c4timer=45", "--set", "hostname=Clan; server", "--set", "Lan=1",
                                 "--set", "mp_ghostfrequency=.3", "--set", "cs_italy=1", "--save"});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out, "Settings saved in " + cli.folder + ".\n");
+        // Save names the files whose bytes changed (motd.txt keeps its own) and the preferences.
+        QCOMPARE(r.out,
+                 "Saved in " + cli.folder +
+                     ": mapcycle.txt, autoexec.cfg, server.cfg, listenserver.cfg. Preferences saved in " +
+                     Preferences(cli.prefsFolder).filePath("vantrim") + ".\n");
         QCOMPARE(r.err, withAutoexec
                             ? QString()
-                            : "vantrim: warning: Cannot open Autoexec.cfg.\nvantrim: warning: NOTE: If this "
-                              "is the first time you run this program, the autoexec.cfg  may not have been "
-                              "created yet. Default settings loaded\n");
+                            : "vantrim: warning: " + cli.folder +
+                                  " has no autoexec.cfg yet; its settings start from their defaults\n");
 
         PlainSettings settings;
         AppState state;
@@ -295,8 +304,7 @@ class HeadlessTest : public QObject {
                            "--- a/server.cfg\n", "--- a/listenserver.cfg\n"};
         QTest::newRow("a map and a launch option")
             << QStringList{"--set", "de_dust=0", "--set", "Lan=1", "--diff"}
-            << QStringList{"--- a/mapcycle.txt\n", "\n-de_dust\n", "--- a/vantrim.conf\n",
-                           "\n-lan=False\n+lan=True\n"};
+            << QStringList{"--- a/mapcycle.txt\n", "\n-de_dust\n"};
     }
     void diffShowsWhatSaveWouldChange() {
         QFETCH(QStringList, args);
@@ -305,8 +313,8 @@ class HeadlessTest : public QObject {
         QCOMPARE(f.run({"--save"}).status, 0);
         const auto saved = f.snapshot();
         const auto r = f.run(args);
-        QCOMPARE(r.status, 0);
-        QCOMPARE(r.err, QString());
+        // As diff(1): 1 when something would change.
+        QCOMPARE(r.status, lines == QStringList{"No changes\n"} ? 0 : 1);
         if (lines == QStringList{"No changes\n"}) QCOMPARE(r.out, lines[0]);
         for (const QString& line : lines)
             QVERIFY2(r.out.contains(line), qPrintable(r.out));
@@ -346,8 +354,14 @@ class HeadlessTest : public QObject {
         }
         const auto inWindow = plannedChanges(settings, f.folder, prefs);
         QVERIFY(inWindow);
-        // The window's view shows lines without their CRs.
-        QString expected = fromCommandLine;
+        // The window's view shows lines without their CRs; --diff leaves the preferences, no file of
+        // the game folder, to its JSON form.
+        const auto plan = planSave(settings, f.folder, prefs);
+        QString expected =
+            fromCommandLine == "No changes\n" && plan->preferences.changes() ? QString() : fromCommandLine;
+        if (plan->preferences.changes())
+            expected += QString::fromUtf8(
+                unifiedDiff(plan->preferences.name, plan->preferences.before, plan->preferences.after));
         expected.remove('\r');
         if (expected == "No changes\n") expected.chop(1);
         QCOMPARE(*inWindow, expected);
@@ -359,8 +373,183 @@ class HeadlessTest : public QObject {
         const auto r = f.run({"--set", "mp_roundtime=7", "--save", "--diff"});
         QCOMPARE(r.status, 0);
         QVERIFY(r.out.contains("+mp_roundtime 7\r\n"));
-        QVERIFY(r.out.endsWith("Settings saved in " + f.folder + ".\n"));
+        QVERIFY2(r.out.contains("\nSaved in " + f.folder +
+                                ": autoexec.cfg, server.cfg, "
+                                "listenserver.cfg. Preferences saved in "),
+                 qPrintable(r.out));
         QCOMPARE(f.run({"--diff"}).out, "No changes\n");
+    }
+
+    // The options that put values back, take them from files and say less; none writes without --save.
+    void changesFromTheCommandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input"); // a file given as %f
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("booleans as words")
+            << QStringList{"--set", "Lan=true", "--set", "mp_friendlyfire=ON", "--set", "de_dust=off",
+                           "--get", "lan",      "--get", "mp_friendlyfire",    "--get", "de_dust"}
+            << QByteArray() << 0 << "1\n1\n0\n"
+            << "";
+        QTest::newRow("a boolean word that is none")
+            << QStringList{"--set", "Lan=yes", "--diff"} << QByteArray() << 2 << ""
+            << "vantrim: Lan: yes is out of range (0 or 1)\n";
+        QTest::newRow("--unset gives the default, --set after it wins")
+            << QStringList{"--unset", "mp_c4timer", "--unset", "mp_ghostfrequency",
+                           "--unset", "fps_max",    "--set",   "fps_max=30",
+                           "--get",   "mp_c4timer", "--get",   "mp_ghostfrequency",
+                           "--get",   "fps_max"}
+            << QByteArray() << 0 << "45\n0.1\n30\n"
+            << "";
+        QTest::newRow("--unset of a key without a default")
+            << QStringList{"--unset", "hostname", "--diff"} << QByteArray() << 2 << ""
+            << "vantrim: hostname: has no default (Default settings leaves it as it is)\n";
+        QTest::newRow("--unset of no key")
+            << QStringList{"--unset", "nosuch", "--diff"} << QByteArray() << 2 << ""
+            << "vantrim: nosuch: no such setting (--list shows them all)\n";
+        QTest::newRow("--defaults") << QStringList{"--defaults",   "--get", "mp_c4timer", "--get",
+                                                   "net_graphpos", "--get", "hostname"}
+                                    << QByteArray() << 0 << "45\n1\nTest server\n"
+                                    << "";
+        // The text as the file holds it, every character kept; one line end at its end is not part of it.
+        QTest::newRow("--set-file motd, UTF-8") << QStringList{"--set-file", "motd=%f", "--get", "motd"}
+                                                << QByteArray("Caf\xC3\xA9\tbar\r\n\r\nRules: \"none\"\n")
+                                                << 0 << "Caf\u00e9\tbar\r\n\r\nRules: \"none\"\n"
+                                                << "";
+        QTest::newRow("--set-file motd, Windows-1252")
+            << QStringList{"--set-file", "MOTD=%f", "--get", "motd"} << QByteArray("Caf\xE9\n") << 0
+            << "Caf\u00e9\n"
+            << "";
+        QTest::newRow("--set-file maps")
+            << QStringList{"--set-file", "maps=%f", "--get", "maps"} << QByteArray("fy_iceworld\nawp_map\n")
+            << 0 << "fy_iceworld\nawp_map\n"
+            << "";
+        QTest::newRow("--set-file of a file not there")
+            << QStringList{"--set-file", "motd=/nonexistent/motd", "--diff"} << QByteArray() << 2 << ""
+            << "vantrim: /nonexistent/motd: cannot be read\n";
+        QTest::newRow("--get of the stored texts")
+            << QStringList{"--get", "motd", "--get", "maps"} << QByteArray() << 0 << "Welcome\nfy_pool_day\n"
+            << "";
+        QTest::newRow("--quiet --diff without changes")
+            << QStringList{"--quiet", "--diff"} << QByteArray() << 0 << ""
+            << "";
+    }
+    void changesFromTheCommandLine() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        Fixture f;
+        QCOMPARE(f.run({"--quiet", "--save"}).out, QString());
+        const QString file = f.tmp.filePath("input");
+        writeFile(file, input);
+        args.replaceInStrings("%f", file);
+        const auto before = f.snapshot();
+        const auto r = f.run(args);
+        QCOMPARE(r.err, err);
+        QCOMPARE(r.out, out);
+        QCOMPARE(r.status, status);
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    // What the options above give is what --save writes: the texts from files, the defaults.
+    void setFileAndUnsetAreSaved() {
+        Fixture f;
+        QCOMPARE(f.run({"--save"}).status, 0);
+        const QString motd = f.tmp.filePath("motd");
+        writeFile(motd, "Caf\xC3\xA9\nLine two\n");
+        auto r = f.run({"--set-file", "motd=" + motd, "--unset", "mp_c4timer", "--diff"});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.out.contains("\n-Welcome\n+Caf\u00e9\n+Line two\r\n"), qPrintable(r.out));
+        QVERIFY2(r.out.contains("\n-mp_c4timer 35\r\n+mp_c4timer 45\r\n"), qPrintable(r.out));
+        QCOMPARE(f.run({"--set-file", "motd=" + motd, "--unset", "mp_c4timer", "--quiet", "--save"}).out,
+                 QString());
+        QCOMPARE(readFile(sys::join(f.folder, "motd.txt")), QByteArray("Caf\xE9\nLine two\r\n"));
+        r = f.run({"--diff"});
+        QCOMPARE(std::make_tuple(r.status, r.out), std::make_tuple(0, QString("No changes\n")));
+        r = f.run({"--set-file", "motd=" + motd, "--save"});
+        QCOMPARE(r.out, "No changes in " + f.folder + "; no file was written.\n");
+    }
+
+    // --json: one document that a JSON reader takes, the texts with every character.
+    void jsonKeepsEveryCharacter() {
+        Fixture f;
+        writeFile(sys::join(f.folder, "server.cfg"), "mp_c4timer 200\r\n");
+        const auto r = f.run({"--json", "--set", "hostname=Tab\there", "--get", "hostname", "--get",
+                              "mp_c4timer", "--get", "motd", "--list", "--diff"});
+        QCOMPARE(r.status, 1);
+        QJsonParseError error;
+        const QJsonObject doc = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(doc["folder"].toString(), f.folder);
+        const QJsonArray settings = doc["settings"].toArray();
+        // Every key of --list, the texts of many lines included, then the three asked for.
+        QCOMPARE(settings.size(), qsizetype(schema::rows().size()) + 3);
+        const QJsonObject hostname = settings[settings.size() - 3].toObject();
+        QCOMPARE(hostname["value"].toString(), "Tab\there");
+        QCOMPARE(hostname["kind"].toString(), "text");
+        QCOMPARE(hostname["file"].toString(), "autoexec.cfg");
+        const QJsonObject c4 = settings[settings.size() - 2].toObject();
+        QCOMPARE(c4["value"].toString(), "200");
+        QCOMPARE(c4["outside_range"].toBool(), true);
+        QCOMPARE(c4["file"].toString(), "server.cfg");
+        QCOMPARE(c4["default"].toString(), "45");
+        QCOMPARE(c4["min"].toInt(), 15);
+        QCOMPARE(settings[settings.size() - 1].toObject()["value"].toString(), "Welcome");
+        const QJsonObject diff = doc["diff"].toObject();
+        QCOMPARE(diff["changes"].toBool(), true);
+        QStringList files;
+        for (const QJsonValue& file : diff["files"].toArray()) {
+            files << file["file"].toString();
+            if (file["file"] == "autoexec.cfg") {
+                QVERIFY(file["diff"].toString().contains("\n+hostname Tab\there\r\n"));
+                QVERIFY(file["after"].toString().contains("\r\nsv_region 3\r\n"));
+                QCOMPARE(file["path"].toString(), sys::join(f.folder, "autoexec.cfg"));
+            }
+        }
+        // The map rotation and the greeting nobody touched stay; the preferences are there to be made.
+        QCOMPARE(files, (QStringList{"autoexec.cfg", "server.cfg", "listenserver.cfg", "vantrim.conf"}));
+    }
+
+    // The built program: --diff writes the files' own bytes, so that patch applied to a copy of the old
+    // folder gives what --save writes, Windows-1252 and CR LF included; --set-file reads standard input.
+    void diffAppliesWithPatch() {
+        Fixture f;
+        writeFile(sys::join(f.folder, "autoexec.cfg"), "hostname Caf\xE9\r\nmp_c4timer 35\r\n");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", f.prefsFolder);
+        env.insert("XDG_DATA_HOME", f.tmp.filePath("data"));
+        const auto run = [&](const QStringList& args, const QByteArray& input = {}) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(QStringLiteral(VANTRIM_PROGRAM), QStringList{"--folder", f.folder} + args);
+            p.write(input);
+            p.closeWriteChannel();
+            p.waitForFinished(30000);
+            return std::make_pair(p.exitCode(), p.readAllStandardOutput());
+        };
+        QVERIFY(QProcess::execute("cp", {"-r", f.folder, f.tmp.filePath("old")}) == 0);
+        const QStringList change{
+            "--set", "hostname=Caf\u00e9 \u00e0 Paris", "--set", "mp_c4timer=50", "--set-file", "motd=-"};
+        const QByteArray motd = "Bienvenue \xC3\xA0 tous\n";
+        const auto [status, diff] = run(change + QStringList{"--diff"}, motd);
+        QCOMPARE(status, 1);
+        QVERIFY(diff.contains("\n-hostname Caf\xE9\r\n"));
+        QVERIFY(diff.contains("\xE9 \xE0 Paris"));
+        QVERIFY(diff.contains("\n+Bienvenue \xE0 tous\r\n"));
+        QCOMPARE(run(change + QStringList{"--quiet", "--save"}, motd), std::make_pair(0, QByteArray()));
+        QProcess patch;
+        patch.setWorkingDirectory(f.tmp.filePath("old"));
+        patch.start("patch", {"-p1", "--batch", "--quiet"});
+        patch.write(diff);
+        patch.closeWriteChannel();
+        QVERIFY(patch.waitForFinished(30000));
+        QCOMPARE(patch.exitCode(), 0);
+        for (const QString& name : saveFileNames())
+            QCOMPARE(readFile(sys::join(f.tmp.filePath("old"), name)), readFile(sys::join(f.folder, name)));
+        QCOMPARE(run({"--diff"}), std::make_pair(0, QByteArray("No changes\n")));
     }
 
     // The built program, with no display of any kind and the preferences and backups in the fixture.
@@ -380,7 +569,11 @@ class HeadlessTest : public QObject {
                                    QString::fromUtf8(p.readAllStandardError()));
         };
         QCOMPARE(run({"--set", "hostname=Clan server", "--set", "mp_c4timer=45", "--save"}),
-                 std::make_tuple(true, 0, "Settings saved in " + f.folder + ".\n", QString()));
+                 std::make_tuple(true, 0,
+                                 "Saved in " + f.folder + ": autoexec.cfg, server.cfg, listenserver.cfg. " +
+                                     "Preferences saved in " +
+                                     Preferences(f.prefsFolder).filePath("vantrim") + ".\n",
+                                 QString()));
         QCOMPARE(run({"--get", "hostname", "--get", "mp_c4timer"}),
                  std::make_tuple(true, 0, QString("Clan server\n45\n"), QString()));
         QCOMPARE(run({"--set", "mp_c4timer=200", "--save"}),

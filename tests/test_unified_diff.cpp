@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/unified_diff.h"
+#include "core/io/textfile.h"
 
 #include <QtTest>
 #include <optional>
@@ -139,7 +140,7 @@ class TestUnifiedDiff : public QObject {
         QFETCH(Bytes, before);
         QFETCH(Bytes, after);
         QFETCH(QString, diff);
-        QCOMPARE(::unifiedDiff(QStringLiteral("game.cfg"), before, after), diff);
+        QCOMPARE(ansi::decode(::unifiedDiff(QStringLiteral("game.cfg"), before, after)), diff);
     }
 };
 

@@ -9,7 +9,8 @@
 namespace exitcode {
 constexpr int Ok = 0;
 constexpr int Failed = 1; // the work could not be done (a file could not be written, a backup set
-                          // that cannot be restored)
+                          // that cannot be restored, no display for the window); for --diff: something
+                          // would change
 constexpr int Usage = 2;  // the command line could not be understood (an unknown key or backup set)
 } // namespace exitcode
 
@@ -21,9 +22,12 @@ struct CommandLine {
     QString err;
     // The game folder for this run instead of the stored one (absolute); empty for the stored one.
     QString folder;
-    // What a run without a window is asked to do, in the order it is done: every --set, then --list,
-    // each --get, --diff and --save.
-    QStringList sets; // KEY=VALUE
+    // What a run without a window is asked to do, in the order it is done: --defaults, every --unset,
+    // --set and --set-file, then --list, each --get, --diff and --save.
+    bool defaults = false;
+    QStringList unsets;   // KEY
+    QStringList sets;     // KEY=VALUE
+    QStringList setFiles; // motd=PATH or maps=PATH; "-" is standard input
     bool list = false;
     QStringList gets;
     bool diff = false;
@@ -32,9 +36,16 @@ struct CommandLine {
     // alone.
     bool backups = false;
     QString restore;
+    // One JSON document instead of lines; no message on success.
+    bool json = false;
+    bool quiet = false;
+    // A toolkit option named the platform plugin (-platform), so the window may open without a display
+    // in the environment.
+    bool platformGiven = false;
     // Whether the run needs no window at all.
     bool headless() const {
-        return list || diff || save || !gets.isEmpty() || !sets.isEmpty() || backups || !restore.isEmpty();
+        return list || diff || save || !gets.isEmpty() || !sets.isEmpty() || !unsets.isEmpty() ||
+               !setFiles.isEmpty() || defaults || backups || !restore.isEmpty();
     }
 };
 
@@ -47,3 +58,7 @@ QStringList argumentList(int argc, char** argv);
 
 // The program's version, as --version prints it.
 QString programVersion();
+
+// What to say when the window is asked for and there is nothing to open it on (no display in the
+// environment and no -platform); empty when there is. Qt itself would abort instead.
+QString noDisplayMessage(const CommandLine& commandLine);

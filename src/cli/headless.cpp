@@ -15,10 +15,17 @@
 #include "core/settings/settings.h"
 #include "messages/messages.h"
 
+#include "core/settings/defaults.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <optional>
@@ -30,7 +37,7 @@ const QString& kApp = applicationName();
 constexpr int kLockWaitMs = 5000;
 
 // How the command line reads and prints a setting's value.
-enum class ValueKind { OnOff, Number, Tenths, NetGraphPos, Text };
+enum class ValueKind { OnOff, Number, Tenths, NetGraphPos, Text, Lines };
 
 // One setting as the command line names it: by its schema key.
 struct Key {
@@ -40,11 +47,12 @@ struct Key {
     int min = 0, max = 0; // numbers; for a text, its longest length (0: any)
 };
 
-// Every setting of one line; on/off settings first, then numbers, then texts, each in schema order.
+// Every setting; on/off settings first, then numbers, then texts, then the texts of many lines (the
+// message of the day and the further maps), each in schema order.
 const std::vector<Key>& keys() {
     static const std::vector<Key> all = [] {
         std::vector<Key> v;
-        for (Kind kind : {Kind::OnOff, Kind::Number, Kind::Text})
+        for (Kind kind : {Kind::OnOff, Kind::Number, Kind::Text, Kind::Lines})
             for (const SchemaRow& r : schema::rows()) {
                 if (r.kind != kind) continue;
                 Key k{QLatin1String(r.key), ValueKind::Text, r.setting, r.min, r.max};
@@ -54,6 +62,8 @@ const std::vector<Key>& keys() {
                     k.kind = ValueKind::Tenths;
                 else if (kind == Kind::Number)
                     k.kind = ValueKind::Number;
+                else if (kind == Kind::Lines)
+                    k.kind = ValueKind::Lines;
                 else if (r.form == Form::NetGraphPlace)
                     k = {QLatin1String(r.key), ValueKind::NetGraphPos, r.setting, 1,
                          static_cast<int>(std::size(kNetGraphPlaces))};
@@ -81,6 +91,7 @@ QString valueOf(const Key& k, const Settings& s) {
     case ValueKind::NetGraphPos:
         return netGraphPosValue(s.text(k.setting));
     case ValueKind::Text:
+    case ValueKind::Lines:
         break;
     }
     return s.text(k.setting);
@@ -97,6 +108,8 @@ QString rangeOf(const Key& k) {
         return ghostFrequencyText(k.min) + QStringLiteral(" to ") + ghostFrequencyText(k.max);
     case ValueKind::Text:
         break;
+    case ValueKind::Lines:
+        return QStringLiteral("text of any number of lines");
     }
     return k.max > 0 ? QStringLiteral("text of at most %1 characters").arg(k.max) : QStringLiteral("text");
 }
@@ -131,10 +144,15 @@ std::optional<QString> setValue(const Key& k, const QString& value, Settings& s)
     const QString range = rangeOf(k);
     const auto outOfRange = [&] { return QStringLiteral("%1 is out of range (%2)").arg(value, range); };
     switch (k.kind) {
-    case ValueKind::OnOff:
-        if (typed != u"0" && typed != u"1") return outOfRange();
-        s.setOn(k.setting, typed == u"1");
+    case ValueKind::OnOff: {
+        // 0 and 1 as --get prints them; the words scripts and Ansible write for a boolean as well.
+        static const QStringList on{QStringLiteral("1"), QStringLiteral("true"), QStringLiteral("on")};
+        static const QStringList off{QStringLiteral("0"), QStringLiteral("false"), QStringLiteral("off")};
+        const bool isOn = on.contains(typed, Qt::CaseInsensitive);
+        if (!isOn && !off.contains(typed, Qt::CaseInsensitive)) return outOfRange();
+        s.setOn(k.setting, isOn);
         return std::nullopt;
+    }
     case ValueKind::Number:
     case ValueKind::NetGraphPos: {
         const auto n = wholeNumber(typed);
@@ -154,6 +172,7 @@ std::optional<QString> setValue(const Key& k, const QString& value, Settings& s)
         return std::nullopt;
     }
     case ValueKind::Text:
+    case ValueKind::Lines:
         break;
     }
     // The window's box takes no longer text, and no line break.
@@ -163,6 +182,108 @@ std::optional<QString> setValue(const Key& k, const QString& value, Settings& s)
     return std::nullopt;
 }
 
+// A setting's default as --get would print it; nothing when "Default settings" leaves it alone.
+std::optional<QString> defaultOf(const Key& k) {
+    const SchemaRow& r = schema::row(k.setting);
+    switch (k.kind) {
+    case ValueKind::OnOff:
+        if (r.def == Default::Untouched) return std::nullopt;
+        return r.def == Default::On ? QStringLiteral("1") : QStringLiteral("0");
+    case ValueKind::Number:
+        if (r.def == Default::Untouched) return std::nullopt;
+        return QString::number(r.defaultNumber);
+    case ValueKind::Tenths:
+        if (r.def == Default::Untouched) return std::nullopt;
+        return ghostFrequencyText(r.defaultNumber);
+    case ValueKind::NetGraphPos:
+        if (!r.defaultText) return std::nullopt;
+        return netGraphPosValue(QString::fromLatin1(r.defaultText));
+    case ValueKind::Text:
+    case ValueKind::Lines:
+        break;
+    }
+    if (!r.defaultText) return std::nullopt;
+    return QString::fromLatin1(r.defaultText);
+}
+
+QString kindName(ValueKind kind) {
+    switch (kind) {
+    case ValueKind::OnOff:
+        return QStringLiteral("onoff");
+    case ValueKind::Number:
+        return QStringLiteral("number");
+    case ValueKind::Tenths:
+        return QStringLiteral("tenths");
+    case ValueKind::NetGraphPos:
+        return QStringLiteral("choice");
+    case ValueKind::Text:
+        return QStringLiteral("text");
+    case ValueKind::Lines:
+        break;
+    }
+    return QStringLiteral("lines");
+}
+
+// The text of a file given to --set-file: UTF-8 when it is valid UTF-8 (what a terminal and an editor
+// on the server write), else Windows-1252 (what the game's own files hold). One line end at its end is
+// not part of the text, as when motd.txt is read.
+QString fileText(QByteArray bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    if (bytes.endsWith("\r\n"))
+        bytes.chop(2);
+    else if (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
+    // Stateless: a sequence cut short at the end is an error too, not held for more input.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? ansi::decode(bytes) : text;
+}
+
+// The whole of a file, or of standard input for "-"; nothing when it cannot be read.
+std::optional<QByteArray> readInput(const QString& path) {
+    QFile file;
+    const bool open = path == u"-" ? file.open(stdin, QIODevice::ReadOnly)
+                                   : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!open) return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+// Bytes as they are where `out` writes to a device (standard output); decoded as the game's files
+// are where it writes into a string (a test's).
+void writeBytes(QTextStream& out, const QByteArray& bytes) {
+    out.flush();
+    if (QIODevice* device = out.device()) {
+        device->write(bytes);
+        if (auto* file = qobject_cast<QFileDevice*>(device)) file->flush();
+    } else if (QString* text = out.string()) {
+        text->append(ansi::decode(bytes));
+    }
+}
+
+// A game file the run could not read, in a terminal's words: what it means for the settings.
+QString unreadableFileWarning(const QString& folder, const QString& name, textfile::ReadStatus status) {
+    const QString what = name == u"motd.txt" ? QStringLiteral("the message of the day starts empty")
+                         : name == u"mapcycle.txt"
+                             ? QStringLiteral("the map rotation starts from its defaults")
+                             : QStringLiteral("its settings start from their defaults");
+    return status == textfile::ReadStatus::Missing
+               ? QStringLiteral("warning: %1 has no %2 yet; %3").arg(folder, name, what)
+               : QStringLiteral("warning: %1 cannot be read; %2").arg(sys::join(folder, name), what);
+}
+
+QString savedText(const SaveOutcome& outcome, const QString& folder, const QString& prefsFile) {
+    if (outcome.changedNothing) return QStringLiteral("No changes in %1; no file was written.").arg(folder);
+    QString text;
+    if (!outcome.changedFiles.isEmpty())
+        text =
+            QStringLiteral("Saved in %1: %2.").arg(folder, outcome.changedFiles.join(QStringLiteral(", ")));
+    if (outcome.preferencesChanged)
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) +
+                QStringLiteral("Preferences saved in %1.").arg(prefsFile);
+    return text;
+}
 } // namespace
 
 int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTextStream& out,
@@ -173,9 +294,14 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
         out.flush();
         err << QStringLiteral("vantrim: ") << message << Qt::endl;
     };
+    // --diff answers 1 for "something would change", so trouble there is 2, as with diff(1).
+    const bool diffOnly = cl.diff && !cl.save;
     const auto fail = [&](int status, const QString& message) {
         say(message);
-        return status;
+        return diffOnly ? exitcode::Usage : status;
+    };
+    const auto noSuchKey = [&](const QString& name) {
+        return fail(exitcode::Usage, QStringLiteral("%1: no such setting (--list shows them all)").arg(name));
     };
 
     const QString folder =
@@ -187,24 +313,36 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
         return fail(exitcode::Usage,
                     QStringLiteral("%1 is not a game folder (it holds no cl_dlls)").arg(folder));
     if (cl.backups || !cl.restore.isEmpty()) return runBackupCommand(cl, folder, backups, out, err);
-    // Every key is checked before anything is read or printed.
-    for (const QString& name : cl.gets)
-        if (!findKey(name))
-            return fail(exitcode::Usage,
-                        QStringLiteral("%1: no such setting (--list shows them all)").arg(name));
 
-    // Every value is checked before anything is read or locked.
+    // Every key and value is checked, and every file given read, before anything is read or locked.
+    for (const QString& name : cl.gets)
+        if (!findKey(name)) return noSuchKey(name);
+    for (const QString& name : cl.unsets) {
+        const Key* key = findKey(name);
+        if (!key) return noSuchKey(name);
+        if (!defaultOf(*key))
+            return fail(
+                exitcode::Usage,
+                QStringLiteral("%1: has no default (Default settings leaves it as it is)").arg(key->name));
+    }
     {
         PlainSettings scratch;
         for (const QString& set : cl.sets) {
             const QString name = set.left(set.indexOf(u'='));
             const Key* key = findKey(name);
-            if (!key)
-                return fail(exitcode::Usage,
-                            QStringLiteral("%1: no such setting (--list shows them all)").arg(name));
+            if (!key) return noSuchKey(name);
             if (const auto problem = setValue(*key, set.mid(set.indexOf(u'=') + 1), scratch))
                 return fail(exitcode::Usage, key->name + QStringLiteral(": ") + *problem);
         }
+    }
+    std::vector<std::pair<const Key*, QString>> fileTexts;
+    for (const QString& setFile : cl.setFiles) {
+        const QString path = setFile.section(u'=', 1);
+        const auto bytes = readInput(path);
+        if (!bytes)
+            return fail(exitcode::Failed, QStringLiteral("%1: cannot be read")
+                                              .arg(path == u"-" ? QStringLiteral("standard input") : path));
+        fileTexts.emplace_back(findKey(setFile.section(u'=', 0, 0)), fileText(*bytes));
     }
 
     // A second run on the same folder waits for this one: from reading the files to the end of the
@@ -218,33 +356,48 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
     if (const Message r =
             recoveryMessage(recoverUnfinishedSave(backups.root(), folder, saveFileNames()), folder);
         !r.text.isEmpty())
-        say(QStringLiteral("warning: ") + terminalText(r.text));
+        for (const QString& line : terminalText(r.text).split(u'\n', Qt::SkipEmptyParts))
+            say(QStringLiteral("warning: ") + line);
 
     PlainSettings settings;
     AppState state;
     state.gamePath = folder;
     loadGameFolder(settings, state, prefs);
     // A file not there yet (a fresh server has no autoexec.cfg) leaves its settings at their defaults.
-    static const QRegularExpression lineEnds(QStringLiteral("[\r\n]+"));
-    for (QString line : state.loadErrors.split(lineEnds, Qt::SkipEmptyParts)) {
-        if (line.startsWith(QLatin1String("- "))) line.remove(0, 2);
-        say(QStringLiteral("warning: ") + line);
+    for (const char* name : {"autoexec.cfg", "mapcycle.txt", "motd.txt"}) {
+        QByteArray ignored;
+        const QString file = QLatin1String(name);
+        if (const auto status = textfile::load(sys::join(folder, file), ignored);
+            status != textfile::ReadStatus::Ok)
+            say(unreadableFileWarning(folder, file, status));
     }
 
+    // What the command line names counts as changed even where the value stays: Save then writes it
+    // into every file, instead of keeping a value outside the range that one of them holds.
+    if (cl.defaults) {
+        applyDefaults(settings);
+        settings.markAllChanged();
+    }
+    for (const QString& name : cl.unsets) {
+        const Key* key = findKey(name);
+        setValue(*key, *defaultOf(*key), settings);
+        settings.markChanged(key->setting);
+    }
     for (const QString& set : cl.sets) {
         const qsizetype eq = set.indexOf(u'=');
-        const QString name = set.left(eq);
-        const Key* key = findKey(name);
-        if (!key)
-            return fail(exitcode::Usage,
-                        QStringLiteral("%1: no such setting (--list shows them all)").arg(name));
+        const Key* key = findKey(set.left(eq));
         if (const auto problem = setValue(*key, set.mid(eq + 1), settings))
             return fail(exitcode::Usage, key->name + QStringLiteral(": ") + *problem);
+        settings.markChanged(key->setting);
+    }
+    for (const auto& [key, text] : fileTexts) {
+        settings.setText(key->setting, text);
+        settings.markChanged(key->setting);
     }
     // The connection settings are written only while they are on: setting one while they are off
     // would change nothing.
     if (!settings.isOn(Setting::ConnectionSettings))
-        for (const QString& set : cl.sets) {
+        for (const QString& set : cl.sets + cl.unsets) {
             const Key* key = findKey(set.left(set.indexOf(u'=')));
             if (schema::row(key->setting).section == Section::Connection)
                 return fail(exitcode::Usage,
@@ -263,36 +416,123 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
         const OutsideValue* o = outside(k);
         return o ? o->value : valueOf(k, settings);
     };
-    if (cl.list)
-        for (const Key& k : keys()) {
-            out << k.name << u'\t' << shown(k) << u'\t' << rangeOf(k);
-            if (const OutsideValue* o = outside(k))
-                out << u'\t' << QStringLiteral("outside the range, in ") << o->file;
-            out << u'\n';
-        }
-    for (const QString& name : cl.gets)
-        out << shown(*findKey(name)) << u'\n';
+    const QString prefsFile = prefs.filePath(kApp);
 
+    QJsonObject document;
+    if (cl.json && (cl.list || !cl.gets.isEmpty())) {
+        // Which file each value comes from: the script the game takes it from, or the file of its kind.
+        const console::HeldValues held = FolderScripts::read(folder).startValues();
+        const auto entry = [&](const Key& k) {
+            const SchemaRow& r = schema::row(k.setting);
+            QJsonObject o{{QStringLiteral("key"), k.name},
+                          {QStringLiteral("value"), shown(k)},
+                          {QStringLiteral("kind"), kindName(k.kind)},
+                          {QStringLiteral("range"), rangeOf(k)},
+                          {QStringLiteral("outside_range"), outside(k) != nullptr}};
+            if (k.kind == ValueKind::Number || k.kind == ValueKind::NetGraphPos) {
+                o.insert(QStringLiteral("min"), k.min);
+                o.insert(QStringLiteral("max"), k.max);
+            } else if (k.kind == ValueKind::Tenths) {
+                o.insert(QStringLiteral("min"), ghostFrequencyText(k.min));
+                o.insert(QStringLiteral("max"), ghostFrequencyText(k.max));
+            }
+            const auto def = defaultOf(k);
+            o.insert(QStringLiteral("default"), def ? QJsonValue(*def) : QJsonValue());
+            QJsonValue file;
+            if (const OutsideValue* v = outside(k))
+                file = v->file;
+            else if (r.store == Store::MapCycle)
+                file = QStringLiteral("mapcycle.txt");
+            else if (r.store == Store::Motd)
+                file = QStringLiteral("motd.txt");
+            else if (r.store != Store::Scripts)
+                file = prefsFile;
+            else if (const auto it = held.constFind(QByteArray(r.key).toLower()); it != held.cend())
+                file = it->file;
+            o.insert(QStringLiteral("file"), file);
+            return o;
+        };
+        QJsonArray list;
+        if (cl.list)
+            for (const Key& k : keys())
+                list.append(entry(k));
+        for (const QString& name : cl.gets)
+            list.append(entry(*findKey(name)));
+        document.insert(QStringLiteral("settings"), list);
+    } else {
+        // The texts of many lines are no row of a table: --get and --json show them.
+        if (cl.list)
+            for (const Key& k : keys()) {
+                if (k.kind == ValueKind::Lines) continue;
+                out << k.name << u'\t' << shown(k) << u'\t' << rangeOf(k);
+                if (const OutsideValue* o = outside(k))
+                    out << u'\t' << QStringLiteral("outside the range, in ") << o->file;
+                out << u'\n';
+            }
+        for (const QString& name : cl.gets)
+            out << shown(*findKey(name)) << u'\n';
+    }
+
+    bool wouldChange = false;
     if (cl.diff) {
         const auto plan = planSave(settings, folder, prefs);
         if (!plan)
             return fail(
                 exitcode::Failed,
                 QStringLiteral("the files in %1 cannot all be read; nothing can be compared").arg(folder));
-        const QString diff = plan->diff();
-        out << (diff.isEmpty() ? QStringLiteral("No changes\n") : diff);
+        wouldChange = plan->changesAnything();
+        if (cl.json) {
+            QJsonArray files;
+            const auto add = [&](const PlannedFile& f, const QString& path, bool game) {
+                if (!f.changes()) return;
+                const auto text = [&](const QByteArray& bytes) {
+                    return game ? ansi::decode(bytes) : QString::fromUtf8(bytes);
+                };
+                QJsonObject o{
+                    {QStringLiteral("file"), f.name},
+                    {QStringLiteral("path"), path},
+                    {QStringLiteral("before"), f.before ? QJsonValue(text(*f.before)) : QJsonValue()},
+                    {QStringLiteral("after"), f.unknown ? QJsonValue() : QJsonValue(text(f.after))},
+                    {QStringLiteral("diff"),
+                     f.unknown ? QString() : text(unifiedDiff(f.name, f.before, f.after))}};
+                files.append(o);
+            };
+            for (const PlannedFile& f : plan->gameFiles)
+                add(f, sys::join(folder, f.name), true);
+            add(plan->preferences, prefsFile, false);
+            document.insert(QStringLiteral("diff"), QJsonObject{{QStringLiteral("changes"), wouldChange},
+                                                                {QStringLiteral("files"), files}});
+        } else {
+            // The game files' own bytes, which `patch -p1` in the game folder takes; the preferences
+            // are no file of the folder, so they are only named.
+            const QByteArray diff = plan->gameFilesDiff();
+            writeBytes(out, diff);
+            if (plan->preferences.changes() && !cl.quiet)
+                say(QStringLiteral("the preferences (%1) would change as well; --diff --json shows how")
+                        .arg(prefsFile));
+            if (!wouldChange && !cl.quiet) out << QStringLiteral("No changes\n");
+        }
     }
 
     if (cl.save) {
         const SaveOutcome outcome = saveFiles(settings, folder, prefs, backups);
         if (!outcome.ok) return fail(exitcode::Failed, terminalText(saveMessage(outcome, folder).text));
-        out << (outcome.changedNothing
-                    ? QStringLiteral("Nothing changed in %1; no file was written.").arg(folder)
-                    : QStringLiteral("Settings saved in %1.").arg(folder))
-            << u'\n';
+        if (cl.json) {
+            document.insert(
+                QStringLiteral("save"),
+                QJsonObject{{QStringLiteral("changed"), !outcome.changedNothing},
+                            {QStringLiteral("files"), QJsonArray::fromStringList(outcome.changedFiles)},
+                            {QStringLiteral("preferences"), outcome.preferencesChanged}});
+        } else if (!cl.quiet) {
+            out << savedText(outcome, folder, prefsFile) << u'\n';
+        }
+    }
+    if (cl.json) {
+        document.insert(QStringLiteral("folder"), folder);
+        out << QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
     }
     out.flush();
-    return exitcode::Ok;
+    return diffOnly && wouldChange ? exitcode::Failed : exitcode::Ok;
 }
 
 int runHeadless(int argc, char** argv, const CommandLine& commandLine) {

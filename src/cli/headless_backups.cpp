@@ -4,6 +4,10 @@
 #include "core/save/restore.h"
 #include "messages/messages.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 int runBackupCommand(const CommandLine& cl, const QString& folder, Backups& backups, QTextStream& out,
                      QTextStream& err) {
     const auto fail = [&](int status, const QString& message) {
@@ -14,13 +18,31 @@ int runBackupCommand(const CommandLine& cl, const QString& folder, Backups& back
 
     if (cl.backups) {
         const std::vector<BackupSet> sets = listBackupSets(backups, folder);
+        if (cl.json) {
+            QJsonArray list;
+            for (const BackupSet& set : sets) {
+                const QString problem = setProblem(set.problem);
+                list.append(QJsonObject{
+                    {QStringLiteral("name"), set.name()},
+                    {QStringLiteral("path"), set.path},
+                    {QStringLiteral("time"), set.time.toString(Qt::ISODateWithMs)},
+                    {QStringLiteral("files"), QJsonArray::fromStringList(set.files)},
+                    {QStringLiteral("problem"), problem.isEmpty() ? QJsonValue() : QJsonValue(problem)}});
+            }
+            out << QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("folder"), folder},
+                                                               {QStringLiteral("backups"), list}})
+                                         .toJson(QJsonDocument::Indented));
+            out.flush();
+            return exitcode::Ok;
+        }
         // Tab-separated like --list, so that a script can pick the name of the set it wants.
         for (const BackupSet& set : sets)
             out << set.name() << u'\t' << backupTime(set.time) << u'\t'
                 << (set.files.isEmpty() ? QStringLiteral("no files") : set.files.join(QStringLiteral(", ")))
                 << u'\t' << setProblem(set.problem) << u'\n';
         out.flush();
-        if (sets.empty()) err << QStringLiteral("vantrim: no backups of %1 yet").arg(folder) << Qt::endl;
+        if (sets.empty() && !cl.quiet)
+            err << QStringLiteral("vantrim: no backups of %1 yet").arg(folder) << Qt::endl;
         return exitcode::Ok;
     }
 
@@ -35,7 +57,7 @@ int runBackupCommand(const CommandLine& cl, const QString& folder, Backups& back
     const RestoreOutcome outcome = restoreBackupSet(set, folder, backups);
     const Message told = restoreMessage(outcome, folder);
     if (!outcome.ok) return fail(exitcode::Failed, told.text);
-    out << terminalText(told.text) << u'\n';
+    if (!cl.quiet) out << terminalText(told.text) << u'\n';
     out.flush();
     return exitcode::Ok;
 }

@@ -43,7 +43,7 @@ std::optional<QString> plannedChanges(const Settings& settings, const QString& g
                                       const Preferences& prefs, QString* unreadable) {
     const auto plan = planSave(settings, gamePath, prefs, unreadable);
     if (!plan) return std::nullopt;
-    QString all = plan->diff();
+    QString all = ansi::decode(plan->diff());
     if (all.isEmpty()) return QStringLiteral("No changes");
     // The view shows lines, not line ends: the CRs before an LF (some files have two) would show as
     // stray marks.

@@ -3,6 +3,7 @@
 
 #include "core/io/textfile.h"
 
+#include <QFile>
 #include <algorithm>
 #include <dtl/dtl.hpp>
 #include <string_view>
@@ -171,18 +172,19 @@ QString range(long long first, long long count) {
     return QStringLiteral("%1,%2").arg(count == 0 ? first - 1 : first).arg(count);
 }
 
-void appendLine(QString& out, char mark, std::string_view line) {
-    out += QLatin1Char(mark);
-    out += ansi::decode(QByteArray(line.data(), static_cast<qsizetype>(line.size())));
-    if (!line.ends_with('\n')) out += QLatin1String("\n\\ No newline at end of file\n");
+void appendLine(QByteArray& out, char mark, std::string_view line) {
+    out += mark;
+    out.append(line.data(), static_cast<qsizetype>(line.size()));
+    if (!line.ends_with('\n')) out += "\n\\ No newline at end of file\n";
 }
 } // namespace
 
-QString unifiedDiff(const QString& fileName, const std::optional<QByteArray>& before,
-                    const std::optional<QByteArray>& after) {
+QByteArray unifiedDiff(const QString& fileName, const std::optional<QByteArray>& before,
+                       const std::optional<QByteArray>& after) {
     if (before == after) return {};
-    QString out = (before ? QStringLiteral("--- a/") + fileName : QStringLiteral("--- /dev/null")) + u'\n';
-    out += (after ? QStringLiteral("+++ b/") + fileName : QStringLiteral("+++ /dev/null")) + u'\n';
+    const QByteArray name = QFile::encodeName(fileName);
+    QByteArray out = (before ? "--- a/" + name : QByteArray("--- /dev/null")) + '\n';
+    out += (after ? "+++ b/" + name : QByteArray("+++ /dev/null")) + '\n';
 
     const auto view = [](const std::optional<QByteArray>& bytes) {
         return bytes ? std::string_view(bytes->constData(), static_cast<size_t>(bytes->size()))
@@ -197,12 +199,13 @@ QString unifiedDiff(const QString& fileName, const std::optional<QByteArray>& be
     const size_t toB = linesAfter(b, changed.endB, kContext);
     if (toA - from > static_cast<size_t>(kMaxBytes) || toB - from > static_cast<size_t>(kMaxBytes) ||
         lineCount(a, from, toA) > kMaxLines || lineCount(b, from, toB) > kMaxLines) {
-        out += QStringLiteral("%1 is too large to compare line by line: %2 bytes differ from line %3 on, "
-                              "which Save would replace with %4 bytes\n")
-                   .arg(fileName)
-                   .arg(changed.endA - changed.head)
-                   .arg(lineCount(a, 0, changed.head) + 1)
-                   .arg(changed.endB - changed.head);
+        out +=
+            name + QStringLiteral(" is too large to compare line by line: %1 bytes differ from line %2 on, "
+                                  "which Save would replace with %3 bytes\n")
+                       .arg(changed.endA - changed.head)
+                       .arg(lineCount(a, 0, changed.head) + 1)
+                       .arg(changed.endB - changed.head)
+                       .toLatin1();
         return out;
     }
     const std::vector<Edit> edits =
@@ -246,7 +249,9 @@ QString unifiedDiff(const QString& fileName, const std::optional<QByteArray>& be
             if (edits[k].type != dtl::SES_ADD) ++oldCount;
             if (edits[k].type != dtl::SES_DELETE) ++newCount;
         }
-        out += QStringLiteral("@@ -%1 +%2 @@\n").arg(range(oldLine, oldCount), range(newLine, newCount));
+        out += QStringLiteral("@@ -%1 +%2 @@\n")
+                   .arg(range(oldLine, oldCount), range(newLine, newCount))
+                   .toLatin1();
         for (long long k = start; k < end; ++k) {
             const Edit& e = edits[k];
             appendLine(out, e.type == dtl::SES_ADD ? '+' : e.type == dtl::SES_DELETE ? '-' : ' ', e.line);

@@ -114,10 +114,15 @@ bool SavePlan::changesGameFiles() const {
     return false;
 }
 
-QString SavePlan::diff() const {
-    QString all;
+QByteArray SavePlan::gameFilesDiff() const {
+    QByteArray all;
     for (const PlannedFile& f : gameFiles)
         all += unifiedDiff(f.name, f.before, f.after);
+    return all;
+}
+
+QByteArray SavePlan::diff() const {
+    QByteArray all = gameFilesDiff();
     if (!preferences.unknown) all += unifiedDiff(preferences.name, preferences.before, preferences.after);
     return all;
 }
@@ -151,7 +156,11 @@ SaveOutcome saveFiles(const Settings& settings, const QString& gamePath, Prefere
     } else if (!storeSettings(settings, prefs)) {
         return {.ok = false, .result = R::Unwritable};
     }
-    return {.ok = true, .result = R::Saved, .changedNothing = !plan->changesAnything()};
+    SaveOutcome saved{.ok = true, .result = R::Saved, .changedNothing = !plan->changesAnything()};
+    for (const PlannedFile& f : plan->gameFiles)
+        if (f.changes()) saved.changedFiles << f.name;
+    saved.preferencesChanged = plan->preferences.changes();
+    return saved;
 }
 
 QHash<QString, QByteArray> fileFingerprints(const QString& gamePath) {

@@ -32,8 +32,11 @@ struct SavePlan {
     PlannedFile preferences;
     bool changesGameFiles() const;
     bool changesAnything() const { return changesGameFiles() || preferences.changes(); }
-    // The unified diff of every file Save would change, game files first; empty when none would.
-    QString diff() const;
+    // The unified diff of every file Save would change, game files first, in each file's own bytes;
+    // empty when none would.
+    QByteArray diff() const;
+    // The same for the game files alone: what `patch -p1` in the game folder takes.
+    QByteArray gameFilesDiff() const;
 };
 // Nothing when one of the five files exists but cannot be read; `unreadable`, when given, then names it.
 std::optional<SavePlan> planSave(const Settings& settings, const QString& gamePath, const Preferences& prefs,
@@ -52,6 +55,8 @@ struct SaveOutcome {
     bool ok;
     Result result;
     bool changedNothing = false; // no byte of any file, preferences included, had to change
+    QStringList changedFiles;    // the game files whose bytes changed, in saveFileNames() order
+    bool preferencesChanged = false;
     QString backupSet;
     ReplaceOutcome files;
     QString preferencesFile;

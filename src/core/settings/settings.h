@@ -43,6 +43,9 @@ class PlainSettings final : public Settings {
     bool changed(Setting s) const override;
     void forgetChanges() override;
     void markAllChanged() override;
+    // The setting counts as changed even where its value stays (a key the command line named), so
+    // that Save writes it into every file instead of keeping what each file holds.
+    void markChanged(Setting s) { noteChange(s); }
 
   private:
     void noteChange(Setting s);
