@@ -316,6 +316,29 @@ class KeyboardTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), f.control("cmdlaunch"));
     }
 
+    // A slider and a box of several lines show where the focus is: the frame around them changes.
+    void focusIsVisible_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("slider") << int(PageId::Client) << "scrollmsgtime";
+        QTest::newRow("box of several lines") << int(PageId::Maps) << "txtextramaps";
+    }
+    void focusIsVisible() {
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        Shown s;
+        MainWindow& f = *s.f;
+        f.showPage(PageId(page));
+        QWidget* w = f.control(control.toStdString());
+        QWidget* around = w->parentWidget();
+        f.control("cmdvideo")->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage before = around->grab().toImage();
+        w->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QVERIFY(around->grab().toImage() != before);
+    }
+
     // Every menu item has an access letter of its own within its menu.
     void menuAccessLetters() {
         Shown s;
