@@ -145,7 +145,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     // around the one that has the focus shows where the keyboard is.
     focusFrame_ = new QFocusFrame(this);
     focusFrame_->setObjectName(QStringLiteral("focusFrame"));
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
         const bool framed = focused && isAncestorOf(focused) &&
                             (qobject_cast<QScrollBar*>(focused) || qobject_cast<QPlainTextEdit*>(focused));
         focusFrame_->setWidget(framed ? focused : nullptr);
@@ -164,6 +164,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 MainWindow::~MainWindow() {
     // The pages go with the window's widgets, after the model: nothing may reach them from it then.
     model_.disconnect();
+    // Nor may the focus changes that hiding the widgets sets off reach a window half gone.
+    disconnect(focusFollower_);
 }
 
 void MainWindow::buildWindow() {

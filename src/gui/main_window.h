@@ -139,6 +139,7 @@ class MainWindow final : public QMainWindow, private PageHost {
     class QFocusFrame* focusFrame_ = nullptr;
     std::vector<QWidget*> dividers_;
     bool relayoutPending_ = false;
+    QMetaObject::Connection focusFollower_;
     QWidget* buttons_ = nullptr;
     QStackedWidget* stack_ = nullptr;
     QString pendingShot_;
