@@ -5,6 +5,7 @@
 #include "core/files/config_writer.h"
 #include "core/files/game_folder.h"
 #include "core/files/game_folders.h"
+#include "core/files/mapcycle_motd.h"
 #include "core/files/preference_values.h"
 #include "core/files/unified_diff.h"
 #include "core/io/preferences.h"
@@ -229,10 +230,7 @@ QString kindName(ValueKind kind) {
 // not part of the text, as when motd.txt is read.
 QString fileText(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    if (bytes.endsWith("\r\n"))
-        bytes.chop(2);
-    else if (bytes.endsWith('\n') || bytes.endsWith('\r'))
-        bytes.chop(1);
+    chopLastLineEnd(bytes);
     // Stateless: a sequence cut short at the end is an error too, not held for more input.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);

@@ -235,6 +235,7 @@ void MainWindow::relayout() {
     const auto* shown = qobject_cast<const Page*>(stack_->currentWidget());
     const PageId current = shown ? shown->id() : PageId::Video;
     const bool folderShape = stack_->isHidden() && made(PageId::Folder) && page(PageId::Folder)->isVisible();
+    focusFrame_->setWidget(nullptr);
     for (Page*& p : pages_) {
         if (!p) continue;
         stack_->removeWidget(p);
@@ -325,7 +326,6 @@ void MainWindow::buildPageButtons() {
         if (std::string_view(r.frame) != "framebuttons") continue;
         auto* b = new FlatPageButton(QString::fromLatin1(r.text), buttons_);
         b->setObjectName(QString::fromLatin1(r.control));
-        b->setGeometry(tw(r.place.x), tw(r.place.y), tw(r.place.w), tw(r.place.h));
         b->setAutoDefault(false);
         b->setCheckable(true);
         b->setFocusPolicy(Qt::StrongFocus);
@@ -337,6 +337,7 @@ void MainWindow::buildPageButtons() {
             if (std::string_view(pb.control) == r.control)
                 connect(b, &QPushButton::clicked, this, [this, id = pb.page] { showPage(id); });
     }
+    placeWindowParts();
 }
 
 Page* MainWindow::page(PageId id) const {

@@ -148,10 +148,7 @@ void readMotd(Settings& settings, AppState& state, const QString& path) {
     }
     // Save ends the text with a line end; taking that one off here keeps a file read and saved again
     // as it was, instead of one line longer each time.
-    if (bytes.endsWith("\r\n"))
-        bytes.chop(2);
-    else if (bytes.endsWith('\n') || bytes.endsWith('\r'))
-        bytes.chop(1);
+    chopLastLineEnd(bytes);
     const QString text = ansi::decode(bytes);
     // The bytes are not needed once decoded; a large file should not be held twice while the box
     // takes its copy.
@@ -260,6 +257,13 @@ QByteArray motdBytes(const Settings& settings) {
     QByteArray out = ansi::encode(settings.text(Setting::MessageOfTheDay));
     out += "\r\n";
     return out;
+}
+
+void chopLastLineEnd(QByteArray& bytes) {
+    if (bytes.endsWith("\r\n"))
+        bytes.chop(2);
+    else if (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
 }
 
 QString mapDescription(const QString& gamePath, const QString& map) {

@@ -27,5 +27,7 @@ bool mapcycleChanged(const Settings& settings);
 // The names of a map rotation, as the game reads them.
 std::vector<QByteArray> mapNames(QByteArrayView data);
 QByteArray motdBytes(const Settings& settings);
+// Takes one line end (CR LF, LF or CR) off the end of a message of the day's bytes: Save adds it.
+void chopLastLineEnd(QByteArray& bytes);
 // The description of a map, maps/<map>.txt in the game folder; empty when it cannot be read.
 QString mapDescription(const QString& gamePath, const QString& map);
