@@ -9,6 +9,7 @@
 #include "gui/main_window.h"
 #include "gui/messagebox.h"
 #include "gui/window_system.h"
+#include "messages/translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -31,15 +32,23 @@ struct ExitAfterFirstPaint final : QObject {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Before anything that needs the display, so that --help and --version answer without one.
-    const CommandLine commandLine = parseCommandLine(argumentList(argc, argv));
+    // Before anything that needs the display, so that --help and --version answer without one. An
+    // application object of Qt Core alone carries the translations of what is said here.
+    CommandLine commandLine;
+    QString noDisplay;
+    {
+        const QCoreApplication early(argc, argv);
+        translations::install();
+        commandLine = parseCommandLine(argumentList(argc, argv));
+        if (!commandLine.exitStatus && !commandLine.headless()) noDisplay = noDisplayMessage(commandLine);
+    }
     if (commandLine.exitStatus) {
         std::fputs(commandLine.out.toLocal8Bit().constData(), stdout);
         std::fputs(commandLine.err.toLocal8Bit().constData(), stderr);
         return *commandLine.exitStatus;
     }
     if (commandLine.headless()) return runHeadless(argc, argv, commandLine);
-    if (const QString noDisplay = noDisplayMessage(commandLine); !noDisplay.isEmpty()) {
+    if (!noDisplay.isEmpty()) {
         std::fputs(noDisplay.toLocal8Bit().constData(), stderr);
         return exitcode::Failed;
     }
@@ -47,6 +56,8 @@ int main(int argc, char** argv) {
     FontWarmUp fonts;
     QApplication app(argc, argv);
     fonts.applicationReady();
+    // Numbers and times in the window follow its language; English keeps the look it always had.
+    QLocale::setDefault(translations::shownLocale(translations::install()));
     // Before the application object goes.
     struct JoinFonts {
         FontWarmUp& f;

@@ -2,7 +2,11 @@
 // The built program's command line: what it prints and how it ends, with no display at hand.
 #include "cli/command_line.h"
 
+#include <QDir>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 class CommandLineTest : public QObject {
@@ -75,6 +79,10 @@ class CommandLineTest : public QObject {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
+        // In English, whatever the machine's own language.
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        env.insert("LANG", "C.UTF-8");
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(VANTRIM_PROGRAM), args);
@@ -93,6 +101,70 @@ class CommandLineTest : public QObject {
         QVERIFY2(holds(stdErr, err), qPrintable("standard error: " + stdErr));
         if (out.size() == 1) QCOMPARE(stdOut, out.first());
         if (err.size() == 1 && err.first().endsWith('\n')) QCOMPARE(stdErr, err.first());
+    }
+
+    // In another language the help and the messages are the user's (Qt's own words too); the values
+    // stay as scripts read them. The language comes from the environment as the system sets it.
+    void speaksTheUsersLanguage_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("language"); // the translation expected, empty for English
+        QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de";
+        QTest::newRow("LC_MESSAGES over LANG")
+            << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=ru_RU.UTF-8"} << "ru";
+        QTest::newRow("LC_ALL over all") << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=pl_PL.UTF-8"} << "pl";
+        QTest::newRow("LANGUAGE list") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=fr:uk:de"} << "uk";
+        QTest::newRow("English first in LANGUAGE") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"} << "";
+        QTest::newRow("another country's Portuguese") << QStringList{"LANG=pt_PT.UTF-8"} << "pt_BR";
+        QTest::newRow("Brazil") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR";
+        QTest::newRow("C locale") << QStringList{"LANG=C.UTF-8"} << "";
+        QTest::newRow("no translation") << QStringList{"LANG=fr_FR.UTF-8"} << "";
+    }
+    void speaksTheUsersLanguage() {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, language);
+        QTranslator translation;
+        if (!language.isEmpty()) QVERIFY(translation.load("vantrim_" + language, VANTRIM_QM_FOLDER));
+        QTranslator qt;
+        const bool qtTranslated =
+            !language.isEmpty() &&
+            qt.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        const auto said = [&](const char* context, const char* english) {
+            const QString t = translation.translate(context, english);
+            return t.isEmpty() ? QString::fromUtf8(english) : t;
+        };
+        QTemporaryDir root;
+        QDir().mkpath(root.filePath("cstrike/cl_dlls"));
+        QFile cfg(root.filePath("cstrike/server.cfg"));
+        QVERIFY(cfg.open(QIODevice::WriteOnly));
+        cfg.write("mp_ghostfrequency 0.5\r\nhostname \"A server\"\r\n");
+        cfg.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        env.insert("XDG_CONFIG_HOME", root.filePath("config"));
+        env.insert("HOME", root.filePath("home"));
+        for (const QString& e : environment)
+            env.insert(e.section('=', 0, 0), e.section('=', 1));
+        const auto run = [&](const QStringList& args) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(QStringLiteral(VANTRIM_PROGRAM), args);
+            p.waitForFinished(30000);
+            return std::pair{QString::fromUtf8(p.readAllStandardOutput()),
+                             QString::fromUtf8(p.readAllStandardError())};
+        };
+        const auto [help, helpErr] = run({"--help"});
+        QVERIFY2(help.contains(said("Cli", "Show this help and exit.")), qPrintable(help));
+        if (qtTranslated) QVERIFY2(!help.contains("Usage:"), qPrintable(help));
+        const auto [none, usage] = run({"--folder="});
+        QCOMPARE(usage, "vantrim: " + said("Cli", "--folder needs a folder.") + '\n' +
+                            said("Cli", "Try '%1 --help'.").arg("vantrim") + '\n');
+        // Values as the game and scripts write them: a decimal point, the net graph's place by number.
+        const auto [values, valuesErr] =
+            run({"--folder", root.filePath("cstrike"), "--get", "mp_ghostfrequency", "--get", "net_graphpos",
+                 "--get", "hostname"});
+        QCOMPARE(values, QString("0.5\n1\nA server\n"));
     }
 };
 

@@ -4,6 +4,7 @@
 // as users set it: "qt6ct:POINTS" (a qt6ct configuration, with ":dark" its dark colour scheme),
 // "kde:POINTS" (KDE's kdeglobals, on X11), or nothing (12 points set by the program before the window
 // is made).
+#include "fit_checks.h"
 #include "gui/appearance.h"
 #include "gui/pictures.h"
 #include "gui/window_system.h"
@@ -15,56 +16,6 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-// What of `w` does not fit: its caption wider or taller than the widget, or the widget outside the
-// window's client area.
-QStringList faults(QWidget* client, QWidget* w) {
-    QStringList out;
-    const QRect inWindow(w->mapTo(client, QPoint(0, 0)), w->size());
-    // Plain holders (a page, the folder page's panel) may reach past the edge with nothing there.
-    const bool holder = qobject_cast<Page*>(w) || QByteArray(w->metaObject()->className()) == "QWidget";
-    if (!holder && !client->rect().contains(inWindow))
-        out << QString("%1 outside the window").arg(w->objectName());
-    QString text;
-    int room = w->width();
-    if (auto* l = qobject_cast<QLabel*>(w)) {
-        text = l->text();
-        room = l->contentsRect().width();
-    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        text = b->text();
-        room = w->width() - 4; // the button's frame
-    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-        text = g->title();
-        room = w->width() - 16; // the caption's indent on the border
-    }
-    if (text.isEmpty()) return out;
-    const QFontMetrics fm(w->font());
-    if (fm.horizontalAdvance(text) > room)
-        out << QString("%1 '%2' cut: %3 > %4")
-                   .arg(w->objectName(), text)
-                   .arg(fm.horizontalAdvance(text))
-                   .arg(room);
-    if (fm.height() > w->height())
-        out << QString("%1 '%2' too low: %3 > %4")
-                   .arg(w->objectName(), text)
-                   .arg(fm.height())
-                   .arg(w->height());
-    return out;
-}
-// What does not fit among the shown controls of the window.
-QStringList windowFaults(MainWindow& f) {
-    QWidget* client = f.centralWidget();
-    QStringList found;
-    for (QWidget* w : client->findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith("qt_") ||
-            w->objectName().startsWith("lineabove") || w->objectName() == "Picture1")
-            continue;
-        found << faults(client, w);
-    }
-    return found;
-}
-} // namespace
 
 class LargeFontTest : public QObject {
     Q_OBJECT
@@ -103,7 +54,7 @@ class LargeFontTest : public QObject {
         // Places grow with the font: the window is larger than at 8 points.
         QVERIFY(layout::scale() > 1.0);
 
-        QStringList found = windowFaults(f);
+        QStringList found = fit::windowFaults(f);
         // Every help text fits the help line whole.
         if (PageId(page) != PageId::Folder) {
             const QFontMetrics fm(f.helpLine().font());
@@ -136,7 +87,7 @@ class LargeFontTest : public QObject {
         QTRY_VERIFY(layout::scale() > 1.5);
         QVERIFY(f.width() > before * 3 / 2);
         QVERIFY(f.control("scrollrate")->isVisible()); // the Client page again
-        QStringList found = windowFaults(f);
+        QStringList found = fit::windowFaults(f);
         QApplication::setFont(windowFont());
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }

@@ -18,6 +18,8 @@
 
 #include "core/settings/defaults.h"
 
+#include "messages/translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,11 @@
 #include <vector>
 
 namespace {
+// The context of the command line's translations.
+struct Cli {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
+
 const QString& kApp = applicationName();
 // How long a run waits for another one saving into the same folder.
 constexpr int kLockWaitMs = 5000;
@@ -143,7 +150,7 @@ std::optional<long long> tenths(const QString& text) {
 std::optional<QString> setValue(const Key& k, const QString& value, Settings& s) {
     const QString typed = value.trimmed();
     const QString range = rangeOf(k);
-    const auto outOfRange = [&] { return QStringLiteral("%1 is out of range (%2)").arg(value, range); };
+    const auto outOfRange = [&] { return Cli::tr("%1 is out of range (%2)").arg(value, range); };
     switch (k.kind) {
     case ValueKind::OnOff: {
         // 0 and 1 as --get prints them; the words scripts and Ansible write for a boolean as well.
@@ -157,7 +164,7 @@ std::optional<QString> setValue(const Key& k, const QString& value, Settings& s)
     case ValueKind::Number:
     case ValueKind::NetGraphPos: {
         const auto n = wholeNumber(typed);
-        if (!n) return QStringLiteral("%1 is not a whole number (%2)").arg(value, range);
+        if (!n) return Cli::tr("%1 is not a whole number (%2)").arg(value, range);
         if (*n < k.min || *n > k.max) return outOfRange();
         if (k.kind == ValueKind::NetGraphPos)
             s.setText(k.setting, QString::fromLatin1(kNetGraphPlaces[*n - 1]));
@@ -167,7 +174,7 @@ std::optional<QString> setValue(const Key& k, const QString& value, Settings& s)
     }
     case ValueKind::Tenths: {
         const auto n = tenths(typed);
-        if (!n) return QStringLiteral("%1 is not a number in tenths (%2)").arg(value, range);
+        if (!n) return Cli::tr("%1 is not a number in tenths (%2)").arg(value, range);
         if (*n < k.min || *n > k.max) return outOfRange();
         s.setNumber(k.setting, static_cast<int>(*n));
         return std::nullopt;
@@ -178,7 +185,7 @@ std::optional<QString> setValue(const Key& k, const QString& value, Settings& s)
     }
     // The window's box takes no longer text, and no line break.
     const QString text = oneLineText(k.setting, value);
-    if (k.max > 0 && text.size() > k.max) return QStringLiteral("\"%1\" is too long (%2)").arg(value, range);
+    if (k.max > 0 && text.size() > k.max) return Cli::tr("\"%1\" is too long (%2)").arg(value, range);
     s.setText(k.setting, text);
     return std::nullopt;
 }
@@ -262,24 +269,22 @@ void writeBytes(QTextStream& out, const QByteArray& bytes) {
 
 // A game file the run could not read, in a terminal's words: what it means for the settings.
 QString unreadableFileWarning(const QString& folder, const QString& name, textfile::ReadStatus status) {
-    const QString what = name == u"motd.txt" ? QStringLiteral("the message of the day starts empty")
-                         : name == u"mapcycle.txt"
-                             ? QStringLiteral("the map rotation starts from its defaults")
-                             : QStringLiteral("its settings start from their defaults");
+    const QString what = name == u"motd.txt"       ? Cli::tr("the message of the day starts empty")
+                         : name == u"mapcycle.txt" ? Cli::tr("the map rotation starts from its defaults")
+                                                   : Cli::tr("its settings start from their defaults");
     return status == textfile::ReadStatus::Missing
-               ? QStringLiteral("warning: %1 has no %2 yet; %3").arg(folder, name, what)
-               : QStringLiteral("warning: %1 cannot be read; %2").arg(sys::join(folder, name), what);
+               ? Cli::tr("warning: %1 has no %2 yet; %3").arg(folder, name, what)
+               : Cli::tr("warning: %1 cannot be read; %2").arg(sys::join(folder, name), what);
 }
 
 QString savedText(const SaveOutcome& outcome, const QString& folder, const QString& prefsFile) {
-    if (outcome.changedNothing) return QStringLiteral("No changes in %1; no file was written.").arg(folder);
+    if (outcome.changedNothing) return Cli::tr("No changes in %1; no file was written.").arg(folder);
     QString text;
     if (!outcome.changedFiles.isEmpty())
-        text =
-            QStringLiteral("Saved in %1: %2.").arg(folder, outcome.changedFiles.join(QStringLiteral(", ")));
+        text = Cli::tr("Saved in %1: %2.").arg(folder, outcome.changedFiles.join(QStringLiteral(", ")));
     if (outcome.preferencesChanged)
         text += (text.isEmpty() ? QString() : QStringLiteral(" ")) +
-                QStringLiteral("Preferences saved in %1.").arg(prefsFile);
+                Cli::tr("Preferences saved in %1.").arg(prefsFile);
     return text;
 }
 } // namespace
@@ -299,17 +304,15 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
         return diffOnly ? exitcode::Usage : status;
     };
     const auto noSuchKey = [&](const QString& name) {
-        return fail(exitcode::Usage, QStringLiteral("%1: no such setting (--list shows them all)").arg(name));
+        return fail(exitcode::Usage, Cli::tr("%1: no such setting (--list shows them all)").arg(name));
     };
 
     const QString folder =
         cl.folder.isEmpty() ? prefs.read(kApp, QStringLiteral("init"), QStringLiteral("cspath")) : cl.folder;
     if (folder.isEmpty())
-        return fail(exitcode::Usage,
-                    QStringLiteral("no game folder is stored yet; name one with --folder DIR"));
+        return fail(exitcode::Usage, Cli::tr("no game folder is stored yet; name one with --folder DIR"));
     if (!isGameFolder(folder))
-        return fail(exitcode::Usage,
-                    QStringLiteral("%1 is not a game folder (it holds no cl_dlls)").arg(folder));
+        return fail(exitcode::Usage, Cli::tr("%1 is not a game folder (it holds no cl_dlls)").arg(folder));
     if (cl.backups || !cl.restore.isEmpty()) return runBackupCommand(cl, folder, backups, out, err);
 
     // Every key and value is checked, and every file given read, before anything is read or locked.
@@ -319,9 +322,8 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
         const Key* key = findKey(name);
         if (!key) return noSuchKey(name);
         if (!defaultOf(*key))
-            return fail(
-                exitcode::Usage,
-                QStringLiteral("%1: has no default (Default settings leaves it as it is)").arg(key->name));
+            return fail(exitcode::Usage,
+                        Cli::tr("%1: has no default (Default settings leaves it as it is)").arg(key->name));
     }
     {
         PlainSettings scratch;
@@ -338,8 +340,8 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
         const QString path = setFile.section(u'=', 1);
         const auto bytes = readInput(path);
         if (!bytes)
-            return fail(exitcode::Failed, QStringLiteral("%1: cannot be read")
-                                              .arg(path == u"-" ? QStringLiteral("standard input") : path));
+            return fail(exitcode::Failed,
+                        Cli::tr("%1: cannot be read").arg(path == u"-" ? Cli::tr("standard input") : path));
         fileTexts.emplace_back(findKey(setFile.section(u'=', 0, 0)), fileText(*bytes));
     }
 
@@ -347,15 +349,14 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
     // write, nobody else writes them.
     FolderLock lock(backups.root(), folder);
     if (cl.save && !lock.acquire(kLockWaitMs))
-        return fail(
-            exitcode::Failed,
-            QStringLiteral("another Vantrim is saving into %1; nothing was saved, try again").arg(folder));
+        return fail(exitcode::Failed,
+                    Cli::tr("another Vantrim is saving into %1; nothing was saved, try again").arg(folder));
     // A Save that was killed or lost its power half way is put back before anything is read.
     if (const Message r =
             recoveryMessage(recoverUnfinishedSave(backups.root(), folder, saveFileNames()), folder);
         !r.text.isEmpty())
         for (const QString& line : terminalText(r.text).split(u'\n', Qt::SkipEmptyParts))
-            say(QStringLiteral("warning: ") + line);
+            say(Cli::tr("warning: %1").arg(line));
 
     PlainSettings settings;
     AppState state;
@@ -399,8 +400,8 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
             const Key* key = findKey(set.left(set.indexOf(u'=')));
             if (schema::row(key->setting).section == Section::Connection)
                 return fail(exitcode::Usage,
-                            QStringLiteral("%1: the connection settings are off, so it would not be "
-                                           "written; add --set showconnection=1")
+                            Cli::tr("%1: the connection settings are off, so it would not be "
+                                    "written; add --set showconnection=1")
                                 .arg(key->name));
         }
 
@@ -475,9 +476,8 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
     if (cl.diff) {
         const auto plan = planSave(settings, folder, prefs);
         if (!plan)
-            return fail(
-                exitcode::Failed,
-                QStringLiteral("the files in %1 cannot all be read; nothing can be compared").arg(folder));
+            return fail(exitcode::Failed,
+                        Cli::tr("the files in %1 cannot all be read; nothing can be compared").arg(folder));
         wouldChange = plan->changesAnything();
         if (cl.json) {
             QJsonArray files;
@@ -506,9 +506,9 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
             const QByteArray diff = plan->gameFilesDiff();
             writeBytes(out, diff);
             if (plan->preferences.changes() && !cl.quiet)
-                say(QStringLiteral("the preferences (%1) would change as well; --diff --json shows how")
+                say(Cli::tr("the preferences (%1) would change as well; --diff --json shows how")
                         .arg(prefsFile));
-            if (!wouldChange && !cl.quiet) out << QStringLiteral("No changes\n");
+            if (!wouldChange && !cl.quiet) out << Cli::tr("No changes") << u'\n';
         }
     }
 
@@ -535,6 +535,9 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
 
 int runHeadless(int argc, char** argv, const CommandLine& commandLine) {
     QCoreApplication app(argc, argv);
+    // Messages in the user's language; values as scripts read them, whatever the locale.
+    translations::install();
+    QLocale::setDefault(QLocale::c());
     Preferences prefs;
     Backups backups;
     QTextStream out(stdout);

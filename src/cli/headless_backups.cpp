@@ -4,9 +4,17 @@
 #include "core/save/restore.h"
 #include "messages/messages.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+namespace {
+// The context of the command line's translations.
+struct Cli {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
+} // namespace
 
 int runBackupCommand(const CommandLine& cl, const QString& folder, Backups& backups, QTextStream& out,
                      QTextStream& err) {
@@ -42,7 +50,7 @@ int runBackupCommand(const CommandLine& cl, const QString& folder, Backups& back
                 << u'\t' << setProblem(set.problem) << u'\n';
         out.flush();
         if (sets.empty() && !cl.quiet)
-            err << QStringLiteral("vantrim: no backups of %1 yet").arg(folder) << Qt::endl;
+            err << QStringLiteral("vantrim: ") << Cli::tr("no backups of %1 yet").arg(folder) << Qt::endl;
         return exitcode::Ok;
     }
 
@@ -50,10 +58,10 @@ int runBackupCommand(const CommandLine& cl, const QString& folder, Backups& back
     const BackupSet set = findBackupSet(backups, folder, cl.restore, found);
     if (!found)
         return fail(exitcode::Usage,
-                    QStringLiteral("%1: no such backup set (--backups lists them)").arg(cl.restore));
+                    Cli::tr("%1: no such backup set (--backups lists them)").arg(cl.restore));
     if (set.problem)
         return fail(exitcode::Failed,
-                    QStringLiteral("%1 cannot be restored: %2").arg(set.name(), setProblem(set.problem)));
+                    Cli::tr("%1 cannot be restored: %2").arg(set.name(), setProblem(set.problem)));
     const RestoreOutcome outcome = restoreBackupSet(set, folder, backups);
     const Message told = restoreMessage(outcome, folder);
     if (!outcome.ok) return fail(exitcode::Failed, told.text);

@@ -44,7 +44,7 @@ std::optional<QString> plannedChanges(const Settings& settings, const QString& g
     const auto plan = planSave(settings, gamePath, prefs, unreadable);
     if (!plan) return std::nullopt;
     QString all = ansi::decode(plan->diff());
-    if (all.isEmpty()) return QStringLiteral("No changes");
+    if (all.isEmpty()) return ChangesDialog::tr("No changes");
     // The view shows lines, not line ends: the CRs before an LF (some files have two) would show as
     // stray marks.
     static const QRegularExpression lineEnd(QStringLiteral("\r+(\n|$)"));
@@ -54,11 +54,11 @@ std::optional<QString> plannedChanges(const Settings& settings, const QString& g
 
 ChangesDialog::ChangesDialog(const QString& changes, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgchanges"));
-    setWindowTitle(QStringLiteral("Show changes"));
-    auto* caption = new QLabel(QStringLiteral("&What Save would change in the game folder:"), this);
+    setWindowTitle(tr("Show changes"));
+    auto* caption = new QLabel(tr("&What Save would change in the game folder:"), this);
     view_ = new QPlainTextEdit(this);
     view_->setObjectName(QStringLiteral("txtchanges"));
-    view_->setAccessibleName(QStringLiteral("Changes"));
+    view_->setAccessibleName(tr("Changes"));
     view_->setReadOnly(true);
     // Read-only, yet the keyboard still moves through the text and selects it.
     view_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);

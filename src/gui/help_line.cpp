@@ -4,10 +4,12 @@
 #include "gui/appearance.h"
 
 HelpLine::HelpLine(QWidget* parent) : QLabel(parent) {
-    setAccessibleName(QStringLiteral("Help"));
+    setAccessibleName(tr("Help"));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
-    setWordWrap(false);
+    // A text longer than the strip (a translation, a large font) goes on to a second line instead of
+    // being cut; an English text at the window's own font is one line, as it always was.
+    setWordWrap(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, lookColour(QColor(240, 240, 240), QPalette::Window, 130));
     setPalette(p);

@@ -260,30 +260,51 @@ void MainWindow::buildMenus() {
         void (MainWindow::*handler)();
     };
     const Item items[] = {
-        {"mnufile", "mnusave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save},
-        {"mnufile", "mnuchanges", "Show &changes...", {}, &MainWindow::showChanges},
+        {"mnufile", "mnusave", QT_TRANSLATE_NOOP("MainWindow", "&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+         &MainWindow::save},
+        {"mnufile",
+         "mnuchanges",
+         QT_TRANSLATE_NOOP("MainWindow", "Show &changes..."),
+         {},
+         &MainWindow::showChanges},
         {"mnufile", "spacer2", "-", {}, nullptr},
-        {"mnufile", "mnuexit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::exitProgram},
-        {"mnusettings", "mnupanic", "<< !&Panic button! >>", {}, &MainWindow::panic},
-        {"mnusettings", "mnudefault", "&Default settings", {}, &MainWindow::loadDefaults},
-        {"mnusettings", "mnurestore", "&Restore backup...", {}, &MainWindow::restoreBackup},
+        {"mnufile", "mnuexit", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+         &MainWindow::exitProgram},
+        {"mnusettings",
+         "mnupanic",
+         QT_TRANSLATE_NOOP("MainWindow", "<< !&Panic button! >>"),
+         {},
+         &MainWindow::panic},
+        {"mnusettings",
+         "mnudefault",
+         QT_TRANSLATE_NOOP("MainWindow", "&Default settings"),
+         {},
+         &MainWindow::loadDefaults},
+        {"mnusettings",
+         "mnurestore",
+         QT_TRANSLATE_NOOP("MainWindow", "&Restore backup..."),
+         {},
+         &MainWindow::restoreBackup},
         {"mnusettings", "space", "-", {}, nullptr},
-        {"mnusettings", "mnuchangePath", "&Change path", QKeySequence(Qt::CTRL | Qt::Key_P),
-         &MainWindow::changeFolder},
-        {"mnuhelp", "mnuAbout", "&About", QKeySequence(Qt::Key_F1), &MainWindow::about},
+        {"mnusettings", "mnuchangePath", QT_TRANSLATE_NOOP("MainWindow", "&Change path"),
+         QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::changeFolder},
+        {"mnuhelp", "mnuAbout", QT_TRANSLATE_NOOP("MainWindow", "&About"), QKeySequence(Qt::Key_F1),
+         &MainWindow::about},
     };
     const std::pair<const char*, const char*> menus[] = {
-        {"mnufile", "&File"}, {"mnusettings", "&Settings"}, {"mnuhelp", "&Help"}};
+        {"mnufile", QT_TRANSLATE_NOOP("MainWindow", "&File")},
+        {"mnusettings", QT_TRANSLATE_NOOP("MainWindow", "&Settings")},
+        {"mnuhelp", QT_TRANSLATE_NOOP("MainWindow", "&Help")}};
     for (auto [name, caption] : menus) {
-        QMenu* m = menuBar()->addMenu(QString::fromLatin1(caption));
+        QMenu* m = menuBar()->addMenu(tr(caption));
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
         actions_[name] = m->menuAction();
         menus_.push_back(m);
         for (const Item& it : items) {
             if (std::string_view(it.menu) != name) continue;
-            QAction* a = std::string_view(it.caption) == "-" ? m->addSeparator()
-                                                             : m->addAction(QString::fromLatin1(it.caption));
+            QAction* a =
+                std::string_view(it.caption) == "-" ? m->addSeparator() : m->addAction(tr(it.caption));
             a->setObjectName(QString::fromLatin1(it.name));
             if (!it.key.isEmpty()) {
                 a->setShortcut(it.key);
@@ -401,7 +422,7 @@ void MainWindow::numberChanged(Setting s, SettingsModel::Motion motion) {
     const SliderPlace* place = pagelayout::slider(s);
     if (!place) return;
     const Notify rule = motion == SettingsModel::Motion::Scroll ? place->scroll : place->change;
-    if (rule == Notify::CaptionHelp) help_->show(QString::fromLatin1(schema::row(s).help));
+    if (rule == Notify::CaptionHelp) help_->show(schema::helpText(schema::row(s).help));
 }
 
 void MainWindow::rebuildShortcut() {
@@ -431,7 +452,7 @@ void MainWindow::load(const QString& folder) {
     // Whatever failed to load already stands at its default; the rest keeps what was read, so a
     // later Save does not overwrite the user's files with defaults.
     if (!state.loadErrors.isEmpty())
-        services_.box.show(state.loadErrors, box::Information, QStringLiteral("Error loading settings"));
+        services_.box.show(state.loadErrors, box::Information, tr("Error loading settings"));
     rebuildShortcut();
     model_.setOn(
         Setting::ConnectionSettings,
@@ -458,9 +479,8 @@ void MainWindow::openFolder(const QString& testPath) {
     if (!sys::pathExists(testPath)) {
         if (!texts_.text(WindowTexts::FolderPath).isEmpty())
             services_.box.show(
-                QStringLiteral(
-                    "Invalid path. Please enter a valid path. Example: 'c:\\games\\half-life\\cstrike'."),
-                box::Exclamation, QStringLiteral("Error"));
+                tr("Invalid path. Please enter a valid path. Example: 'c:\\games\\half-life\\cstrike'."),
+                box::Exclamation, tr("Error"));
         showFolderPage();
         state.gamePath = texts_.text(WindowTexts::FolderPath);
         return;
@@ -483,7 +503,7 @@ void MainWindow::openFolder(const QString& testPath) {
     netGraphFollowsSetting();
     if (!showScreenshot(QStringLiteral("as_forest")))
         state.loadErrors +=
-            QStringLiteral("Can't find the 'img' folder provided with this program. Please re-install\r");
+            tr("Can't find the 'img' folder provided with this program. Please re-install") + u'\r';
 }
 
 bool MainWindow::showScreenshot(const QString& map) {
@@ -549,7 +569,7 @@ void MainWindow::layoutPages() {
 
 void MainWindow::showFolderPage() {
     setFolderShape();
-    setWindowTitle(QStringLiteral("Enter CS installation path"));
+    setWindowTitle(tr("Enter CS installation path"));
     texts_.setText(WindowTexts::FolderPath, state.gamePath);
     // An empty box gets the first game folder found; it is only a suggestion until OK.
     if (state.gamePath.isEmpty()) {
@@ -568,7 +588,7 @@ void MainWindow::showFolderPage() {
 void MainWindow::standFolderPage() {
     Page* folder = page(PageId::Folder);
     auto* checker = folder->control<QLabel>("lblchecker");
-    checker->setText(QStringLiteral("Counter - Strike path"));
+    checker->setText(pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Counter - Strike path")));
     checker->move(tw(900), checker->y());
     folder->show();
     folder->raise();
@@ -631,7 +651,7 @@ void MainWindow::showPage(PageId id) {
                         help_->setInterval(10);
                     }
                     if (id == PageId::Launch) static_cast<LaunchPage*>(p)->refillMaps();
-                    help_->show(QString::fromLatin1(pagelayout::pageButtonHelp(pb.control)));
+                    help_->show(schema::helpText(pagelayout::pageButtonHelp(pb.control)));
                 }
 }
 
@@ -651,8 +671,8 @@ void MainWindow::panic() {
 }
 
 void MainWindow::loadDefaults() {
-    if (services_.box.show(QStringLiteral("Are you sure you want to load the default settings"), box::YesNo,
-                           QStringLiteral("Confirm")) == box::Yes) {
+    if (services_.box.show(tr("Are you sure you want to load the default settings"), box::YesNo,
+                           tr("Confirm")) == box::Yes) {
         applyDefaults(model_);
         // Every file takes the defaults, also where one already held the same value.
         model_.markAllChanged();
@@ -684,10 +704,11 @@ void MainWindow::restoreBackup() {
 
 void MainWindow::restoreBackup(const BackupSet& set) {
     if (set.problem) return;
-    const QString prompt = QStringLiteral("This will put back the files as they were on ") +
-                           backupTime(set.time) +
-                           QStringLiteral(". The current files are backed up first.\r\nContinue?");
-    if (services_.box.show(prompt, box::YesNo, QStringLiteral("Confirm")) != box::Yes) return;
+    const QString prompt =
+        tr("This will put back the files as they were on %1. The current files are backed up first.")
+            .arg(backupTime(set.time)) +
+        QStringLiteral("\r\n") + tr("Continue?");
+    if (services_.box.show(prompt, box::YesNo, tr("Confirm")) != box::Yes) return;
     const RestoreOutcome outcome = restoreBackupSet(set, state.gamePath, services_.backups);
     // Whenever the files changed, the window shows what is in them now, so that the next Save does not
     // write the settings of before over them.
@@ -695,5 +716,5 @@ void MainWindow::restoreBackup(const BackupSet& set) {
     const Message told = restoreMessage(outcome, state.gamePath);
     services_.box.show(told.text, outcome.ok ? box::Information : box::Exclamation, told.title);
     if (outcome.changed && !state.loadErrors.isEmpty())
-        services_.box.show(state.loadErrors, box::Information, QStringLiteral("Error loading settings"));
+        services_.box.show(state.loadErrors, box::Information, tr("Error loading settings"));
 }

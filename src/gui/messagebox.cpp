@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/messagebox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -44,8 +45,10 @@ int QtMessageBox::show(const QString& prompt, int style, const QString& title) {
         return mb.clickedButton() == static_cast<QAbstractButton*>(yes) ? box::Yes : box::No;
     }
     if ((style & 0x0f) == box::SaveReloadCancel) {
-        QPushButton* save = mb.addButton(QStringLiteral("&Save anyway"), QMessageBox::AcceptRole);
-        QPushButton* reload = mb.addButton(QStringLiteral("&Reload"), QMessageBox::ResetRole);
+        QPushButton* save =
+            mb.addButton(QCoreApplication::translate("MessageBox", "&Save anyway"), QMessageBox::AcceptRole);
+        QPushButton* reload =
+            mb.addButton(QCoreApplication::translate("MessageBox", "&Reload"), QMessageBox::ResetRole);
         QPushButton* cancel = mb.addButton(QMessageBox::Cancel);
         // Overwriting someone else's change is never what Return does.
         mb.setDefaultButton(cancel);

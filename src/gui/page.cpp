@@ -50,10 +50,10 @@ bool onPage(const char* frame, const char* page) {
 }
 
 QWidget* makeFrame(const FrameRow& f, QWidget* parent) {
-    QWidget* w = f.caption ? new QGroupBox(QString::fromLatin1(f.caption), parent) : new QWidget(parent);
+    QWidget* w = f.caption ? new QGroupBox(pagelayout::shown(f.caption), parent) : new QWidget(parent);
     w->setObjectName(QString::fromLatin1(f.name));
     // Each group box is named by its own title for assistive technology.
-    if (f.caption && *f.caption) w->setAccessibleName(QString::fromLatin1(f.caption).trimmed());
+    if (f.caption && *f.caption) w->setAccessibleName(pagelayout::shown(f.caption).trimmed());
     w->setAutoFillBackground(true);
     return w;
 }
@@ -114,8 +114,24 @@ HelpOn helpOnOf(const QObject* watched) {
     return place ? place->helpOn : HelpOn::None;
 }
 
+// The net graph's places are stored in the files' English words and shown in the user's language.
+QString shownValue(Setting s, const QString& value) {
+    if (schema::row(s).form != Form::NetGraphPlace) return value;
+    for (const char* place : kNetGraphPlaces)
+        if (value == QLatin1String(place)) return schema::helpText(place);
+    return value;
+}
+
+QString storedValue(Setting s, const QString& shown) {
+    if (schema::row(s).form != Form::NetGraphPlace) return shown;
+    for (const char* place : kNetGraphPlaces)
+        if (shown == schema::helpText(place)) return QString::fromLatin1(place);
+    return shown;
+}
+
 QString captionOf(const CheckPlace& p) {
-    return QString::fromLatin1(p.caption ? p.caption : schema::row(p.setting).key);
+    // A map's caption is its name, in every language.
+    return p.caption ? pagelayout::shown(p.caption) : QString::fromLatin1(schema::row(p.setting).key);
 }
 } // namespace
 
@@ -190,7 +206,7 @@ void Page::add(const char* name, QWidget* w) {
 }
 
 void Page::showHelp(const char* text) const {
-    if (text) context_.help.show(QString::fromLatin1(text));
+    if (text) context_.help.show(schema::helpText(text));
 }
 
 void Page::build() {
@@ -227,7 +243,7 @@ void Page::buildChecks() {
         add(r.image, picture);
         picture->setGeometry(tw(r.x), tw(r.y), tw(255), tw(255));
         picture->setChecked(model().isOn(r.setting));
-        picture->setAccessibleDescription(QString::fromLatin1(schema::row(r.setting).help).trimmed());
+        picture->setAccessibleDescription(schema::helpText(schema::row(r.setting).help).trimmed());
         pictures_[r.setting] = picture;
 
         auto* label = new ClickLabel(caption, holder);
@@ -249,15 +265,16 @@ void Page::buildSliders() {
         if (!onPage(r.frame, frame_)) continue;
         const SchemaRow& setting = schema::row(r.setting);
         QWidget* holder = control(r.frame);
-        auto* title = new QLabel(QString::fromLatin1(r.title), holder);
+        auto* title = new QLabel(pagelayout::shown(r.title), holder);
         add(r.titleLabel, title);
         title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        // Centred over the slider; in a larger font than the window's own, wide enough for the whole
-        // title (at 8 points the window keeps the look it always had).
-        const int width = layout::scale() > 1.0
-                              ? std::max(tw(1815), title->fontMetrics().horizontalAdvance(title->text()) + 2)
-                              : tw(1815);
-        title->setGeometry(tw(240) + (tw(1815) - width) / 2, tw(r.y), width, tw(225));
+        // Centred over the slider; a title longer than the slider (a larger font, a translation) is
+        // given the whole width of its group box (the English titles at 8 points keep their look).
+        const int inside = holder->width() - 8;
+        const int needed = title->fontMetrics().horizontalAdvance(title->text());
+        const int width = needed <= tw(1815) ? tw(1815) : std::min(inside, needed + 2);
+        const int left = std::clamp(tw(240) + (tw(1815) - width) / 2, 4, holder->width() - 4 - width);
+        title->setGeometry(left, tw(r.y), width, tw(225));
 
         auto* bar = new ScrollBar(holder);
         add(r.control, bar);
@@ -267,8 +284,8 @@ void Page::buildSliders() {
         bar->setPageStep(r.large);
         bar->setValue(model().number(r.setting));
         bar->setGeometry(tw(240), tw(r.y + 240), tw(1815), tw(200));
-        bar->setAccessibleName(QString::fromLatin1(r.title));
-        bar->setAccessibleDescription(QString::fromLatin1(setting.help).trimmed());
+        bar->setAccessibleName(pagelayout::shown(r.title));
+        bar->setAccessibleDescription(schema::helpText(setting.help).trimmed());
         title->setBuddy(bar);
 
         auto* value = new QLabel(holder);
@@ -352,7 +369,7 @@ void Page::buildWidgets() {
         if (!onPage(r.frame, frame_)) continue;
         QWidget* holder = control(r.frame);
         QWidget* w = nullptr;
-        const QString text = QString::fromLatin1(r.text);
+        const QString text = pagelayout::shown(r.text);
         switch (r.kind) {
         case TextKind::Label:
             w = new ClickLabel(text, holder);
@@ -377,7 +394,7 @@ void Page::buildWidgets() {
         }
         add(r.control, w);
         w->setGeometry(twips(r.place));
-        if (r.tooltip) w->setToolTip(QString::fromLatin1(r.tooltip));
+        if (r.tooltip) w->setToolTip(pagelayout::shown(r.tooltip));
     }
     for (const TextPlace& r : pagelayout::texts()) {
         if (!onPage(r.frame, frame_)) continue;
@@ -487,8 +504,7 @@ QString Page::outsideNote(Setting setting) const {
     const auto it = context_.state.outside.constFind(key.toLower());
     if (it == context_.state.outside.cend()) return {};
     // One line of the help strip: short enough to be read whole.
-    return QStringLiteral(" %1 has %2 %3, beyond this control: kept until you change it.")
-        .arg(it->file, key, it->value);
+    return tr(" %1 has %2 %3, beyond this control: kept until you change it.").arg(it->file, key, it->value);
 }
 
 void Page::showCheck(Setting s, bool on) {
@@ -516,7 +532,7 @@ void Page::textEdited(Setting s, const QString& shownText) {
     if (it == boxes_.end()) return;
     QWidget* w = it->second;
     if (w->property("showing").toBool()) return;
-    QString value = shownText;
+    QString value = storedValue(s, shownText);
     if (qobject_cast<QPlainTextEdit*>(w)) value = withLineEndsOf(shownText, model().text(s));
     w->setProperty("shown", value);
     model().setText(s, value);
@@ -531,7 +547,7 @@ void Page::showText(Setting s, const QString& value) {
     w->setProperty("shown", value);
     w->setProperty("showing", true);
     bool cut = false;
-    const QString shown = shownCut(value, cut);
+    const QString shown = shownCut(shownValue(s, value), cut);
     if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
         markCut(p, cut);
         p->setPlainText(shown);

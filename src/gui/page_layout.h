@@ -2,6 +2,7 @@
 #pragma once
 #include "core/settings/schema.h"
 
+#include <QString>
 #include <span>
 #include <string_view>
 
@@ -98,4 +99,6 @@ const SliderPlace* slider(Setting s);
 const TextPlace* text(Setting s);
 // What a page button says of its page.
 const char* pageButtonHelp(std::string_view button);
+// A caption, title, unit or tooltip of this layout as the window shows it: in the user's language.
+QString shown(const char* english);
 } // namespace pagelayout

@@ -66,8 +66,8 @@ ClientPage::ClientPage(PageContext context, QWidget* parent)
         // Adding the first items would select one; the box keeps its text.
         const QSignalBlocker block(position);
         const QString keep = position->currentText();
-        position->addItems({QString::fromLatin1(kNetGraphPlaces[0]), QString::fromLatin1(kNetGraphPlaces[1]),
-                            QString::fromLatin1(kNetGraphPlaces[2])});
+        for (const char* place : kNetGraphPlaces)
+            position->addItem(schema::helpText(place));
         // The current entry is the one the box shows, so that Down goes on from it.
         if (const int i = position->findText(keep, Qt::MatchFixedString | Qt::MatchCaseSensitive); i >= 0)
             position->setCurrentIndex(i);
@@ -126,7 +126,8 @@ ServerPage::ServerPage(PageContext context, QWidget* parent)
 MoreServerPage::MoreServerPage(PageContext context, QWidget* parent)
     : Page(PageId::MoreServer, "framemore", context, parent) {
     build();
-    control("txtmotd")->setAccessibleName(QStringLiteral("Message Of The Day"));
+    control("txtmotd")->setAccessibleName(
+        pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Message Of The Day")));
     onClick(this, "cmdback", [this] { context_.host.showSubPage(PageId::Server); });
 }
 
@@ -141,9 +142,11 @@ MapsPage::MapsPage(PageContext context, QWidget* parent) : Page(PageId::Maps, "f
     // A description reads top to bottom: long lines wrap, only the vertical bar scrolls.
     readOnlyWrapped(info);
     info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    info->setAccessibleName(QStringLiteral("Info / Objectives"));
+    info->setAccessibleName(pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Info / Objectives")));
     follow(this, info, context_.texts, WindowTexts::MapInfo);
-    control("txtextramaps")->setAccessibleName(QStringLiteral("Unoffical maps (one at each line)"));
+    control("txtextramaps")
+        ->setAccessibleName(
+            pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Unoffical maps (one at each line)")));
     onClick(this, "cmdallmaps", [this] { selectAll(); });
 }
 
@@ -192,7 +195,8 @@ LaunchPage::LaunchPage(PageContext context, QWidget* parent)
     auto* line = control<QPlainTextEdit>("txtshortcut");
     readOnlyWrapped(line);
     line->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    line->setAccessibleName(QStringLiteral("Commands to add  to HL shortcut"));
+    line->setAccessibleName(
+        pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Commands to add  to HL shortcut")));
     follow(this, line, context_.texts, WindowTexts::LaunchLine);
     onClick(this, "cmdshortcut", [this] { context_.host.rebuildShortcut(); });
 }
@@ -215,8 +219,10 @@ void LaunchPage::boxClicked(Setting s) {
 FolderPage::FolderPage(PageContext context, QWidget* parent)
     : Page(PageId::Folder, "framechangepath", context, parent) {
     build();
-    control("txtpath")->setAccessibleName(QStringLiteral("Counter - Strike path"));
-    control("cmdbrowse")->setAccessibleName(QStringLiteral("Browse for folder"));
+    control("txtpath")->setAccessibleName(
+        pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Counter - Strike path")));
+    control("cmdbrowse")
+        ->setAccessibleName(pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Browse for folder")));
     for (const char* b : {"cmdsearch", "cmdabort", "cmdbrowse"})
         // Return presses the button that has the focus, as in a dialog.
         control<QPushButton>(b)->setAutoDefault(true);
@@ -242,9 +248,9 @@ void FolderPage::accept() {
         context_.texts.setText(WindowTexts::FolderPath, path = QDir::homePath() + path.mid(1));
     if (path.isEmpty())
         context_.services.box.show(
-            QStringLiteral("You must enter a valid Counter -Strike installation path. Example: "
-                           "'c:\\games\\half-life\\cstrike'"),
-            box::Exclamation, QStringLiteral("Enter CS path"));
+            Page::tr("You must enter a valid Counter -Strike installation path. Example: "
+                     "'c:\\games\\half-life\\cstrike'"),
+            box::Exclamation, Page::tr("Enter CS path"));
     // OK is the user's word for the folder, also for one given on the command line.
     context_.state.folderStored = true;
     context_.host.openFolder(gameFolderMark(path));

@@ -16,18 +16,19 @@ constexpr int kIndexRole = Qt::UserRole;
 QString backupSetLabel(const BackupSet& set) {
     QString label;
     label = backupTime(set.time) + QStringLiteral(": ") +
-            (set.files.isEmpty() ? QStringLiteral("no files") : set.files.join(QStringLiteral(", ")));
-    if (set.problem) label += QStringLiteral(" (cannot be restored: ") + setProblem(set.problem) + u')';
+            (set.files.isEmpty() ? RestoreDialog::tr("no files") : set.files.join(QStringLiteral(", ")));
+    if (set.problem)
+        label += u' ' + RestoreDialog::tr("(cannot be restored: %1)").arg(setProblem(set.problem));
     return label;
 }
 
 RestoreDialog::RestoreDialog(const std::vector<BackupSet>& sets, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgrestore"));
-    setWindowTitle(QStringLiteral("Restore backup"));
-    auto* caption = new QLabel(QStringLiteral("&Backups of this game folder, newest first:"), this);
+    setWindowTitle(tr("Restore backup"));
+    auto* caption = new QLabel(tr("&Backups of this game folder, newest first:"), this);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("lstbackups"));
-    list_->setAccessibleName(QStringLiteral("Backups"));
+    list_->setAccessibleName(tr("Backups"));
     caption->setBuddy(list_);
     for (std::size_t i = 0; i < sets.size(); ++i) {
         auto* item = new QListWidgetItem(backupSetLabel(sets[i]), list_);
@@ -40,7 +41,7 @@ RestoreDialog::RestoreDialog(const std::vector<BackupSet>& sets, QWidget* parent
         }
     }
     if (sets.empty()) {
-        auto* none = new QListWidgetItem(QStringLiteral("No backups of this game folder yet."), list_);
+        auto* none = new QListWidgetItem(tr("No backups of this game folder yet."), list_);
         none->setFlags(Qt::ItemIsEnabled);
     }
     // The whole of the current entry, wrapped: a reason too long for the list's line is read here.
@@ -50,7 +51,7 @@ RestoreDialog::RestoreDialog(const std::vector<BackupSet>& sets, QWidget* parent
     detail_->setTextFormat(Qt::PlainText);
     detail_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    restore_ = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::AcceptRole);
+    restore_ = buttons->addButton(tr("&Restore"), QDialogButtonBox::AcceptRole);
     restore_->setObjectName(QStringLiteral("cmdrestore"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

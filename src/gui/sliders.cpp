@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/sliders.h"
 
+#include <QCoreApplication>
+
 QString sliderCaption(Caption rule, const char* unit, int value, const QLocale& locale) {
-    const QString u = QString::fromLatin1(unit ? unit : "");
+    const QString u = pagelayout::shown(unit ? unit : "");
+    // Every number in the window's locale, without group separators (as "1000" always showed).
+    QLocale l = locale;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
     switch (rule) {
     case Caption::Plain:
     case Caption::Colour:
-        return QString::number(value);
+        return l.toString(value);
     case Caption::Unit:
-        return QString::number(value) + u;
+        return l.toString(value) + u;
     case Caption::OffAtZero:
-        return value == 0 ? QStringLiteral("Off") : QString::number(value) + u;
+        return value == 0 ? QCoreApplication::translate("Window", "Off") : l.toString(value) + u;
     case Caption::Tens:
-        return QString::number(value / 10 * 10);
+        return l.toString(value / 10 * 10);
     case Caption::Tenths: {
-        // Single precision, general format with at most 7 significant digits, the user's separator.
-        QLocale l = locale;
-        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        // Single precision, general format with at most 7 significant digits.
         const float tenths = static_cast<float>(value) / 10.0f;
         return l.toString(static_cast<double>(tenths), 'g', 7) + u;
     }

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages/messages.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 #include <cstring>
 
 namespace {
+// The context of the messages' translations.
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(Messages)
+};
+
 QString fileList(const QStringList& names) {
     return names.join(QStringLiteral(", "));
-}
-
-QString backupFailed(const QString& folder, const char* outcome) {
-    return QStringLiteral("The old files could not be backed up to ") + folder + QStringLiteral(".\r\n") +
-           QLatin1String(outcome);
 }
 
 // Why a set, or a file of it, is not trusted.
@@ -21,16 +23,15 @@ QString distrust(Backups::Trust trust, const QString& what) {
     case Backups::Trust::Ok:
         return {};
     case Backups::Trust::Missing:
-        return QStringLiteral("Damaged: %1 is missing.").arg(what);
+        return Messages::tr("Damaged: %1 is missing.").arg(what);
     case Backups::Trust::Link:
-        return QStringLiteral("Damaged: %1 is a symbolic link, which Vantrim never makes.").arg(what);
+        return Messages::tr("Damaged: %1 is a symbolic link, which Vantrim never makes.").arg(what);
     case Backups::Trust::Foreign:
-        return QStringLiteral("Damaged: %1 belongs to another account, so Vantrim did not make it.")
-            .arg(what);
+        return Messages::tr("Damaged: %1 belongs to another account, so Vantrim did not make it.").arg(what);
     case Backups::Trust::NotFile:
         break;
     }
-    return QStringLiteral("Damaged: %1 cannot be read.").arg(what);
+    return Messages::tr("Damaged: %1 cannot be read.").arg(what);
 }
 
 QString blocked(const Blocked& b) {
@@ -39,19 +40,19 @@ QString blocked(const Blocked& b) {
     case Blocked::Why::None:
         break;
     case Blocked::Why::ForeignLink:
-        return QStringLiteral("%1 is a symbolic link that belongs to another account").arg(name);
+        return Messages::tr("%1 is a symbolic link that belongs to another account").arg(name);
     case Blocked::Why::Unreadable:
-        return QStringLiteral("%1 cannot be read").arg(name);
+        return Messages::tr("%1 cannot be read").arg(name);
     case Blocked::Why::NoNewFiles:
-        return QStringLiteral("%1 cannot be made, since the game folder takes no new files").arg(name);
+        return Messages::tr("%1 cannot be made, since the game folder takes no new files").arg(name);
     case Blocked::Why::NotAFile:
-        return QStringLiteral("%1 is not a file (a folder or something else is in its place)").arg(name);
+        return Messages::tr("%1 is not a file (a folder or something else is in its place)").arg(name);
     case Blocked::Why::WriteProtected:
-        return QStringLiteral("%1 is write-protected").arg(name);
+        return Messages::tr("%1 is write-protected").arg(name);
     case Blocked::Why::NotYours:
-        return QStringLiteral("%1 cannot be written by you").arg(name);
+        return Messages::tr("%1 cannot be written by you").arg(name);
     case Blocked::Why::NoDeletes:
-        return QStringLiteral("%1 cannot be deleted, since the game folder takes no changes").arg(name);
+        return Messages::tr("%1 cannot be deleted, since the game folder takes no changes").arg(name);
     }
     return {};
 }
@@ -63,99 +64,104 @@ QString stopReason(const ReplaceOutcome& o) {
     case S::None:
         break;
     case S::AlreadyUnderWay:
-        return QStringLiteral("This Save is already under way.");
+        return Messages::tr("This Save is already under way.");
     case S::BackupUnreadable:
-        return QStringLiteral("The backup %1 cannot be read.").arg(o.backupSet);
+        return Messages::tr("The backup %1 cannot be read.").arg(o.backupSet);
     case S::BackupIncomplete:
-        return QStringLiteral("The backup %1 holds no whole copy of %2.").arg(o.backupSet, fileList(o.files));
+        return Messages::tr("The backup %1 holds no whole copy of %2.").arg(o.backupSet, fileList(o.files));
     case S::ChangedSinceBackup:
-        return QStringLiteral("%1 changed after the backup was made.").arg(fileList(o.files));
+        return Messages::tr("%1 changed after the backup was made.").arg(fileList(o.files));
     case S::RecordUnwritable: {
         // The record lies in the backups folder, beside the set.
         const QString root = QFileInfo(o.backupSet).absolutePath();
-        return QStringLiteral("The record of this Save could not be written to %1: %2.")
+        return Messages::tr("The record of this Save could not be written to %1: %2.")
             .arg(root, writeFault(o.cause));
     }
     case S::AnotherSave:
-        return QStringLiteral("Another Save into %1 is under way.");
+        return Messages::tr("Another Save into %1 is under way.");
     case S::EarlierSaveUnfinished:
-        return QStringLiteral("An earlier Save into %1 did not finish; Vantrim puts its files back when it "
-                              "starts again.");
+        return Messages::tr("An earlier Save into %1 did not finish; Vantrim puts its files back when it "
+                            "starts again.");
     case S::NotFlushed:
-        return QStringLiteral("The files could not be flushed to the disk: %1.").arg(writeFault(o.cause));
+        return Messages::tr("The files could not be flushed to the disk: %1.").arg(writeFault(o.cause));
     case S::NotPutBack:
-        return QStringLiteral("%1 could not be put back.").arg(fileList(o.files));
+        return Messages::tr("%1 could not be put back.").arg(fileList(o.files));
     }
     return {};
 }
 } // namespace
 
+QString backupFailed(const QString& folder, const QString& outcome) {
+    return Messages::tr("The old files could not be backed up to %1.").arg(folder) + QStringLiteral("\r\n") +
+           outcome;
+}
+
 QString writeFault(const textfile::WriteResult& result) {
     using textfile::Fault;
     switch (result.fault) {
     case Fault::None:
-        return QStringLiteral("nothing went wrong");
+        return Messages::tr("nothing went wrong");
     case Fault::NoSpace:
-        return QStringLiteral("the disk is full");
+        return Messages::tr("the disk is full");
     case Fault::ReadOnlyFileSystem:
-        return QStringLiteral("the disk it is on is mounted read-only");
+        return Messages::tr("the disk it is on is mounted read-only");
     case Fault::WriteProtected:
-        return QStringLiteral("the file is write-protected");
+        return Messages::tr("the file is write-protected");
     case Fault::NoPermission:
-        return QStringLiteral("you have no permission to change it");
+        return Messages::tr("you have no permission to change it");
     case Fault::ForeignLink:
-        return QStringLiteral("it is a link that belongs to another user");
+        return Messages::tr("it is a link that belongs to another user");
     case Fault::NotAFile:
-        return QStringLiteral("a folder or other special file stands in its place");
+        return Messages::tr("a folder or other special file stands in its place");
     case Fault::Other:
         break;
     }
     return result.error != 0 ? QString::fromLocal8Bit(std::strerror(result.error)).toLower()
-                             : QStringLiteral("the system gave no reason");
+                             : Messages::tr("the system gave no reason");
 }
 
 QString replaceFailure(const ReplaceOutcome& o, const QString& gamePath) {
     if (o.ok) return {};
     QString out = o.stop == ReplaceOutcome::Stop::None
-                      ? QStringLiteral("%1 could not be written: %2.").arg(o.file, writeFault(o.cause))
+                      ? Messages::tr("%1 could not be written: %2.").arg(o.file, writeFault(o.cause))
                       : stopReason(o);
     if (o.stop == ReplaceOutcome::Stop::AnotherSave || o.stop == ReplaceOutcome::Stop::EarlierSaveUnfinished)
         out = out.arg(gamePath);
     if (o.putBack)
-        out += QStringLiteral("\r\nThe files in %1 are as they were.").arg(gamePath);
+        out += QStringLiteral("\r\n") + Messages::tr("The files in %1 are as they were.").arg(gamePath);
     else
-        out += QStringLiteral("\r\nSome of the files in %1 could not be put back as they were. Their old "
-                              "versions are in %2; Settings > Restore backup... puts them back.")
+        out += QStringLiteral("\r\n") +
+               Messages::tr("Some of the files in %1 could not be put back as they were. Their old "
+                            "versions are in %2; Settings > Restore backup... puts them back.")
                    .arg(gamePath, o.backupSet);
     return out;
 }
 
 Message cannotSave(const QString& gamePath) {
-    return {QStringLiteral("Error saving file"),
-            QStringLiteral("Vantrim was for some reason unable to save your settings.") + QLatin1Char('\r') +
-                QStringLiteral("Most likely one or more of the files in ") + gamePath +
-                QStringLiteral(" are writeprotected")};
+    return {Messages::tr("Error saving file"),
+            Messages::tr("Vantrim was for some reason unable to save your settings.") + QLatin1Char('\r') +
+                Messages::tr("Most likely one or more of the files in %1 are writeprotected").arg(gamePath)};
 }
 
 Message cannotCompare(const QString& file, const QString& gamePath) {
-    return {QStringLiteral("Show changes"),
-            QStringLiteral("%1 in %2 cannot be read, so Vantrim cannot show what Save would change.")
+    return {Messages::tr("Show changes"),
+            Messages::tr("%1 in %2 cannot be read, so Vantrim cannot show what Save would change.")
                 .arg(file, gamePath)};
 }
 
 Message saveMessage(const SaveOutcome& o, const QString& gamePath) {
-    const QString error = QStringLiteral("Error saving file");
+    const QString error = Messages::tr("Error saving file");
     switch (o.result) {
     case SaveOutcome::Result::Saved:
-        return {QStringLiteral("Success"), QStringLiteral("Settings saved!")};
+        return {Messages::tr("Success"), Messages::tr("Settings saved!")};
     case SaveOutcome::Result::Unwritable:
         break;
     case SaveOutcome::Result::BackupFailed:
-        return {error, backupFailed(o.backupSet, "Nothing was saved.")};
+        return {error, backupFailed(o.backupSet, Messages::tr("Nothing was saved."))};
     case SaveOutcome::Result::FilesFailed:
         return {error, replaceFailure(o.files, gamePath)};
     case SaveOutcome::Result::PreferencesFailed:
-        return {error, QStringLiteral(
+        return {error, Messages::tr(
                            "The preferences could not be written to %1.\r\nThe files in %2 are as they were.")
                            .arg(o.preferencesFile, gamePath)};
     }
@@ -164,39 +170,43 @@ Message saveMessage(const SaveOutcome& o, const QString& gamePath) {
 
 Message recoveryMessage(const RecoveryReport& r, const QString& gamePath) {
     using F = RecoveryReport::Found;
-    Message m{QStringLiteral("Save did not finish"), {}};
+    Message m{Messages::tr("Save did not finish"), {}};
     switch (r.found) {
     case F::Nothing:
         break;
     case F::Leftovers:
-        m.text = QStringLiteral("A Save into %1 did not finish and left unfinished files behind (%2). "
-                                "Vantrim removed them; the game's files are whole, but may not hold "
-                                "your last changes. Check your settings and save again.")
+        m.text = Messages::tr("A Save into %1 did not finish and left unfinished files behind (%2). "
+                              "Vantrim removed them; the game's files are whole, but may not hold "
+                              "your last changes. Check your settings and save again.")
                      .arg(gamePath, fileList(r.files));
         break;
     case F::BackupUnreadable:
-        m.text = QStringLiteral("The last Save into %1 did not finish, and its backup %2 cannot be read, "
-                                "so its files could not be put back as they were. Check your settings "
-                                "and save again.")
+        m.text = Messages::tr("The last Save into %1 did not finish, and its backup %2 cannot be read, "
+                              "so its files could not be put back as they were. Check your settings "
+                              "and save again.")
                      .arg(gamePath, r.set);
         break;
     case F::NotPutBack:
-        m.text = QStringLiteral("The last Save into %1 did not finish, and Vantrim could not put back %2")
-                     .arg(gamePath, fileList(r.files)) +
-                 (r.cause.ok() ? QString() : QStringLiteral(": ") + writeFault(r.cause)) +
-                 QStringLiteral(". The files as they were before that Save are in %1; Settings > "
-                                "Restore backup... puts them back. Vantrim tries again when it next "
-                                "starts.")
-                     .arg(r.set);
+        m.text =
+            (r.cause.ok()
+                 ? Messages::tr("The last Save into %1 did not finish, and Vantrim could not put back %2.")
+                       .arg(gamePath, fileList(r.files))
+                 : Messages::tr("The last Save into %1 did not finish, and Vantrim could not put back "
+                                "%2: %3.")
+                       .arg(gamePath, fileList(r.files), writeFault(r.cause))) +
+            QLatin1Char(' ') +
+            Messages::tr("The files as they were before that Save are in %1; Settings > Restore "
+                         "backup... puts them back. Vantrim tries again when it next starts.")
+                .arg(r.set);
         break;
     case F::PutBack:
-        m.text = QStringLiteral("The last Save into %1 did not finish, so Vantrim put back the files as "
-                                "they were before it (%2). Check your settings and save again.")
+        m.text = Messages::tr("The last Save into %1 did not finish, so Vantrim put back the files as "
+                              "they were before it (%2). Check your settings and save again.")
                      .arg(gamePath, fileList(r.files));
         break;
     case F::NothingChanged:
-        m.text = QStringLiteral("The last Save into %1 did not finish before it changed any file; the "
-                                "files are as they were. Check your settings and save again.")
+        m.text = Messages::tr("The last Save into %1 did not finish before it changed any file; the "
+                              "files are as they were. Check your settings and save again.")
                      .arg(gamePath);
         break;
     }
@@ -209,45 +219,44 @@ QString setProblem(const SetProblem& p) {
     case K::None:
         break;
     case K::NotAFolder:
-        return QStringLiteral("Damaged: it is not a folder.");
+        return Messages::tr("Damaged: it is not a folder.");
     case K::Distrusted:
-        return distrust(p.trust, p.part == SetProblem::Part::Folder ? QStringLiteral("its folder")
+        return distrust(p.trust, p.part == SetProblem::Part::Folder ? Messages::tr("its folder")
                                  : p.part == SetProblem::Part::Manifest
-                                     ? QStringLiteral("its manifest")
-                                     : QStringLiteral("its copy of %1").arg(p.name));
+                                     ? Messages::tr("its manifest")
+                                     : Messages::tr("its copy of %1").arg(p.name));
     case K::HoldsLink:
-        return QStringLiteral("Damaged: it holds a symbolic link (%1), which Vantrim never makes.")
-            .arg(p.name);
+        return Messages::tr("Damaged: it holds a symbolic link (%1), which Vantrim never makes.").arg(p.name);
     case K::NoManifest:
-        return QStringLiteral("Damaged: it has no manifest that can be read.");
+        return Messages::tr("Damaged: it has no manifest that can be read.");
     case K::ForeignFile:
-        return QStringLiteral("Damaged: its manifest names a file Vantrim does not write.");
+        return Messages::tr("Damaged: its manifest names a file Vantrim does not write.");
     case K::CopyCutShort:
-        return QStringLiteral("Damaged: its copy of %1 is missing or cut short.").arg(p.name);
+        return Messages::tr("Damaged: its copy of %1 is missing or cut short.").arg(p.name);
     case K::ManifestInvalid:
-        return QStringLiteral("Damaged: its manifest cannot be read.");
+        return Messages::tr("Damaged: its manifest cannot be read.");
     case K::OtherFolder:
-        return QStringLiteral("Made for another game folder: %1").arg(p.name);
+        return Messages::tr("Made for another game folder: %1").arg(p.name);
     }
     return {};
 }
 
 Message restoreMessage(const RestoreOutcome& o, const QString& gamePath) {
     using R = RestoreOutcome::Result;
-    const QString error = QStringLiteral("Error");
+    const QString error = Messages::tr("Error");
     switch (o.result) {
     case R::Restored:
-        return {QStringLiteral("Success"),
-                QStringLiteral("The backup of %1 is restored in %2.").arg(backupTime(o.time), gamePath)};
+        return {Messages::tr("Success"),
+                Messages::tr("The backup of %1 is restored in %2.").arg(backupTime(o.time), gamePath)};
     case R::SetProblem:
         return {error, setProblem(o.problem)};
     case R::Blocked:
-        return {error, QStringLiteral("Nothing was restored: ") + blocked(o.blocked) +
-                           QStringLiteral(".\r\n") +
-                           QStringLiteral("The game folder %1 is as it was.").arg(gamePath)};
+        return {error, Messages::tr("Nothing was restored: %1.").arg(blocked(o.blocked)) +
+                           QStringLiteral("\r\n") +
+                           Messages::tr("The game folder %1 is as it was.").arg(gamePath)};
     case R::BackupFailed:
-        return {error, QStringLiteral("The current files could not be backed up to ") + o.backupSet +
-                           QStringLiteral(".\r\nNothing was restored.")};
+        return {error, Messages::tr("The current files could not be backed up to %1.").arg(o.backupSet) +
+                           QStringLiteral("\r\n") + Messages::tr("Nothing was restored.")};
     case R::FilesFailed:
         break;
     }
@@ -255,7 +264,18 @@ Message restoreMessage(const RestoreOutcome& o, const QString& gamePath) {
 }
 
 QString backupTime(const QDateTime& time) {
-    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // In English and on the command line (whose default locale is C) as it always was, a form scripts
+    // read; in another language the way its speakers write dates, with the year whole and the seconds
+    // that tell two sets of one minute apart.
+    const QLocale locale;
+    const QDateTime local = time.toLocalTime();
+    if (locale.language() == QLocale::C || locale.language() == QLocale::English)
+        return local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    if (!date.contains(QLatin1String("yyyy"))) date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    QString clock = locale.timeFormat(QLocale::ShortFormat);
+    if (!clock.contains(u's')) clock.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+    return locale.toString(local, date + u' ' + clock);
 }
 
 QString terminalText(QString text) {

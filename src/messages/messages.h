@@ -17,6 +17,8 @@ struct Message {
 // Why a file could not be written, in a few words that follow "could not be written: " (for example
 // "the disk is full").
 QString writeFault(const textfile::WriteResult& result);
+// That the old files could not be backed up to `folder`, and what that means (`outcome`, a sentence).
+QString backupFailed(const QString& folder, const QString& outcome);
 // Which file, why, and whether the folder is as it was.
 QString replaceFailure(const ReplaceOutcome& outcome, const QString& gamePath);
 // What Save tells when the game folder's files cannot be read or written.
@@ -29,7 +31,8 @@ Message recoveryMessage(const RecoveryReport& report, const QString& gamePath);
 // Why a backup set cannot be restored; empty when it can.
 QString setProblem(const SetProblem& problem);
 Message restoreMessage(const RestoreOutcome& outcome, const QString& gamePath);
-// A backup set's time as the restore messages and the restore list show it.
+// A backup set's time as the restore messages and the restore list show it, in the default locale's
+// way (ISO 8601 in English and in the C locale).
 QString backupTime(const QDateTime& time);
 // A message's text for a terminal: line ends as LF.
 QString terminalText(QString text);

@@ -3,6 +3,7 @@
 
 #include "core/io/textfile.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -259,9 +260,10 @@ void readAutoexec(Settings& settings, AppState& state, const QString& filepath) 
 }
 
 void reportAutoexecUnreadable(AppState& state) {
-    state.loadErrors += QStringLiteral("- Cannot open Autoexec.cfg.") + u'\r';
+    state.loadErrors += QCoreApplication::translate("Loading", "- Cannot open Autoexec.cfg.") + u'\r';
     state.loadErrors +=
-        QStringLiteral("NOTE: If this is the first time you run this program, the autoexec.cfg "
-                       " may not have been created yet. Default settings loaded") +
+        QCoreApplication::translate("Loading", "NOTE: If this is the first time you run this program, the "
+                                               "autoexec.cfg  may not have been created yet. Default "
+                                               "settings loaded") +
         u'\r';
 }

@@ -4,6 +4,7 @@
 #include "core/io/system.h"
 #include "core/io/textfile.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <array>
 #include <vector>
@@ -27,7 +28,8 @@ void readMapcycle(Settings& settings, AppState& state, const QString& path) {
     if (!textfile::read(path, bytes)) {
         // Reported once per run: loading the folder again should not repeat the line.
         if (!state.mapcycleReported) {
-            state.loadErrors += QLatin1String("- Cannot open mapcycle.txt.\r\n");
+            state.loadErrors +=
+                QCoreApplication::translate("Loading", "- Cannot open mapcycle.txt.") + QLatin1String("\r\n");
             state.mapcycleReported = true;
         }
         return;
@@ -143,7 +145,8 @@ void loadMapcycleBytes(Settings& settings, QByteArray bytes) {
 void readMotd(Settings& settings, AppState& state, const QString& path) {
     QByteArray bytes;
     if (!textfile::read(path, bytes)) {
-        state.loadErrors += QLatin1String("Cannot find motd.txt\r\n");
+        state.loadErrors +=
+            QCoreApplication::translate("Loading", "Cannot find motd.txt") + QLatin1String("\r\n");
         return;
     }
     // Save ends the text with a line end; taking that one off here keeps a file read and saved again

@@ -2,6 +2,8 @@
 #include "core/settings/schema.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace {
 using enum Setting;
@@ -54,7 +56,8 @@ constexpr SchemaRow colour(Setting s, const char* key, const char* help) {
 }
 
 constexpr const char* kMapHelp =
-    " Set maps to be included in the mapcycle.txt. If there are some maps you don't like, simply remove them";
+    QT_TRANSLATE_NOOP("Setting", " Set maps to be included in the mapcycle.txt. If there are some maps you "
+                                 "don't like, simply remove them");
 
 constexpr SchemaRow map(Setting s, const char* name) {
     return {.setting = s, .key = name, .kind = K::OnOff, .store = St::MapCycle, .def = On, .help = kMapHelp};
@@ -78,23 +81,33 @@ constexpr SchemaRow launchText(Setting s, const char* key, int max, const char* 
 
 constexpr SchemaRow kRows[] = {
     // Video
-    onOff(ShowWeapon, "r_drawviewmodel", Se::Video, On, " Show weapon in front of you."),
-    onOff(ShowFps, "cl_showfps", Se::Video, Off, " Show you Frames Per Second in the upper left corner."),
-    onOff(ShowRadar, "drawradar", Se::Video, On, " Show radar.", F::Radar),
+    onOff(ShowWeapon, "r_drawviewmodel", Se::Video, On,
+          QT_TRANSLATE_NOOP("Setting", " Show weapon in front of you.")),
+    onOff(ShowFps, "cl_showfps", Se::Video, Off,
+          QT_TRANSLATE_NOOP("Setting", " Show you Frames Per Second in the upper left corner.")),
+    onOff(ShowRadar, "drawradar", Se::Video, On, QT_TRANSLATE_NOOP("Setting", " Show radar."), F::Radar),
     onOff(HighQualityModels, "cl_himodels", Se::Video, Off,
-          " Enable high quality actors. Might be buggy on some systems."),
+          QT_TRANSLATE_NOOP("Setting", " Enable high quality actors. Might be buggy on some systems.")),
     onOff(ZTrick, "gl_ztrick", Se::Video, Off,
-          " Saves fillrate, but might not be noticeable on TNT or better cards. Textures may flicker if "
-          "enabled."),
+          QT_TRANSLATE_NOOP(
+              "Setting",
+              " Saves fillrate, but might not be noticeable on TNT or better cards. Textures may flicker if "
+              "enabled.")),
     onOff(TrilinearFiltering, "gl_texturemode", Se::Video, Off,
-          " Enable trilinear filtering for better image quality. Slight performance loss.", F::TextureMode),
+          QT_TRANSLATE_NOOP("Setting",
+                            " Enable trilinear filtering for better image quality. Slight performance loss."),
+          F::TextureMode),
     onOff(DecalFlickerFix, "gl_polyoffset", Se::Video, Off,
-          " Try to enable this if you have problems with decal-flickering. Otherwise, leave off.",
+          QT_TRANSLATE_NOOP(
+              "Setting",
+              " Try to enable this if you have problems with decal-flickering. Otherwise, leave off."),
           F::PolyOffset),
     // Client
     onOff(ShowNetGraph, "net_graph", Se::ClientView, Off,
-          " Show netgraph. Shows a lot of useful info about your connection. Is however a _massive_ "
-          "performance hit!"),
+          QT_TRANSLATE_NOOP(
+              "Setting",
+              " Show netgraph. Shows a lot of useful info about your connection. Is however a _massive_ "
+              "performance hit!")),
     {.setting = NetGraphPosition,
      .key = "net_graphpos",
      .kind = K::Text,
@@ -103,37 +116,53 @@ constexpr SchemaRow kRows[] = {
      .form = F::NetGraphPlace,
      .initialText = kNetGraphPlaces[0],
      .defaultText = kNetGraphPlaces[0],
-     .help = " Set where you want the netgraph to be displayed"},
+     .help = QT_TRANSLATE_NOOP("Setting", " Set where you want the netgraph to be displayed")},
     {.setting = ConnectionSettings,
      .key = "showconnection",
      .kind = K::OnOff,
      .store = St::WindowState,
-     .help = " If not enabled, no connection settings will be saved, and older preferences set with this "
-             "program will go away =)."},
-    colour(TextRed, "scrollred", " Sets the amount of red in the text-color"),
-    colour(TextGreen, "scrollgreen", " Sets the amount of green in the text-color"),
-    colour(TextBlue, "scrollblue", " Sets the amount of blue in the text-color"),
-    number(Rate, "rate", Se::Connection, 1500, 20000, 1500, 2500, " Set the datarate at any given time."),
-    number(UpdateRate, "cl_updaterate", Se::Connection, 10, 50, 10, 20, " Set the update rate from server."),
-    number(CommandRate, "cl_cmdrate", Se::Connection, 10, 50, 10, 30, " Set the update rate to server."),
-    onOff(LagCompensation, "cl_lc", Se::Connection, On, " Use lag compensation."),
+     .help = QT_TRANSLATE_NOOP(
+         "Setting",
+         " If not enabled, no connection settings will be saved, and older preferences set with this "
+         "program will go away =).")},
+    colour(TextRed, "scrollred", QT_TRANSLATE_NOOP("Setting", " Sets the amount of red in the text-color")),
+    colour(TextGreen, "scrollgreen",
+           QT_TRANSLATE_NOOP("Setting", " Sets the amount of green in the text-color")),
+    colour(TextBlue, "scrollblue",
+           QT_TRANSLATE_NOOP("Setting", " Sets the amount of blue in the text-color")),
+    number(Rate, "rate", Se::Connection, 1500, 20000, 1500, 2500,
+           QT_TRANSLATE_NOOP("Setting", " Set the datarate at any given time.")),
+    number(UpdateRate, "cl_updaterate", Se::Connection, 10, 50, 10, 20,
+           QT_TRANSLATE_NOOP("Setting", " Set the update rate from server.")),
+    number(CommandRate, "cl_cmdrate", Se::Connection, 10, 50, 10, 30,
+           QT_TRANSLATE_NOOP("Setting", " Set the update rate to server.")),
+    onOff(LagCompensation, "cl_lc", Se::Connection, On,
+          QT_TRANSLATE_NOOP("Setting", " Use lag compensation.")),
     onOff(ClientAnimation, "cl_lw", Se::Connection, On,
-          " Determines whether the action must be validiated by server before it happens.", F::Ghosts),
-    onOff(BloodPrediction, "cl_lb", Se::Connection, Off, " Use blod and gib prediction."),
-    onOff(AllowUpload, "cl_allowupload", Se::Transfer, On, " Allow upload to server."),
-    onOff(AllowDownload, "cl_allowdownload", Se::Transfer, On, " Allow download from server."),
+          QT_TRANSLATE_NOOP("Setting",
+                            " Determines whether the action must be validiated by server before it happens."),
+          F::Ghosts),
+    onOff(BloodPrediction, "cl_lb", Se::Connection, Off,
+          QT_TRANSLATE_NOOP("Setting", " Use blod and gib prediction.")),
+    onOff(AllowUpload, "cl_allowupload", Se::Transfer, On,
+          QT_TRANSLATE_NOOP("Setting", " Allow upload to server.")),
+    onOff(AllowDownload, "cl_allowdownload", Se::Transfer, On,
+          QT_TRANSLATE_NOOP("Setting", " Allow download from server.")),
     onOff(DownloadInGame, "cl_download_ingame", Se::Transfer, On,
-          " Allow download in-game from server. Modem users should disable this."),
-    onOff(
-        FastSwitch, "hud_fastswitch", Se::ClientHud, Off,
-        " Change weapon instantly, instead of waiting until you press fire. Menu with more than 1 item will "
-        "see no change."),
-    number(MessageTime, "hud_saytext_time", Se::ClientHud, 1, 30, 1, 6,
-           " Set how long messages will remain on screen before they dissapear."),
+          QT_TRANSLATE_NOOP("Setting",
+                            " Allow download in-game from server. Modem users should disable this.")),
+    onOff(FastSwitch, "hud_fastswitch", Se::ClientHud, Off,
+          QT_TRANSLATE_NOOP("Setting", " Change weapon instantly, instead of waiting until you press fire. "
+                                       "Menu with more than 1 item will "
+                                       "see no change.")),
+    number(
+        MessageTime, "hud_saytext_time", Se::ClientHud, 1, 30, 1, 6,
+        QT_TRANSLATE_NOOP("Setting", " Set how long messages will remain on screen before they dissapear.")),
     number(DeathMessageTime, "hud_deathnotice_time", Se::ClientHud, 1, 30, 1, 6,
-           " Set how long death massages will remain on screen before they dissapear."),
+           QT_TRANSLATE_NOOP("Setting",
+                             " Set how long death massages will remain on screen before they dissapear.")),
     number(MaxFps, "fps_max", Se::ClientHud, 20, 100, 20, 72,
-           " Set max fps allowed to be rendered. Set to maximum."),
+           QT_TRANSLATE_NOOP("Setting", " Set max fps allowed to be rendered. Set to maximum.")),
     // Server
     {.setting = ServerName,
      .key = "hostname",
@@ -143,73 +172,106 @@ constexpr SchemaRow kRows[] = {
      .form = F::ServerName,
      .max = 30,
      .initialText = "CS_server",
-     .help = " Set the name of your server"},
+     .help = QT_TRANSLATE_NOOP("Setting", " Set the name of your server")},
     number(MaxShells, "max_shells", Se::ServerRules, 0, 999, 1, 150,
-           " Set how many shells that can be visible."),
+           QT_TRANSLATE_NOOP("Setting", " Set how many shells that can be visible.")),
     number(MaxSmokePuffs, "max_smokepuffs", Se::ServerRules, 0, 999, 1, 150,
-           " Set how many smokepuffs that can be visible."),
+           QT_TRANSLATE_NOOP("Setting", " Set how many smokepuffs that can be visible.")),
     number(GhostFrequency, "mp_ghostfrequency", Se::ServerRules, 1, 50, 1, 1,
-           " Set how often ghostposition shall be updated. Higher rate reduce lag.", F::Tenths),
+           QT_TRANSLATE_NOOP("Setting",
+                             " Set how often ghostposition shall be updated. Higher rate reduce lag."),
+           F::Tenths),
     number(MaxDecals, "mp_decals", Se::ServerRules, 1, 1000, 1, 300,
-           " Set how many decals (bulletholes, explosions etc.) that can be visible."),
+           QT_TRANSLATE_NOOP("Setting",
+                             " Set how many decals (bulletholes, explosions etc.) that can be visible.")),
+    onOff(SendVelocity, "sv_sendvelocity", Se::ServerRules, Off,
+          QT_TRANSLATE_NOOP("Setting", " Enable advanced decals/physics. Use this only if you've got a fast "
+                                       "server with a good connection.")),
     onOff(
-        SendVelocity, "sv_sendvelocity", Se::ServerRules, Off,
-        " Enable advanced decals/physics. Use this only if you've got a fast server with a good connection."),
-    onOff(LowLag, "mp_lowlag", Se::ServerRules, Off,
-          " Restrict bulletsparks. Servers connected @ cabel-speed and below should use this."),
-    onOff(FriendlyFire, "mp_friendlyfire", Se::ServerRules, On,
-          " Toggle friendly fire. If enabled, you can kill or injure team-mates"),
-    onOff(FriendlyGrenadeDamage, "mp_friendly_grenade_damage", Se::ServerRules, On,
-          " Toggle friendly grenade-damage. If enabled, you can kill or injure team-mates with grenades."),
-    onOff(Flashlight, "mp_flashlight", Se::ServerRules, On, " Let clients use flashlight."),
-    onOff(FallDamage, "mp_falldamage", Se::ServerRules, On, " Toggle realistic falling damage."),
+        LowLag, "mp_lowlag", Se::ServerRules, Off,
+        QT_TRANSLATE_NOOP(
+            "Setting", " Restrict bulletsparks. Servers connected @ cabel-speed and below should use this.")),
+    onOff(
+        FriendlyFire, "mp_friendlyfire", Se::ServerRules, On,
+        QT_TRANSLATE_NOOP("Setting", " Toggle friendly fire. If enabled, you can kill or injure team-mates")),
+    onOff(
+        FriendlyGrenadeDamage, "mp_friendly_grenade_damage", Se::ServerRules, On,
+        QT_TRANSLATE_NOOP(
+            "Setting",
+            " Toggle friendly grenade-damage. If enabled, you can kill or injure team-mates with grenades.")),
+    onOff(Flashlight, "mp_flashlight", Se::ServerRules, On,
+          QT_TRANSLATE_NOOP("Setting", " Let clients use flashlight.")),
+    onOff(FallDamage, "mp_falldamage", Se::ServerRules, On,
+          QT_TRANSLATE_NOOP("Setting", " Toggle realistic falling damage.")),
     onOff(Footsteps, "mp_footsteps", Se::ServerRules, On,
-          " If enabled clients will hear other players footsteps."),
+          QT_TRANSLATE_NOOP("Setting", " If enabled clients will hear other players footsteps.")),
     onOff(ForceChaseCam, "mp_forcechasecam", Se::ServerRules, On,
-          " Force chasecam makes it possible to follow only your own team's players, preventing cheating in "
-          "LAN games."),
+          QT_TRANSLATE_NOOP("Setting", " Force chasecam makes it possible to follow only your own team's "
+                                       "players, preventing cheating in "
+                                       "LAN games.")),
     onOff(ChaseCam, "mp_chasecam", Se::ServerRules, On,
-          "Limit observers to chasemode, not allowing them to 'ghost' around."),
-    onOff(LogFile, "mp_logfile", Se::ServerRules, On, " Log events on your server."),
-    onOff(LogMessages, "mp_logmessages", Se::ServerRules, Off, " Include chatmessages in log."),
+          QT_TRANSLATE_NOOP("Setting", "Limit observers to chasemode, not allowing them to 'ghost' around.")),
+    onOff(LogFile, "mp_logfile", Se::ServerRules, On,
+          QT_TRANSLATE_NOOP("Setting", " Log events on your server.")),
+    onOff(LogMessages, "mp_logmessages", Se::ServerRules, Off,
+          QT_TRANSLATE_NOOP("Setting", " Include chatmessages in log.")),
     number(BombTimer, "mp_c4timer", Se::ServerRules, 15, 90, 15, 45,
-           " Set the time from C4 bomb placement until detonation."),
-    number(FreezeTime, "mp_freezetime", Se::ServerRules, 0, 60, 0, 6,
-           " Set the time players are frozen at start of round. Allowing you to buy weapons and equipment "
-           "before action."),
+           QT_TRANSLATE_NOOP("Setting", " Set the time from C4 bomb placement until detonation.")),
+    number(
+        FreezeTime, "mp_freezetime", Se::ServerRules, 0, 60, 0, 6,
+        QT_TRANSLATE_NOOP(
+            "Setting",
+            " Set the time players are frozen at start of round. Allowing you to buy weapons and equipment "
+            "before action.")),
     number(MapVoteRatio, "mp_mapvoteratio", Se::ServerRules, 1, 100, 1, 60,
-           " Set how many percent of players must vote for a map before the server changes to that map.",
+           QT_TRANSLATE_NOOP(
+               "Setting",
+               " Set how many percent of players must vote for a map before the server changes to that map."),
            F::Fraction),
     number(DecalFrequency, "decalfrequency", Se::ServerRules, 1, 180, 1, 60,
-           " Set how often clients can spray their logo."),
-    onOff(AutoKick, "mp_autokick", Se::ServerRules, On, " Autokick disruptive players."),
+           QT_TRANSLATE_NOOP("Setting", " Set how often clients can spray their logo.")),
+    onOff(AutoKick, "mp_autokick", Se::ServerRules, On,
+          QT_TRANSLATE_NOOP("Setting", " Autokick disruptive players.")),
     onOff(AutoTeamBalance, "mp_autoteambalance", Se::ServerRules, On,
-          " Force clients to join team with less players."),
+          QT_TRANSLATE_NOOP("Setting", " Force clients to join team with less players.")),
     onOff(TeamKillPunish, "mp_tkpunish", Se::ServerRules, Off,
-          " Force players that kill one or more team-mates to skip the next round."),
-    onOff(Cheats, "sv_cheats", Se::ServerRules, Off, " Allow clients to use cheats. Not recommended."),
-    onOff(Pausable, "pausable", Se::ServerRules, Off, " Allow users to pause game. Not recommended."),
-    onOff(AutoAim, "sv_aim", Se::ServerRules, Off, " Enable client auto-aim. Not recommended."),
+          QT_TRANSLATE_NOOP("Setting",
+                            " Force players that kill one or more team-mates to skip the next round.")),
+    onOff(Cheats, "sv_cheats", Se::ServerRules, Off,
+          QT_TRANSLATE_NOOP("Setting", " Allow clients to use cheats. Not recommended.")),
+    onOff(Pausable, "pausable", Se::ServerRules, Off,
+          QT_TRANSLATE_NOOP("Setting", " Allow users to pause game. Not recommended.")),
+    onOff(AutoAim, "sv_aim", Se::ServerRules, Off,
+          QT_TRANSLATE_NOOP("Setting", " Enable client auto-aim. Not recommended.")),
     onOff(ServerLagCompensation, "sv_unlag", Se::LagCompensation, On,
-          " Use lag compensation to make gameplay less choppy. Leave on."),
+          QT_TRANSLATE_NOOP("Setting", " Use lag compensation to make gameplay less choppy. Leave on.")),
     number(MaxHostageKills, "mp_hostagepenalty", Se::ServerRules, 0, 4, 0, 2,
-           " Set how many hostagekills a client can do before kicked from server."),
-    number(TeamDifference, "mp_limitteams", Se::ServerRules, 0, 8, 0, 2,
-           " Set how many players team1 can have more than team2, or vice versa."),
+           QT_TRANSLATE_NOOP("Setting",
+                             " Set how many hostagekills a client can do before kicked from server.")),
+    number(
+        TeamDifference, "mp_limitteams", Se::ServerRules, 0, 8, 0, 2,
+        QT_TRANSLATE_NOOP("Setting", " Set how many players team1 can have more than team2, or vice versa.")),
     number(RestartRound, "sv_restartround", Se::ServerRules, 0, 600, 0, 0,
-           " Set how long between total re-setting of the game, including frags, money etc."),
+           QT_TRANSLATE_NOOP(
+               "Setting", " Set how long between total re-setting of the game, including frags, money etc.")),
     number(TimeLimit, "mp_timelimit", Se::ServerRules, 10, 300, 10, 20,
-           " Set the time between forcing level change."),
-    number(RoundTime, "mp_roundtime", Se::ServerRules, 3, 15, 3, 5, " Set roundtime."),
-    number(MaxUnlag, "sv_maxunlag", Se::LagCompensation, 1, 1000, 1, 500,
-           " Set the maximum time CS' 'anti-lag' code will attempt to avoid lag."),
+           QT_TRANSLATE_NOOP("Setting", " Set the time between forcing level change.")),
+    number(RoundTime, "mp_roundtime", Se::ServerRules, 3, 15, 3, 5,
+           QT_TRANSLATE_NOOP("Setting", " Set roundtime.")),
+    number(
+        MaxUnlag, "sv_maxunlag", Se::LagCompensation, 1, 1000, 1, 500,
+        QT_TRANSLATE_NOOP("Setting", " Set the maximum time CS' 'anti-lag' code will attempt to avoid lag.")),
     number(UnlagSamples, "sv_unlagsamples", Se::LagCompensation, 1, 5, 1, 1,
-           " Set how many packets CS is calculating the clients ping. Optimal is usually 1 or 2."),
+           QT_TRANSLATE_NOOP(
+               "Setting",
+               " Set how many packets CS is calculating the clients ping. Optimal is usually 1 or 2.")),
     {.setting = MessageOfTheDay,
      .key = "motd",
      .kind = K::Lines,
      .store = St::Motd,
-     .help = " Set 'Message of the day'. That means the message clients get when they join your server."},
+     .help = QT_TRANSLATE_NOOP(
+         "Setting",
+         " Set 'Message of the day'. That means the message clients get when they join your server.")},
     // Maps
     map(MapAsForest, "as_forest"),
     map(MapAsOilrig, "as_oilrig"),
@@ -232,17 +294,22 @@ constexpr SchemaRow kRows[] = {
     map(MapEsTrinity, "es_trinity"),
     {.setting = FurtherMaps, .key = "maps", .kind = K::Lines, .store = St::MapCycle, .help = kMapHelp},
     // Launch options
-    launch(Lan, "Lan", " Toggle playing LAN game or internet game."),
-    launch(Master, "Master", " Register server at WON. Uncheck if you play LAN game."),
-    launch(Colours32, "32bit", " Use 32-bit rendering. Performance hit for older video cards."),
-    launch(NumericPing, "NumericPing", " Show numeric ping instead if the dots that are default."),
-    launch(NoIpx, "NoIPX", " Disable IPX support."),
-    launch(NoJoystick, "NoJoy", " Disable joystick support."),
-    launch(Console, "Console", " Enable console/disable intro movies."),
-    launchText(IpAddress, "Ip", 16, "", "", " Set the IP address. Optional."),
-    launchText(Port, "Port", 6, "", "", " Set the port number. Optional."),
-    launchText(StartMap, "Map", 0, "", "", " Set the default startup map. Optional."),
-    launchText(MaxPlayers, "Players", 2, "8", "8", " Set the maximum number of players."),
+    launch(Lan, "Lan", QT_TRANSLATE_NOOP("Setting", " Toggle playing LAN game or internet game.")),
+    launch(Master, "Master",
+           QT_TRANSLATE_NOOP("Setting", " Register server at WON. Uncheck if you play LAN game.")),
+    launch(Colours32, "32bit",
+           QT_TRANSLATE_NOOP("Setting", " Use 32-bit rendering. Performance hit for older video cards.")),
+    launch(NumericPing, "NumericPing",
+           QT_TRANSLATE_NOOP("Setting", " Show numeric ping instead if the dots that are default.")),
+    launch(NoIpx, "NoIPX", QT_TRANSLATE_NOOP("Setting", " Disable IPX support.")),
+    launch(NoJoystick, "NoJoy", QT_TRANSLATE_NOOP("Setting", " Disable joystick support.")),
+    launch(Console, "Console", QT_TRANSLATE_NOOP("Setting", " Enable console/disable intro movies.")),
+    launchText(IpAddress, "Ip", 16, "", "", QT_TRANSLATE_NOOP("Setting", " Set the IP address. Optional.")),
+    launchText(Port, "Port", 6, "", "", QT_TRANSLATE_NOOP("Setting", " Set the port number. Optional.")),
+    launchText(StartMap, "Map", 0, "", "",
+               QT_TRANSLATE_NOOP("Setting", " Set the default startup map. Optional.")),
+    launchText(MaxPlayers, "Players", 2, "8", "8",
+               QT_TRANSLATE_NOOP("Setting", " Set the maximum number of players.")),
 };
 
 // Every setting has exactly one row: a setting added to the enum without a row, or given two, stops
@@ -294,6 +361,10 @@ constexpr auto kLaunchOptions = settingsFrom<Lan, Console>();
 } // namespace
 
 namespace schema {
+QString helpText(const char* english) {
+    return english ? QCoreApplication::translate("Setting", english) : QString();
+}
+
 std::span<const SchemaRow> rows() {
     return kRows;
 }

@@ -5,6 +5,9 @@
 #include <span>
 #include <string_view>
 
+#include <QString>
+#include <QtGlobal>
+
 // Every setting the program edits, one value each. The schema (schema.cpp) gives each one row; the
 // window's page layout places each one control.
 enum class Setting {
@@ -163,7 +166,9 @@ enum class Form {
 };
 
 // The net graph position box's texts, by the number the game's net_graphpos takes (1 to 3).
-inline constexpr const char* kNetGraphPlaces[] = {"Bottom right", "Center", "Left"};
+inline constexpr const char* kNetGraphPlaces[] = {QT_TRANSLATE_NOOP("Setting", "Bottom right"),
+                                                  QT_TRANSLATE_NOOP("Setting", "Center"),
+                                                  QT_TRANSLATE_NOOP("Setting", "Left")};
 
 // For an on/off setting, and a number or a text: what the defaults set.
 enum class Default { Off, On, Untouched };
@@ -197,6 +202,9 @@ std::span<const Setting> officialMaps();
 std::span<const Setting> launchOptions();
 // The setting a command-line or file key names (compared without regard to case); nullptr when none.
 const SchemaRow* find(std::string_view key);
+// A help text (or a place of the net graph) as the user reads it: in their language. The English
+// texts are marked in the schema with the context "Setting".
+QString helpText(const char* english);
 // The name of a setting for messages and tests, as its key.
 inline const char* keyOf(Setting s) {
     return row(s).key;

@@ -1,0 +1,375 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every language the program ships: each translation complete and true to its English source (the
+// same placeholders, the same outer spaces, one access key where the source has one and no two alike
+// where they are reachable at once, file names, options and map names left as they are), and the
+// window in that language: every caption whole, no English left on a control that has a translation,
+// help texts whole in the help line, and Save writing the very bytes an English Save writes.
+//
+// VANTRIM_TEST_LANGUAGES="de pl" checks those languages only; VANTRIM_QM_DIR names the folder of the
+// compiled translations (default: the build's).
+#include "core/settings/settings_model.h"
+#include "fit_checks.h"
+#include "gui/appearance.h"
+#include "gui/changes_dialog.h"
+#include "gui/restore_dialog.h"
+#include "gui/sliders.h"
+#include "messages/messages.h"
+#include "messages/translations.h"
+#include "window_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <map>
+#include <set>
+
+namespace {
+struct Entry {
+    QString context;
+    QString source;
+    QString translation;
+    bool unfinished = false;
+};
+
+std::vector<Entry> readTs(const QString& path) {
+    std::vector<Entry> out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return out;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Entry entry;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            entry = {context, {}, {}, false};
+        } else if (xml.name() == u"source") {
+            entry.source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            entry.unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            entry.translation = xml.readElementText();
+            out.push_back(entry);
+        }
+    }
+    return out;
+}
+
+QStringList languages() {
+    const QString asked = qEnvironmentVariable("VANTRIM_TEST_LANGUAGES");
+    return (asked.isEmpty() ? QStringLiteral(VANTRIM_LANGUAGES) : asked)
+        .split(QRegularExpression(QStringLiteral("[ ;,]+")), Qt::SkipEmptyParts);
+}
+
+QString tsFile(const QString& language) {
+    return QStringLiteral(VANTRIM_SOURCE_DIR "/translations/vantrim_%1.ts").arg(language);
+}
+
+QString qmFolder() {
+    const QString asked = qEnvironmentVariable("VANTRIM_QM_DIR");
+    return asked.isEmpty() ? QStringLiteral(VANTRIM_QM_FOLDER) : asked;
+}
+
+QStringList placeholders(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("%[1-9]"));
+    QStringList out;
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        out << it.next().captured();
+    out.sort();
+    return out;
+}
+
+// The letter after the access-key mark, or a null character when there is none.
+QChar accessKey(const QString& text) {
+    const qsizetype at = text.indexOf(u'&');
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+}
+
+// Texts whose access keys work at the same time, so that no two may share a letter.
+struct KeyGroup {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> texts; // context, source
+};
+const std::vector<KeyGroup>& keyGroups() {
+    static const std::vector<KeyGroup> groups{
+        {"menu bar and page buttons",
+         {{"MainWindow", "&File"},
+          {"MainWindow", "&Settings"},
+          {"MainWindow", "&Help"},
+          {"Window", "&Video"},
+          {"Window", "&Client"},
+          {"Window", "Se&rver"},
+          {"Window", "&Maps"},
+          {"Window", "C&ommandline"}}},
+        {"File menu", {{"MainWindow", "&Save"}, {"MainWindow", "Show &changes..."}, {"MainWindow", "E&xit"}}},
+        {"Settings menu",
+         {{"MainWindow", "<< !&Panic button! >>"},
+          {"MainWindow", "&Default settings"},
+          {"MainWindow", "&Restore backup..."},
+          {"MainWindow", "&Change path"}}},
+        {"restore dialog",
+         {{"RestoreDialog", "&Backups of this game folder, newest first:"}, {"RestoreDialog", "&Restore"}}},
+        {"changed-on-disk box", {{"MessageBox", "&Save anyway"}, {"MessageBox", "&Reload"}}},
+    };
+    return groups;
+}
+
+// Names that mean the same in every language: files, options, maps, the game's folder mark.
+QStringList namesIn(const QString& source) {
+    static const QRegularExpression re(
+        QStringLiteral("[A-Za-z_]+\\.(?:cfg|txt|hpk)|--[a-z][a-z-]*|\\b(?:as|cs|de|es)_[a-z0-9]+|cl_dlls|"
+                       "showconnection=1|KEY=VALUE|motd=PATH|maps=PATH"));
+    QStringList out;
+    for (auto it = re.globalMatch(source); it.hasNext();)
+        out << it.next().captured();
+    return out;
+}
+
+// One language loaded into the application for the lifetime of this object.
+struct Language {
+    QTranslator own;
+    QTranslator qt;
+    explicit Language(const QString& language) {
+        if (own.load(QStringLiteral("vantrim_") + language, qmFolder()))
+            QCoreApplication::installTranslator(&own);
+        const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (qt.load(QStringLiteral("qtbase_") + language, qtFolder)) QCoreApplication::installTranslator(&qt);
+        QLocale::setDefault(translations::shownLocale(language));
+    }
+    ~Language() {
+        QCoreApplication::removeTranslator(&qt);
+        QCoreApplication::removeTranslator(&own);
+        QLocale::setDefault(translations::shownLocale(QString()));
+    }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+};
+
+// English sources that have a translation of their own in this language (trimmed).
+std::set<QString> translatedEnglish(const QString& language) {
+    std::set<QString> out;
+    for (const Entry& e : readTs(tsFile(language)))
+        if (!e.translation.isEmpty() && e.translation.trimmed() != e.source.trimmed()) {
+            QString s = e.source.trimmed();
+            out.insert(s);
+            out.insert(s.remove(u'&'));
+        }
+    return out;
+}
+
+// Every text a control shows or names itself by.
+QStringList textsOf(QWidget* top) {
+    QStringList out;
+    QList<QWidget*> all = top->findChildren<QWidget*>();
+    all.prepend(top);
+    for (QWidget* w : all) {
+        if (!w->isVisibleTo(top) && w != top) continue;
+        out << w->windowTitle() << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+        if (auto* l = qobject_cast<QLabel*>(w)) out << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) out << b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) out << g->title();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                out << c->itemText(i);
+    }
+    return out;
+}
+
+QStringList englishLeft(const QStringList& texts, const std::set<QString>& english) {
+    QStringList out;
+    for (const QString& t : texts) {
+        const QString s = t.trimmed();
+        if (!s.isEmpty() && (english.count(s) || english.count(QString(s).remove(u'&'))))
+            out << QString("English left: '%1'").arg(s);
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+// The game files after a Save of the same changes, made through the window's controls.
+QStringList savedFiles(const QString& language) {
+    std::optional<Language> loaded;
+    if (!language.isEmpty()) loaded.emplace(language);
+    WindowFixture fx;
+    fx.makeGame();
+    testutil::writeFile(fx.file("server.cfg"), "hostname \"Our server\"\r\nmp_freezetime 3\r\n");
+    fx.storeGame(fx.game());
+    MainWindow& f = fx.load();
+    f.show();
+    f.showPage(PageId::Client);
+    // The net graph's place chosen from its list, which shows the places in the user's language.
+    auto* place = f.control<QComboBox>("cmbnetgraphpos");
+    place->setCurrentIndex(1);
+    f.model().setNumber(Setting::MaxFps, 90);
+    f.model().setNumber(Setting::GhostFrequency, 5);
+    f.model().setOn(Setting::FriendlyFire, false);
+    fx.box.answer(box::Yes);
+    f.save();
+    QStringList out;
+    for (const QString& name : saveFileNames())
+        out << name + u'=' + QString::fromLatin1(testutil::readFile(fx.file(name)).toHex());
+    return out;
+}
+} // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+  private:
+    static void eachLanguage() {
+        QTest::addColumn<QString>("language");
+        for (const QString& l : languages())
+            QTest::newRow(qPrintable(l)) << l;
+    }
+
+  private slots:
+    void translationComplete_data() { eachLanguage(); }
+    // The file itself: nothing left to translate, nothing a translation may not change changed.
+    void translationComplete() {
+        QFETCH(QString, language);
+        const std::vector<Entry> entries = readTs(tsFile(language));
+        QVERIFY2(!entries.empty(), qPrintable(tsFile(language)));
+        QStringList found;
+        std::map<std::pair<QString, QString>, QString> byKey;
+        for (const Entry& e : entries) {
+            const QString what = e.context + u'/' + e.source.left(50);
+            byKey[{e.context, e.source}] = e.translation;
+            if (e.unfinished || e.translation.isEmpty()) {
+                found << "unfinished: " + what;
+                continue;
+            }
+            if (placeholders(e.source) != placeholders(e.translation))
+                found << "placeholders differ: " + what;
+            if (e.source.startsWith(u' ') != e.translation.startsWith(u' ') ||
+                e.source.endsWith(u' ') != e.translation.endsWith(u' '))
+                found << "outer spaces differ: " + what;
+            if (e.source.count(u'&') != e.translation.count(u'&') ||
+                (e.source.contains(u'&') && !accessKey(e.translation).isLetterOrNumber()))
+                found << "access key: " + what;
+            for (const QString& name : namesIn(e.source))
+                if (!e.translation.contains(name)) found << QString("'%1' changed: %2").arg(name, what);
+        }
+        for (const KeyGroup& g : keyGroups()) {
+            std::map<QChar, QString> seen;
+            for (auto [context, source] : g.texts) {
+                const QString t = byKey[{QString::fromLatin1(context), QString::fromLatin1(source)}];
+                const QChar key = accessKey(t);
+                if (key.isNull()) continue;
+                if (seen.count(key))
+                    found << QString("access key '%1' twice in the %2: %3, %4")
+                                 .arg(key)
+                                 .arg(g.name, seen[key], t);
+                seen[key] = t;
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    void windowInLanguage_data() { eachLanguage(); }
+    // Every page, the menus, the dialogs and the Save boxes in the language, every caption whole.
+    void windowInLanguage() {
+        QFETCH(QString, language);
+        const std::set<QString> english = translatedEnglish(language);
+        const Language loaded(language);
+        QVERIFY2(!loaded.own.isEmpty(), qPrintable(qmFolder()));
+        QStringList found;
+        {
+            WindowFixture fx;
+            fx.makeGame();
+            fx.storeGame(fx.game());
+            MainWindow& f = fx.load();
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            for (PageId page : {PageId::Video, PageId::Client, PageId::Server, PageId::MoreServer,
+                                PageId::Maps, PageId::Launch}) {
+                f.showPage(page);
+                found << fit::windowFaults(f) << englishLeft(textsOf(f.centralWidget()), english);
+            }
+            for (QAction* menu : f.menuBar()->actions()) {
+                QStringList texts{menu->text()};
+                for (QAction* a : menu->menu()->actions())
+                    texts << a->text();
+                found << englishLeft(texts, english);
+            }
+            // Help texts, the net graph's places and the page buttons' words, whole in the help line.
+            for (const Entry& e : readTs(tsFile(language)))
+                if (e.context == u"Setting" && !fit::helpFits(f.helpLine(), e.translation))
+                    found << QString("help text longer than the help line: '%1'").arg(e.translation);
+            // Save asks and tells in the language.
+            fx.box.answer(box::Yes);
+            f.save();
+            for (const auto& shown : fx.box.shown())
+                found << englishLeft(
+                    QStringList{shown.title} << shown.prompt.split(QRegularExpression("[\r\n]+")), english);
+        }
+        {
+            WindowFixture fx; // no game folder stored: the folder page
+            MainWindow& f = fx.load();
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            found << fit::windowFaults(f) << englishLeft(textsOf(&f), english);
+        }
+        {
+            RestoreDialog none({});
+            ChangesDialog changes(plannedChangesNone());
+            found << englishLeft(textsOf(&none), english) << englishLeft(textsOf(&changes), english);
+        }
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(language + u'\n' + found.join(u'\n')));
+    }
+
+    void datesAndNumbersFollowTheLanguage_data() { eachLanguage(); }
+    // The window's numbers and the backups' times in the language's way, all of them; in English as
+    // they always were.
+    void datesAndNumbersFollowTheLanguage() {
+        QFETCH(QString, language);
+        const QDateTime time(QDate(2026, 12, 14), QTime(13, 5, 9));
+        QCOMPARE(backupTime(time), QString("2026-12-14 13:05:09"));
+        QCOMPARE(sliderCaption(Caption::Tenths, " sec", 5), QString("0.5 sec"));
+        QCOMPARE(sliderCaption(Caption::Plain, "", 1000), QString("1000"));
+        const Language loaded(language);
+        const QString shown = backupTime(time);
+        QVERIFY2(shown != "2026-12-14 13:05:09" && shown.contains("2026") && shown.contains("05") &&
+                     shown.contains("09"),
+                 qPrintable(shown));
+        QCOMPARE(sliderCaption(Caption::Tenths, " sec", 5),
+                 QLocale().toString(0.5) + pagelayout::shown(" sec"));
+        QCOMPARE(sliderCaption(Caption::Plain, "", 1000), QLocale().toString(1000));
+        QVERIFY(!sliderCaption(Caption::Plain, "", 1000).contains(QLocale().groupSeparator()));
+    }
+
+    void savesTheSameBytes_data() { eachLanguage(); }
+    // The files never depend on the language (the net graph's place chosen from its translated list
+    // included); numbers are written as the game reads them.
+    void savesTheSameBytes() {
+        QFETCH(QString, language);
+        static const QStringList inEnglish = savedFiles(QString());
+        QCOMPARE(savedFiles(language), inEnglish);
+    }
+
+  private:
+    static QString plannedChangesNone() { return ChangesDialog::tr("No changes"); }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::processEvents();
+    applyAppearance(app);
+    // As the program starts in English.
+    QLocale::setDefault(translations::shownLocale(QString()));
+    LanguagesTest t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_languages.moc"
