@@ -56,14 +56,17 @@ std::vector<Entry> readTs(const QString& path) {
         } else if (xml.name() == u"message") {
             entry = {context, {}, {}, false};
         } else if (xml.name() == u"source") {
-            entry.source = xml.readElementText();
+            // A line end in a text is written as a <byte> element of its own: no text here may hold one.
+            entry.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == u"translation") {
             entry.unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            entry.translation = xml.readElementText();
+            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             out.push_back(entry);
         }
     }
-    return out;
+    if (xml.hasError()) qWarning("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+    out.shrink_to_fit();
+    return xml.hasError() ? std::vector<Entry>{} : out;
 }
 
 QStringList languages() {

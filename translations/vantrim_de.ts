@@ -603,12 +603,6 @@ im Ordner cstrike des Spiels.</translation>
         <translation>Es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <source>The preferences could not be written to %1.<byte value="xd"/>
-The files in %2 are as they were.</source>
-        <translation>Die Programmeinstellungen konnten nicht nach %1 geschrieben werden.<byte value="xd"/>
-Die Dateien in %2 sind unverändert.</translation>
-    </message>
-    <message>
         <source>Save did not finish</source>
         <translation>Speichern nicht abgeschlossen</translation>
     </message>
@@ -703,6 +697,10 @@ Die Dateien in %2 sind unverändert.</translation>
     <message>
         <source>Nothing was restored.</source>
         <translation>Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1.</source>
+        <translation>Die Programmeinstellungen konnten nicht nach %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>

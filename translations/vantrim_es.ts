@@ -603,12 +603,6 @@ en la carpeta cstrike del juego.</translation>
         <translation>No se guardó nada.</translation>
     </message>
     <message>
-        <source>The preferences could not be written to %1.<byte value="xd"/>
-The files in %2 are as they were.</source>
-        <translation>No se pudieron escribir las preferencias en %1.<byte value="xd"/>
-Los archivos de %2 siguen como estaban.</translation>
-    </message>
-    <message>
         <source>Save did not finish</source>
         <translation>El guardado no terminó</translation>
     </message>
@@ -703,6 +697,10 @@ Los archivos de %2 siguen como estaban.</translation>
     <message>
         <source>Nothing was restored.</source>
         <translation>No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1.</source>
+        <translation>No se pudieron escribir las preferencias en %1.</translation>
     </message>
 </context>
 <context>

@@ -603,11 +603,6 @@ w jej folderze cstrike.</translation>
         <translation>Nic nie zostało zapisane.</translation>
     </message>
     <message>
-        <source>The preferences could not be written to %1.<byte value="xd"/>
-The files in %2 are as they were.</source>
-        <translation>Nie udało się zapisać preferencji w %1.</translation>
-    </message>
-    <message>
         <source>Save did not finish</source>
         <translation>Zapis nie został dokończony</translation>
     </message>
@@ -702,6 +697,10 @@ The files in %2 are as they were.</source>
     <message>
         <source>Nothing was restored.</source>
         <translation>Nic nie zostało przywrócone.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1.</source>
+        <translation>Nie udało się zapisać preferencji w %1.</translation>
     </message>
 </context>
 <context>

@@ -603,12 +603,6 @@ na pasta cstrike do jogo.</translation>
         <translation>Nada foi salvo.</translation>
     </message>
     <message>
-        <source>The preferences could not be written to %1.<byte value="xd"/>
-The files in %2 are as they were.</source>
-        <translation>Não foi possível gravar as preferências em %1.<byte value="xd"/>
-Os arquivos em %2 continuam como estavam.</translation>
-    </message>
-    <message>
         <source>Save did not finish</source>
         <translation>O salvamento não terminou</translation>
     </message>
@@ -703,6 +697,10 @@ Os arquivos em %2 continuam como estavam.</translation>
     <message>
         <source>Nothing was restored.</source>
         <translation>Nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1.</source>
+        <translation>Não foi possível gravar as preferências em %1.</translation>
     </message>
 </context>
 <context>

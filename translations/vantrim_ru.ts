@@ -603,11 +603,6 @@ in the game&apos;s cstrike folder.</source>
         <translation>Ничего не сохранено.</translation>
     </message>
     <message>
-        <source>The preferences could not be written to %1.<byte value="xd"/>
-The files in %2 are as they were.</source>
-        <translation>Не удалось записать настройки программы в %1.</translation>
-    </message>
-    <message>
         <source>Save did not finish</source>
         <translation>Сохранение не завершено</translation>
     </message>
@@ -702,6 +697,10 @@ The files in %2 are as they were.</source>
     <message>
         <source>Nothing was restored.</source>
         <translation>Ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1.</source>
+        <translation>Не удалось записать настройки программы в %1.</translation>
     </message>
 </context>
 <context>

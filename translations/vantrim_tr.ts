@@ -603,12 +603,6 @@ oyunun cstrike klasöründe düzenler.</translation>
         <translation>Hiçbir şey kaydedilmedi.</translation>
     </message>
     <message>
-        <source>The preferences could not be written to %1.<byte value="xd"/>
-The files in %2 are as they were.</source>
-        <translation>Tercihler %1 dosyasına yazılamadı.<byte value="xd"/>
-%2 klasöründeki dosyalar olduğu gibi duruyor.</translation>
-    </message>
-    <message>
         <source>Save did not finish</source>
         <translation>Kaydetme tamamlanmadı</translation>
     </message>
@@ -703,6 +697,10 @@ The files in %2 are as they were.</source>
     <message>
         <source>Nothing was restored.</source>
         <translation>Hiçbir şey geri yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1.</source>
+        <translation>Tercihler %1 dosyasına yazılamadı.</translation>
     </message>
 </context>
 <context>

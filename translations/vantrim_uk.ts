@@ -603,12 +603,6 @@ in the game&apos;s cstrike folder.</source>
         <translation>Нічого не збережено.</translation>
     </message>
     <message>
-        <source>The preferences could not be written to %1.<byte value="xd"/>
-The files in %2 are as they were.</source>
-        <translation>Не вдалося записати налаштування програми в %1.<byte value="xd"/>
-Файли в %2 залишилися без змін.</translation>
-    </message>
-    <message>
         <source>Save did not finish</source>
         <translation>Збереження не завершилося</translation>
     </message>
@@ -703,6 +697,10 @@ The files in %2 are as they were.</source>
     <message>
         <source>Nothing was restored.</source>
         <translation>Нічого не відновлено.</translation>
+    </message>
+    <message>
+        <source>The preferences could not be written to %1.</source>
+        <translation>Не вдалося записати налаштування програми в %1.</translation>
     </message>
 </context>
 <context>

@@ -345,7 +345,7 @@ void MainWindow::buildPageButtons() {
     }
     for (const WidgetRow& r : pagelayout::widgets()) {
         if (std::string_view(r.frame) != "framebuttons") continue;
-        auto* b = new FlatPageButton(QString::fromLatin1(r.text), buttons_);
+        auto* b = new FlatPageButton(pagelayout::shown(r.text), buttons_);
         b->setObjectName(QString::fromLatin1(r.control));
         b->setAutoDefault(false);
         b->setCheckable(true);

@@ -161,9 +161,9 @@ Message saveMessage(const SaveOutcome& o, const QString& gamePath) {
     case SaveOutcome::Result::FilesFailed:
         return {error, replaceFailure(o.files, gamePath)};
     case SaveOutcome::Result::PreferencesFailed:
-        return {error, Messages::tr(
-                           "The preferences could not be written to %1.\r\nThe files in %2 are as they were.")
-                           .arg(o.preferencesFile, gamePath)};
+        return {error, Messages::tr("The preferences could not be written to %1.").arg(o.preferencesFile) +
+                           QStringLiteral("\r\n") +
+                           Messages::tr("The files in %1 are as they were.").arg(gamePath)};
     }
     return cannotSave(gamePath);
 }
