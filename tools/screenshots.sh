@@ -43,6 +43,9 @@ cp -r "$repo/examples/cstrike" "$tmp/cstrike"
 mkdir -p "$tmp/home"
 export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/config XDG_DATA_HOME=$tmp/data QT_QPA_PLATFORM=xcb
 unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+# In English, whatever this machine's language; two pages in other languages come last.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 wid=""
 window() { # title: wait for the program's window of that title
@@ -131,3 +134,13 @@ shot restore
 # Nothing to keep: the program is ended without saving.
 kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
 app_pid=""
+
+# The window in two of its languages, as the system's locale chooses them.
+for shot in "ru_RU.UTF-8 1 client-ru" "de_DE.UTF-8 2 server-de"; do
+    set -- $shot
+    LANG=$1 start
+    window "Vantrim beta"
+    button "$2" && shot "$3"
+    xdotool key ctrl+q
+    ended
+done
