@@ -304,10 +304,15 @@ class LanguagesTest : public QObject {
                     texts << a->text();
                 found << englishLeft(texts, english);
             }
-            // Help texts, the net graph's places and the page buttons' words, whole in the help line.
+            // Help texts, the net graph's places and the page buttons' words, whole in the help line;
+            // also the note on a value beyond its control, with a long key and value.
+            QStringList helps{Page::tr(" %1 has %2 %3, beyond this control: kept until you change it.")
+                                  .arg("listenserver.cfg", "mp_hostagepenalty", "1000")};
             for (const Entry& e : readTs(tsFile(language)))
-                if (e.context == u"Setting" && !fit::helpFits(f.helpLine(), e.translation))
-                    found << QString("help text longer than the help line: '%1'").arg(e.translation);
+                if (e.context == u"Setting") helps << e.translation;
+            for (const QString& help : helps)
+                if (!fit::helpFits(f.helpLine(), help))
+                    found << QString("help text longer than the help line: '%1'").arg(help);
             // Save asks and tells in the language.
             fx.box.answer(box::Yes);
             f.save();
