@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Change the setting KEY to VALUE (may be given more than once); nothing is written without --save. On/off settings take 0 or 1 (or true, false, on, off).</source>
-        <translation>Die Einstellung KEY auf VALUE setzen (mehrfach möglich); ohne --save wird nichts geschrieben. Ein/Aus-Einstellungen nehmen 0 oder 1 (oder true, false, on, off).</translation>
+        <translation>Die Einstellung KEY auf VALUE setzen (mehrfach möglich); ohne --save wird nichts geschrieben. Ein/Aus-Einstellungen akzeptieren 0 oder 1 (oder true, false, on, off).</translation>
     </message>
     <message>
         <source>Set the message of the day (motd=PATH) or the further maps of the rotation (maps=PATH) to the text of the file PATH; - reads standard input.</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Write the settings as File &gt; Save does (backup first), without opening a window or asking; say which files changed, or &quot;No changes&quot;.</source>
-        <translation>Die Einstellungen schreiben wie Datei &gt; Speichern (vorher wird gesichert), ohne ein Fenster zu öffnen oder nachzufragen; meldet, welche Dateien sich geändert haben, oder „Keine Änderungen“.</translation>
+        <translation>Die Einstellungen schreiben wie Datei &gt; Speichern (vorher wird gesichert), ohne ein Fenster zu öffnen oder nachzufragen; melden, welche Dateien sich geändert haben, oder „Keine Änderungen“.</translation>
     </message>
     <message>
         <source>List the backup sets of the game folder, newest first: name, time, files and, for one that cannot be restored, why (separated by tabs).</source>
@@ -122,7 +122,7 @@ im Ordner cstrike des Spiels.</translation>
     </message>
     <message>
         <source>--backups and --restore go alone (with --folder, --json and --quiet at most).</source>
-        <translation>--backups und --restore stehen allein (höchstens zusammen mit --folder, --json und --quiet).</translation>
+        <translation>--backups und --restore sind nur allein zulässig (höchstens zusammen mit --folder, --json und --quiet).</translation>
     </message>
     <message>
         <source>%1 changes nothing without --save (or --diff to see the change).</source>
@@ -885,7 +885,7 @@ im Ordner cstrike des Spiels.</translation>
     </message>
     <message>
         <source> Restrict bulletsparks. Servers connected @ cabel-speed and below should use this.</source>
-        <translation> Begrenzt die Funken von Einschlägen. Für Server mit Kabel-Anbindung oder langsamer empfohlen.</translation>
+        <translation> Begrenzt die Einschlagfunken. Empfohlen für Server, die per Kabel oder langsamer angebunden sind.</translation>
     </message>
     <message>
         <source> Toggle friendly fire. If enabled, you can kill or injure team-mates</source>

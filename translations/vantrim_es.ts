@@ -885,7 +885,7 @@ en la carpeta cstrike del juego.</translation>
     </message>
     <message>
         <source> Restrict bulletsparks. Servers connected @ cabel-speed and below should use this.</source>
-        <translation> Limita las chispas de las balas. Recomendado para servidores conectados por cable o más lentos.</translation>
+        <translation> Limita las chispas de las balas. Recomendado para servidores con cable módem o conexiones más lentas.</translation>
     </message>
     <message>
         <source> Toggle friendly fire. If enabled, you can kill or injure team-mates</source>
@@ -1308,7 +1308,7 @@ en la carpeta cstrike del juego.</translation>
     </message>
     <message>
         <source>Register at masterserver (WON)</source>
-        <translation>Registrar en el maestro (WON)</translation>
+        <translation>Registrar servidor en WON</translation>
     </message>
     <message>
         <source>Use 32-bit colors</source>

@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Put back the backup set SET (its name as --backups prints it, or its path) as Settings &gt; Restore backup... does: the files it covers are backed up first, and no other file is touched.</source>
-        <translation>Przywraca kopię zapasową SET (jej nazwa w postaci wypisywanej przez --backups albo jej ścieżka), tak jak Ustawienia &gt; Przywróć kopię zapasową...: najpierw powstaje kopia zapasowa plików, których dotyczy, a żaden inny plik nie jest ruszany.</translation>
+        <translation>Przywraca kopię zapasową SET (jej nazwa w postaci wypisywanej przez --backups albo jej ścieżka), tak jak Ustawienia &gt; Przywróć kopię zapasową...: najpierw powstaje kopia zapasowa plików, których dotyczy, a żaden inny plik nie jest zmieniany.</translation>
     </message>
     <message>
         <source>With --list, --get, --diff, --save or --backups: print one JSON document instead of lines.</source>
@@ -158,11 +158,11 @@ w jej folderze cstrike.</translation>
     </message>
     <message>
         <source>the map rotation starts from its defaults</source>
-        <translation>rotacja map zaczyna od ustawień domyślnych</translation>
+        <translation>rotacja map przyjmuje ustawienia domyślne</translation>
     </message>
     <message>
         <source>its settings start from their defaults</source>
-        <translation>jego ustawienia zaczynają od wartości domyślnych</translation>
+        <translation>jego ustawienia przyjmują wartości domyślne</translation>
     </message>
     <message>
         <source>warning: %1 has no %2 yet; %3</source>
@@ -226,7 +226,7 @@ w jej folderze cstrike.</translation>
     </message>
     <message>
         <source>the preferences (%1) would change as well; --diff --json shows how</source>
-        <translation>preferencje (%1) też by się zmieniły; --diff --json pokazuje jak</translation>
+        <translation>preferencje (%1) też by się zmieniły; --diff --json pokazuje, jak</translation>
     </message>
     <message>
         <source>No changes</source>
@@ -845,7 +845,7 @@ w jej folderze cstrike.</translation>
     </message>
     <message>
         <source> Change weapon instantly, instead of waiting until you press fire. Menu with more than 1 item will see no change.</source>
-        <translation> Zmienia broń od razu, bez czekania na strzał. Nie dotyczy slotów z więcej niż jedną bronią.</translation>
+        <translation> Zmienia broń od razu, bez potwierdzania przyciskiem strzału. Nie dotyczy slotów z więcej niż jedną bronią.</translation>
     </message>
     <message>
         <source> Set how long messages will remain on screen before they dissapear.</source>
@@ -853,7 +853,7 @@ w jej folderze cstrike.</translation>
     </message>
     <message>
         <source> Set how long death massages will remain on screen before they dissapear.</source>
-        <translation> Ustala, jak długo informacje o zabójstwach zostają na ekranie, zanim znikną.</translation>
+        <translation> Ustala, jak długo wpisy na liście zabójstw zostają na ekranie, zanim znikną.</translation>
     </message>
     <message>
         <source> Set max fps allowed to be rendered. Set to maximum.</source>
@@ -933,7 +933,7 @@ w jej folderze cstrike.</translation>
     </message>
     <message>
         <source> Set how many percent of players must vote for a map before the server changes to that map.</source>
-        <translation> Ustala, jaki procent graczy musi zagłosować na mapę, żeby serwer ją zmienił.</translation>
+        <translation> Ustala, jaki procent graczy musi zagłosować na mapę, zanim serwer ją załaduje.</translation>
     </message>
     <message>
         <source> Set how often clients can spray their logo.</source>

@@ -845,7 +845,7 @@ na pasta cstrike do jogo.</translation>
     </message>
     <message>
         <source> Change weapon instantly, instead of waiting until you press fire. Menu with more than 1 item will see no change.</source>
-        <translation> Troca de arma na hora, sem esperar você apertar o tiro. Em menus com mais de 1 item, nada muda.</translation>
+        <translation> Troca de arma na hora, sem esperar você apertar o botão de tiro. Em menus com mais de 1 item, nada muda.</translation>
     </message>
     <message>
         <source> Set how long messages will remain on screen before they dissapear.</source>
@@ -885,7 +885,7 @@ na pasta cstrike do jogo.</translation>
     </message>
     <message>
         <source> Restrict bulletsparks. Servers connected @ cabel-speed and below should use this.</source>
-        <translation> Limita as faíscas de bala. Servidores com conexão de cabo ou mais lenta devem usar.</translation>
+        <translation> Limita as faíscas de bala. Servidores com conexão a cabo ou mais lenta devem usar.</translation>
     </message>
     <message>
         <source> Toggle friendly fire. If enabled, you can kill or injure team-mates</source>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Set the message of the day (motd=PATH) or the further maps of the rotation (maps=PATH) to the text of the file PATH; - reads standard input.</source>
-        <translation>Взять сообщение дня (motd=PATH) или дополнительные карты ротации (maps=PATH) из файла PATH; - читает стандартный ввод.</translation>
+        <translation>Взять сообщение дня (motd=PATH) или дополнительные карты ротации (maps=PATH) из файла PATH; если PATH равен -, читается стандартный ввод.</translation>
     </message>
     <message>
         <source>Put the setting KEY back to its default (may be given more than once).</source>
@@ -707,7 +707,7 @@ in the game&apos;s cstrike folder.</source>
     <name>Page</name>
     <message>
         <source> %1 has %2 %3, beyond this control: kept until you change it.</source>
-        <translation> В %1 задано %2 %3 — за пределами этого ползунка; значение сохранится, пока вы его не измените.</translation>
+        <translation> В %1 задано %2 %3 — этот элемент не может его показать; значение сохранится, пока вы его не измените.</translation>
     </message>
     <message>
         <source>You must enter a valid Counter -Strike installation path. Example: &apos;c:\games\half-life\cstrike&apos;</source>
@@ -849,11 +849,11 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source> Set how long messages will remain on screen before they dissapear.</source>
-        <translation> Сколько сообщения остаются на экране, прежде чем исчезнуть.</translation>
+        <translation> Как долго сообщения остаются на экране, прежде чем исчезнуть.</translation>
     </message>
     <message>
         <source> Set how long death massages will remain on screen before they dissapear.</source>
-        <translation> Сколько сообщения об убийствах остаются на экране, прежде чем исчезнуть.</translation>
+        <translation> Как долго сообщения об убийствах остаются на экране, прежде чем исчезнуть.</translation>
     </message>
     <message>
         <source> Set max fps allowed to be rendered. Set to maximum.</source>
@@ -949,7 +949,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source> Force players that kill one or more team-mates to skip the next round.</source>
-        <translation> Игрок, убивший одного или нескольких союзников, пропускает следующий раунд.</translation>
+        <translation> Игрок, убивший одного или нескольких товарищей по команде, пропускает следующий раунд.</translation>
     </message>
     <message>
         <source> Allow clients to use cheats. Not recommended.</source>

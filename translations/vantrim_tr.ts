@@ -620,7 +620,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source>The last Save into %1 did not finish, and Vantrim could not put back %2: %3.</source>
-        <translation>%1 klasörüne yapılan son kaydetme işlemi tamamlanmadı ve Vantrim %2 dosyalarını eski haline döndüremedi: %3.</translation>
+        <translation>%1 klasörüne yapılan son kaydetme işlemi tamamlanmadı ve Vantrim şunları eski haline döndüremedi: %2 (%3).</translation>
     </message>
     <message>
         <source>The files as they were before that Save are in %1; Settings &gt; Restore backup... puts them back. Vantrim tries again when it next starts.</source>
@@ -977,7 +977,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source> Set how long between total re-setting of the game, including frags, money etc.</source>
-        <translation> Frag, para vb. dahil oyunun tamamen sıfırlanması arasındaki süreyi ayarlar.</translation>
+        <translation> Oyunun frag, para vb. dahil tamamen sıfırlanma aralığını ayarlar.</translation>
     </message>
     <message>
         <source> Set the time between forcing level change.</source>
@@ -1057,7 +1057,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source> register server at WON. Uncheck if you play LAN game.</source>
-        <translation> sunucuyu WON&apos;a kaydeder. LAN oyunu oynuyorsanız işareti kaldırın.</translation>
+        <translation> Sunucuyu WON&apos;a kaydeder. LAN oyunu oynuyorsanız işareti kaldırın.</translation>
     </message>
     <message>
         <source> Tune your video settings</source>

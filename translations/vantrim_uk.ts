@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Set the message of the day (motd=PATH) or the further maps of the rotation (maps=PATH) to the text of the file PATH; - reads standard input.</source>
-        <translation>Замінити повідомлення дня (motd=PATH) або додаткові мапи ротації (maps=PATH) текстом файлу PATH; «-» читає стандартний ввід.</translation>
+        <translation>Замінити повідомлення дня (motd=PATH) або додаткові мапи ротації (maps=PATH) текстом файлу PATH; «-» означає читання зі стандартного введення.</translation>
     </message>
     <message>
         <source>Put the setting KEY back to its default (may be given more than once).</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Show what --save would change in each game file, as a unified diff of the files&apos; own bytes, and write nothing. Exit status: 0 when nothing would change, 1 when something would.</source>
-        <translation>Показати, що --save змінить у кожному файлі гри, у вигляді unified diff за байтами самих файлів, і нічого не записувати. Код виходу: 0, якщо нічого не зміниться, 1 — якщо щось зміниться.</translation>
+        <translation>Показати, що --save змінить у кожному файлі гри, у вигляді unified diff за байтами самих файлів, і нічого не записувати. Код завершення: 0, якщо нічого не зміниться, 1 — якщо щось зміниться.</translation>
     </message>
     <message>
         <source>Write the settings as File &gt; Save does (backup first), without opening a window or asking; say which files changed, or &quot;No changes&quot;.</source>
@@ -110,7 +110,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>--set-file can read standard input (-) only once.</source>
-        <translation>--set-file може читати стандартний ввід (-) лише один раз.</translation>
+        <translation>--set-file може читати зі стандартного введення (-) лише один раз.</translation>
     </message>
     <message>
         <source>--set needs KEY=VALUE, not &apos;%1&apos;.</source>
@@ -122,7 +122,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>--backups and --restore go alone (with --folder, --json and --quiet at most).</source>
-        <translation>--backups і --restore вживаються окремо (щонайбільше разом із --folder, --json і --quiet).</translation>
+        <translation>--backups і --restore використовуються окремо (хіба що разом із --folder, --json і --quiet).</translation>
     </message>
     <message>
         <source>%1 changes nothing without --save (or --diff to see the change).</source>
@@ -130,7 +130,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>--json goes with --list, --get, --diff, --save or --backups.</source>
-        <translation>--json вживається лише з --list, --get, --diff, --save або --backups.</translation>
+        <translation>--json використовується лише з --list, --get, --diff, --save або --backups.</translation>
     </message>
     <message>
         <source>no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); without a window use --list, --get, --set, --diff or --save (see --help)</source>
@@ -158,11 +158,11 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>the map rotation starts from its defaults</source>
-        <translation>ротація мап починається зі стандартних значень</translation>
+        <translation>для ротації мап узято стандартні значення</translation>
     </message>
     <message>
         <source>its settings start from their defaults</source>
-        <translation>налаштування починаються зі стандартних значень</translation>
+        <translation>для налаштувань узято стандартні значення</translation>
     </message>
     <message>
         <source>warning: %1 has no %2 yet; %3</source>
@@ -206,7 +206,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>standard input</source>
-        <translation>стандартний ввід</translation>
+        <translation>стандартне введення</translation>
     </message>
     <message>
         <source>another Vantrim is saving into %1; nothing was saved, try again</source>
@@ -512,11 +512,11 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>An earlier Save into %1 did not finish; Vantrim puts its files back when it starts again.</source>
-        <translation>Попереднє збереження в %1 не завершилося; Vantrim поверне його файли під час наступного запуску.</translation>
+        <translation>Попереднє збереження в %1 не завершилося; Vantrim поверне файли до попереднього стану під час наступного запуску.</translation>
     </message>
     <message>
         <source>The files could not be flushed to the disk: %1.</source>
-        <translation>Не вдалося скинути файли на диск: %1.</translation>
+        <translation>Не вдалося остаточно записати файли на диск: %1.</translation>
     </message>
     <message>
         <source>%1 could not be put back.</source>
@@ -707,7 +707,7 @@ in the game&apos;s cstrike folder.</source>
     <name>Page</name>
     <message>
         <source> %1 has %2 %3, beyond this control: kept until you change it.</source>
-        <translation> У %1 задано %2 %3 — поза межами цього елемента; значення залишиться, доки ви його не зміните.</translation>
+        <translation> У %1 задано %2 %3 — поза діапазоном цього елемента; значення залишиться, доки ви його не зміните.</translation>
     </message>
     <message>
         <source>You must enter a valid Counter -Strike installation path. Example: &apos;c:\games\half-life\cstrike&apos;</source>
@@ -885,7 +885,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source> Restrict bulletsparks. Servers connected @ cabel-speed and below should use this.</source>
-        <translation> Обмежити іскри від куль. Варто вмикати серверам зі з’єднанням на рівні кабельного інтернету й повільніше.</translation>
+        <translation> Обмежити іскри від куль. Варто вмикати серверам, чиє з’єднання не швидше за кабельний інтернет.</translation>
     </message>
     <message>
         <source> Toggle friendly fire. If enabled, you can kill or injure team-mates</source>
@@ -969,7 +969,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source> Set how many hostagekills a client can do before kicked from server.</source>
-        <translation> Задає, скільки заручників гравець може вбити, перш ніж його кікне із сервера.</translation>
+        <translation> Задає, скільки заручників гравець може вбити, перш ніж його кікнуть із сервера.</translation>
     </message>
     <message>
         <source> Set how many players team1 can have more than team2, or vice versa.</source>
