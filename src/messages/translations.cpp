@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QTranslator>
 
 namespace {
@@ -38,9 +39,8 @@ QString sameLanguage(const QStringList& folders, const QString& language) {
     }
     return {};
 }
-} // namespace
-
-namespace translations {
+// Where vantrim_<language>.qm files are looked for: beside the program (the build folder), then
+// share/vantrim/translations under the program's prefix, then the system's.
 QStringList folders() {
     const QString exe = QCoreApplication::applicationDirPath();
     QStringList out{exe + QStringLiteral("/translations"),
@@ -50,6 +50,8 @@ QStringList folders() {
     return out;
 }
 
+// Which translation the languages ("de-DE", "pt", "en-US"...) ask for first, among the files in
+// `folders`: its base name without "vantrim_", or an empty string for English.
 QString chooseLanguage(const QStringList& uiLanguages, const QStringList& folders) {
     for (QString ui : uiLanguages) {
         ui.replace(u'-', u'_');
@@ -64,7 +66,9 @@ QString chooseLanguage(const QStringList& uiLanguages, const QStringList& folder
     }
     return {};
 }
+} // namespace
 
+namespace translations {
 QString install() {
     Loaded& l = loaded();
     if (!l.done) {
