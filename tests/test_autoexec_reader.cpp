@@ -258,17 +258,16 @@ void TestAutoexecReader::items_data() {
         << QByteArray("mp_mapvoteratio 0.66\r\n") << L{} << L{"mp_mapvoteratio=66"};
     QTest::newRow("vote ratio as an older percentage")
         << QByteArray("mp_mapvoteratio 75\r\n") << L{} << L{"mp_mapvoteratio=75"};
-    QTest::newRow("hostname keeps its case")
-        << QByteArray("HostName My Server\r\n") << L{} << L{"hostname=My Server"};
-    QTest::newRow("hostname keeps its commas")
-        << QByteArray("hostname my,server, fps_max 30\r\n") << L{} << L{"hostname=my,server, fps_max 30"};
+    QTest::newRow("hostname keeps its case, its first word only")
+        << QByteArray("HostName My Server\r\n") << L{} << L{"hostname=My"};
+    QTest::newRow("hostname keeps its commas, its first word only")
+        << QByteArray("hostname my,server, fps_max 30\r\n") << L{} << L{"hostname=my,server,"};
     QTest::newRow("hostname quoted") << QByteArray("hostname \"Tom, Jerry; and Co\"\r\n") << L{}
                                      << L{"hostname=Tom, Jerry; and Co"};
     QTest::newRow("hostname after a comma is no command")
         << QByteArray("fps_max 30,hostname A b\r\n") << L{} << L{"fps_max=30"};
     QTest::newRow("hostname ends at a semicolon")
-        << QByteArray("hostname Clan Server; rcon_password Tr0ub4dor\r\n") << L{}
-        << L{"hostname=Clan Server"};
+        << QByteArray("hostname Clan Server; rcon_password Tr0ub4dor\r\n") << L{} << L{"hostname=Clan"};
     QTest::newRow("hostname loses blanks and quotes")
         << QByteArray("hostname  \"x\" \r\n") << L{} << L{"hostname=x"};
     QTest::newRow("hostname quoted, unclosed") << QByteArray("hostname \"half open\r\nfps_max 30\r\n") << L{}
@@ -276,8 +275,14 @@ void TestAutoexecReader::items_data() {
     QTest::newRow("hostname empty") << QByteArray("hostname \"\"\r\n") << L{} << L{"hostname="};
     QTest::newRow("hostname with a blank only") << QByteArray("hostname \r\n") << L{} << L{};
     QTest::newRow("hostname alone") << QByteArray("hostname\r\n") << L{} << L{};
+    // The console splits a line at ";" before it knows comments: "//" ends its own command only.
+    QTest::newRow("a semicolon after a comment starts a command")
+        << QByteArray("hud_fastswitch 1 // fast; fps_max 60 // \"capped; still\"; cl_showfps 1\r\n") << L{}
+        << L{"cl_showfps=on", "fps_max=60", "hud_fastswitch=on"};
+    QTest::newRow("hostname in UTF-8") << QByteArray("hostname \"\xC3\x84rger \xE2\x82\xAC\"\r\n") << L{}
+                                       << L{QStringLiteral("hostname=\u00C4rger \u20AC")};
     QTest::newRow("hostname in Windows-1252")
-        << QByteArray("hostname \xC4rger \x80\r\n") << L{} << L{QStringLiteral("hostname=\u00C4rger \u20AC")};
+        << QByteArray("hostname \xC4rger \x80\r\n") << L{} << L{QStringLiteral("hostname=\u00C4rger")};
     QTest::newRow("setinfo ghosts 1")
         << QByteArray("setinfo ghosts 1\r\n") << L{"cl_lw=off"} << L{"cl_lw=on"};
     QTest::newRow("setinfo ghosts 0") << QByteArray("setinfo ghosts 0\r\n") << L{"cl_lw=off"} << L{};

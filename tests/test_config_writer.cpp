@@ -322,10 +322,17 @@ void TestConfigWriter::serverName_data() {
     QTest::newRow("a comma: quoted") << "Tom, Jerry" << QByteArray("hostname \"Tom, Jerry\"");
     QTest::newRow("a semicolon: quoted") << " a;quit" << QByteArray("hostname \" a;quit\"");
     QTest::newRow("a typed quote is a blank") << "\"a\" b" << QByteArray("hostname \" a  b\"");
-    QTest::newRow("a line break is a blank") << "a\r\nb" << QByteArray("hostname a  b");
+    QTest::newRow("a line break is a blank") << "a\r\nb" << QByteArray("hostname \"a  b\"");
+    // The console would name the server by its first word, or split at a sign of its own.
+    QTest::newRow("a blank: quoted") << "My Clan Server" << QByteArray("hostname \"My Clan Server\"");
+    QTest::newRow("signs the console splits at: quoted")
+        << "Bob's{}()" << QByteArray("hostname \"Bob's{}()\"");
+    QTest::newRow("a comment sign: quoted") << "http://x" << QByteArray("hostname \"http://x\"");
+    QTest::newRow("one plain word: as it is") << "Clan-1|DM" << QByteArray("hostname Clan-1|DM");
     QTest::newRow("Windows-1252") << QStringLiteral("K\u00F6ln \u20AC")
-                                  << QByteArray("hostname K\xF6ln \x80");
-    QTest::newRow("outside Windows-1252") << QStringLiteral("x\u4E2Dy") << QByteArray("hostname x?y");
+                                  << QByteArray("hostname \"K\xF6ln \x80\"");
+    QTest::newRow("outside Windows-1252: UTF-8")
+        << QStringLiteral("x\u4E2Dy") << QByteArray("hostname x\xE4\xB8\xADy");
 }
 
 void TestConfigWriter::serverName() {
@@ -400,7 +407,7 @@ void TestConfigWriter::serverBlocksAgree() {
     QCOMPARE(autoexecServerBlock(autoexecCfg(s)), block);
     QCOMPARE(block.count('\n'), 35); // 34 lines and the closing one
     QVERIFY(
-        block.startsWith("hostname Block test\r\nmax_shells 998\r\nmax_smokepuffs 998\r\n"
+        block.startsWith("hostname \"Block test\"\r\nmax_shells 998\r\nmax_smokepuffs 998\r\n"
                          "mp_ghostfrequency 4.9\r\nmp_decals 999\r\nsv_sendvelocity 1\r\nmp_lowlag 0\r\n"));
     QVERIFY(block.contains("\r\nsv_aim 0\r\nmp_hostagepenalty 3\r\nmp_limitteams 7\r\nsv_restartround 599\r\n"
                            "mp_timelimit 299\r\nmp_roundtime 14\r\nsv_unlag 1\r\nsv_maxunlag 999\r\n"

@@ -21,9 +21,10 @@ using testutil::writeFile;
 namespace {
 const QStringList kGameFiles{"mapcycle.txt", "motd.txt", "autoexec.cfg", "server.cfg", "listenserver.cfg"};
 
-// The console scripts hold only lines the program writes, so that a Save replaces them whole.
+// The console scripts hold only lines the program writes, so that a Save replaces them whole, and the
+// game's runs agree on every value, so that all three hold the window's values after it.
 const QByteArray kOld[] = {"de_dust\r\nfy_snow\r\n", "Welcome\r\n", "fps_max 72\r\nhostname old one\r\n",
-                           "hostname old server\r\n", "mp_timelimit 30\r\n"};
+                           "hostname old server\r\nmp_timelimit 30\r\n", "mp_timelimit 30\r\n"};
 
 QByteArray newContent(const MainWindow& f, int i) {
     switch (i) {

@@ -8,6 +8,7 @@
 #include "core/files/game_folder.h"
 #include "core/files/mapcycle_motd.h"
 #include "game_fixture.h"
+#include "game_runs_model.h"
 #include "headless_run.h"
 #include "messages/messages.h"
 
@@ -25,6 +26,9 @@ using Files = QMap<QString, QByteArray>;
 const QStringList kWritten{"autoexec.cfg", "server.cfg", "listenserver.cfg"};
 const QStringList kScripts = QStringList{"config.cfg"} + kWritten;
 // Commands of the user's that Save must carry over unchanged, in their order.
+// Standard error of a run that has nothing to say but the "exec" lines it does not follow.
+const QString kExecWarnings =
+    R"(^(vantrim: warning: \S+:\d+: "exec [^"]+" is not followed: there is no such file[^\n]*\n)*$)";
 const QSet<QByteArray> kUsersKeys{"bind",   "unbindall", "exec",        "rcon_password",    "log",
                                   "sv_lan", "sv_region", "sensitivity", "_cl_autowepswitch"};
 
@@ -106,17 +110,6 @@ QByteArray word(const QByteArray& key, const console::Held& h) {
     return key == "hostname" ? QByteArray(h.args).replace('"', "").trimmed() : h.value;
 }
 
-// The same as a value: numbers compare as numbers, the map vote ratio as a fraction whichever way the
-// file writes it.
-QString seen(const QByteArray& key, const console::Held& h) {
-    const QByteArray w = word(key, h);
-    bool number = false;
-    double n = w.toDouble(&number);
-    if (!number) return QString::fromLatin1(w);
-    if (key == "mp_mapvoteratio" && n > 1) n /= 100;
-    return QString::number(n, 'g', 12);
-}
-
 struct Folder : GameFixture {
     explicit Folder(const QString& name, bool connection = false) {
         const Files files = folders().value(name);
@@ -133,7 +126,6 @@ struct Folder : GameFixture {
         const auto b = bytes(name);
         return b ? console::heldValues(console::parse(*b)) : console::HeldValues{};
     }
-    console::HeldValues start() const { return FolderScripts::read(game).startValues(); }
     QStringList maps() const {
         QStringList names;
         for (const QByteArray& n : mapNames(readFile(file("mapcycle.txt"))))
@@ -184,8 +176,10 @@ struct Folder : GameFixture {
 struct Snapshot {
     QMap<QString, console::HeldValues> held; // by script
     QMap<QString, std::optional<QByteArray>> bytes;
-    console::HeldValues start;
-    explicit Snapshot(const Folder& f) : start(f.start()) {
+    model::Values runs[3]; // what each of the game's runs ends with
+    explicit Snapshot(const Folder& f) {
+        for (int r : {model::Client, model::ListenServer, model::Dedicated})
+            runs[r] = model::ends(f.game, model::Run(r));
         for (const QString& s : kScripts) {
             held.insert(s, f.held(s));
             bytes.insert(s, f.bytes(s));
@@ -215,9 +209,9 @@ QString said(const QString& script, const QByteArray& key, const QString& value)
     return script + ": " + QString::fromLatin1(key) + ' ' + value;
 }
 
-// What the game sees from `after` is what it saw from `before`, `except` aside: each script keeps the
-// text it held for every key, a script that lacked a key got the value the game took from the
-// folder, and the user's commands and comments are all still there.
+// What the game sees from `after` is what it saw from `before`, `except` aside: each of its runs ends
+// with the same values, each script keeps the text it held for every key (none of these folders runs
+// another script that sets one), and the user's commands and comments are all still there.
 void expectSameGame(const Snapshot& before, const Snapshot& after, const QByteArray& except) {
     for (const QString& script : kWritten) {
         const console::HeldValues was = before.held.value(script);
@@ -227,13 +221,6 @@ void expectSameGame(const Snapshot& before, const Snapshot& after, const QByteAr
             QCOMPARE(said(script, it.key(), QString::fromLatin1(now.value(it.key(), {"(none)"}).args)),
                      said(script, it.key(), QString::fromLatin1(it->args)));
         }
-        for (auto it = now.cbegin(); it != now.cend(); ++it) {
-            if (it.key() == except || was.contains(it.key())) continue;
-            if (before.start.contains(it.key()))
-                QCOMPARE(said(script, it.key(), seen(it.key(), *it)),
-                         said(script, it.key(), seen(it.key(), before.start.value(it.key()))));
-            if (it.key() == "mp_mapvoteratio") QVERIFY2(it->value.toDouble() <= 1, it->value.constData());
-        }
         QVERIFY2(!word("hostname", now.value("hostname")).contains("rcon_password"), qPrintable(script));
         QCOMPARE(usersCommands(after.bytes.value(script)), usersCommands(before.bytes.value(script)));
         const QSet<QByteArray> lost =
@@ -241,10 +228,9 @@ void expectSameGame(const Snapshot& before, const Snapshot& after, const QByteAr
         QVERIFY2(lost.isEmpty(),
                  qPrintable(script + ": lost " + QStringList(lost.begin(), lost.end()).join(", ")));
     }
-    for (auto it = before.start.cbegin(); it != before.start.cend(); ++it) {
-        if (it.key() == except) continue;
-        QCOMPARE(said("the game", it.key(), seen(it.key(), after.start.value(it.key(), {"(none)"}))),
-                 said("the game", it.key(), seen(it.key(), *it)));
+    for (int r : {model::Client, model::ListenServer, model::Dedicated}) {
+        const QStringList changed = model::differences(before.runs[r], after.runs[r], {except});
+        QVERIFY2(changed.isEmpty(), qPrintable(QString(model::runName(r)) + ": " + changed.join(", ")));
     }
     QCOMPARE(after.bytes.value("config.cfg"), before.bytes.value("config.cfg"));
 }
@@ -349,7 +335,8 @@ class FirstSaveTest : public QObject {
         const QByteArray mapcycle = readFile(f.file("mapcycle.txt"));
 
         const auto r = f.run({"--set", set, "--save"});
-        QCOMPARE(r.err, QString());
+        // The only words on standard error: the "exec" of a file these folders lack.
+        QVERIFY2(QRegularExpression(kExecWarnings).match(r.err).hasMatch(), qPrintable(r.err));
         QCOMPARE(r.status, 0);
         const Snapshot after(f);
         expectSameGame(before, after, key);
@@ -366,7 +353,12 @@ class FirstSaveTest : public QObject {
                     said(script, key, QString::fromLatin1(value)));
             }
             QVERIFY(holding > 0);
-            QCOMPARE(word(key, after.start.value(key)), value);
+            // Every run that reads the setting ends with the new value.
+            const bool server = key.startsWith("mp_") || key == "hostname";
+            for (int run : {model::Client, model::ListenServer, model::Dedicated})
+                if (server ? run != model::Client : run != model::Dedicated)
+                    QCOMPARE(said(model::runName(run), key, QString::fromLatin1(after.runs[run].value(key))),
+                             said(model::runName(run), key, QString::fromLatin1(value)));
         }
         if (maps.isEmpty())
             QCOMPARE(readFile(f.file("mapcycle.txt")), mapcycle);
@@ -385,9 +377,8 @@ class FirstSaveTest : public QObject {
         QTest::newRow("rate while the connection settings are off")
             << "player" << false << QStringList{"--set", "rate=5000", "--save"} << 2 << "^$"
             << "--set showconnection=1";
-        QTest::newRow("a Save with nothing to change")
-            << "dedicated server" << true << QStringList{"--save"} << 0 << "(?i)(nothing|no change)"
-            << "^$";
+        QTest::newRow("a Save with nothing to change") << "dedicated server" << true << QStringList{"--save"}
+                                                       << 0 << "(?i)(nothing|no change)" << kExecWarnings;
     }
     void commandLineAnswers() {
         QFETCH(QString, folder);

@@ -28,7 +28,7 @@ using testutil::writeFile;
 
 namespace {
 const QByteArray kAutoexec = "// my notes\r\n"
-                             "hostname Test server\r\n"
+                             "hostname \"Test server\"\r\n"
                              "mp_c4timer 35\r\n"
                              "mp_ghostfrequency 0.5\r\n"
                              "net_graphpos 3\r\n"
@@ -504,7 +504,7 @@ class HeadlessTest : public QObject {
         for (const QJsonValue& file : diff["files"].toArray()) {
             files << file["file"].toString();
             if (file["file"] == "autoexec.cfg") {
-                QVERIFY(file["diff"].toString().contains("\n+hostname Tab\there\r\n"));
+                QVERIFY(file["diff"].toString().contains("\n+hostname \"Tab\there\"\r\n"));
                 QVERIFY(file["after"].toString().contains("\r\nsv_region 3\r\n"));
                 QCOMPARE(file["path"].toString(), sys::join(f.folder, "autoexec.cfg"));
             }

@@ -85,15 +85,20 @@ class TestOwnLines : public QObject {
         QFETCH(QByteArray, kept);
         QCOMPARE(ownlines::usersLines(current, written), kept);
 
-        // Saved, then saved again: the same bytes, and the kept lines at the end under the heading.
+        // Saved, then saved again: the same bytes, and the kept lines under the heading right after
+        // the banner and its empty lines, before the program's first setting, so that they run first.
         const QByteArray saved = ownlines::withUsersLines(written, ownlines::usersLines(current, written));
         QCOMPARE(ownlines::withUsersLines(written, ownlines::usersLines(saved, written)), saved);
         if (kept.isEmpty()) {
             QCOMPARE(saved, written);
         } else {
-            const QByteArray closing = "echo **Vantrim generated config-file successfully executed**\r\n";
-            QVERIFY(saved.endsWith("\r\n\r\n// Your own lines, kept by Vantrim\r\n" + kept + closing));
-            QVERIFY(saved.startsWith(written.chopped(closing.size())));
+            const QByteArray heading = "// Your own lines, kept by Vantrim\r\n";
+            const qsizetype at = saved.indexOf(heading);
+            QVERIFY(at > 0);
+            const QByteArray head = saved.first(at);
+            QVERIFY(head.endsWith("*\r\r\n\r\r\n\r\r\n\r\n\r\n") || head.endsWith("*\r\r\n\r\n\r\n"));
+            QCOMPARE(saved.sliced(at + heading.size(), kept.size() + 2), kept + "\r\n");
+            QCOMPARE(saved.first(at) + saved.sliced(at + heading.size() + kept.size() + 2), written);
         }
     }
 };

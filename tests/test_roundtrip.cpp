@@ -169,13 +169,13 @@ class RoundTripTest : public QObject {
         fx.box.answer(box::Yes);
         f.action("mnusave")->trigger();
         QCOMPARE(fx.box.shown().back().prompt, QString("Settings saved!"));
-        // The comment is the user's own line: it stays, under the program's heading. Nothing was
-        // changed in the window, so every value keeps the file's own spelling (99.5 too, which the
-        // slider cannot show), and the rotation and the greeting keep their bytes.
+        // The comment is the user's own line: it stays, under the program's heading, before the
+        // program's settings. Nothing was changed in the window, so every value keeps the file's own
+        // spelling (99.5 too, which the slider cannot show), and the rotation and the greeting keep
+        // their bytes.
         const QByteArray autoexec = testutil::readFile(fx.file("autoexec.cfg"));
-        QVERIFY(autoexec.endsWith(QByteArray(ownlines::kHeading) + "\r\n// my own settings\r\n"
-                                                                   "echo **Vantrim generated config-file "
-                                                                   "successfully executed**\r\n"));
+        QVERIFY(autoexec.contains("\r\n" + QByteArray(ownlines::kHeading) +
+                                  "\r\n// my own settings\r\n\r\n//Video settings\r\n"));
         for (const char* line : {"\r\nrate \"9000\"\r\n", "\r\nfps_max 99.5\r\n", "\r\nhideradar\r\n",
                                  "\r\nhostname \"Friday night, LAN\"\r\n", "\r\ncon_color 255,0,0\r\n",
                                  "\r\nmp_mapvoteratio 0.6\r\n"})

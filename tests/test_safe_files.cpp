@@ -125,7 +125,7 @@ class TestSafeFiles : public QObject {
         QVERIFY2(outcome.ok, qPrintable(saveMessage(outcome, f.game).text));
         // Written through the link, the user's bind kept; the backup holds the old bytes in a file of
         // its own, not a link.
-        QVERIFY(readFile(target).contains("\r\nbind x y\r\necho "));
+        QVERIFY(readFile(target).contains("kept by Vantrim\r\nbind x y\r\n"));
         const QString copy = sys::join(f.onlySet(), "autoexec.cfg");
         QVERIFY(!QFileInfo(copy).isSymLink());
         QCOMPARE(readFile(copy), old);
@@ -186,7 +186,7 @@ class TestSafeFiles : public QObject {
         }
         const QByteArray written = readFile(path);
         QVERIFY(written.startsWith("//****"));
-        QVERIFY(written.contains("\r\nrcon_password \"s3cret\"\r\necho "));
+        QVERIFY(written.contains("\r\nrcon_password \"s3cret\"\r\n"));
         if (how == "in place") QVERIFY(QDir().rmdir(textfile::passingName(path)));
         QCOMPARE(QDir(f.game).entryList(QDir::Files | QDir::Hidden).filter(".vantrim-new"), QStringList());
     }

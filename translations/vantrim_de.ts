@@ -244,6 +244,10 @@ im Ordner cstrike des Spiels.</translation>
         <source>%1 cannot be restored: %2</source>
         <translation>%1 kann nicht wiederhergestellt werden: %2</translation>
     </message>
+    <message>
+        <source>%1: a server name cannot hold a double quote (&quot;)</source>
+        <translation>%1: Ein Servername kann kein doppeltes Anführungszeichen (&quot;) enthalten</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -702,6 +706,34 @@ im Ordner cstrike des Spiels.</translation>
         <source>The preferences could not be written to %1.</source>
         <translation>Die Programmeinstellungen konnten nicht nach %1 geschrieben werden.</translation>
     </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: there is no such file in the game folder.</source>
+        <translation>%1: &quot;exec %2&quot; wird nicht ausgeführt: Im Spielordner gibt es keine solche Datei.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: the file cannot be read.</source>
+        <translation>%1: &quot;exec %2&quot; wird nicht ausgeführt: Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it is no file but a folder or a special file.</source>
+        <translation>%1: &quot;exec %2&quot; wird nicht ausgeführt: Das ist keine Datei, sondern ein Ordner oder eine Sonderdatei.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it leads outside the game folder.</source>
+        <translation>%1: &quot;exec %2&quot; wird nicht ausgeführt: Der Name führt aus dem Spielordner hinaus.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it is a link to another account&apos;s file.</source>
+        <translation>%1: &quot;exec %2&quot; wird nicht ausgeführt: Das ist ein Link auf die Datei eines anderen Benutzerkontos.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: that script is running already (a loop).</source>
+        <translation>%1: &quot;exec %2&quot; wird nicht ausgeführt: Dieses Skript läuft bereits (eine Schleife).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: more than %3 scripts run inside each other.</source>
+        <translation>%1: &quot;exec %2&quot; wird nicht ausgeführt: Mehr als %3 Skripte laufen ineinander.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -716,6 +748,14 @@ im Ordner cstrike des Spiels.</translation>
     <message>
         <source>Enter CS path</source>
         <translation>CS-Pfad eingeben</translation>
+    </message>
+    <message>
+        <source> The game ends this differently: a listen server with %1 (%2), a dedicated server with %3 (%4).</source>
+        <translation> Je nach Start endet das Spiel hier verschieden: Listen-Server mit %1 (%2), dedizierter Server mit %3 (%4).</translation>
+    </message>
+    <message>
+        <source> The game ends this differently: your game with %1 (%2), a listen server with %3 (%4).</source>
+        <translation> Je nach Start endet das Spiel hier verschieden: Ihr Spiel mit %1 (%2), Listen-Server mit %3 (%4).</translation>
     </message>
 </context>
 <context>

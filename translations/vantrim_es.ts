@@ -244,6 +244,10 @@ en la carpeta cstrike del juego.</translation>
         <source>%1 cannot be restored: %2</source>
         <translation>no se puede restaurar %1: %2</translation>
     </message>
+    <message>
+        <source>%1: a server name cannot hold a double quote (&quot;)</source>
+        <translation>%1: un nombre de servidor no puede contener comillas dobles (&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -702,6 +706,34 @@ en la carpeta cstrike del juego.</translation>
         <source>The preferences could not be written to %1.</source>
         <translation>No se pudieron escribir las preferencias en %1.</translation>
     </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: there is no such file in the game folder.</source>
+        <translation>%1: &quot;exec %2&quot; no se sigue: no hay ningún archivo así en la carpeta del juego.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: the file cannot be read.</source>
+        <translation>%1: &quot;exec %2&quot; no se sigue: no se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it is no file but a folder or a special file.</source>
+        <translation>%1: &quot;exec %2&quot; no se sigue: no es un archivo, sino una carpeta o un archivo especial.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it leads outside the game folder.</source>
+        <translation>%1: &quot;exec %2&quot; no se sigue: lleva fuera de la carpeta del juego.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it is a link to another account&apos;s file.</source>
+        <translation>%1: &quot;exec %2&quot; no se sigue: es un enlace a un archivo de otra cuenta.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: that script is running already (a loop).</source>
+        <translation>%1: &quot;exec %2&quot; no se sigue: ese script ya se está ejecutando (un bucle).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: more than %3 scripts run inside each other.</source>
+        <translation>%1: &quot;exec %2&quot; no se sigue: más de %3 scripts se ejecutan uno dentro de otro.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -716,6 +748,14 @@ en la carpeta cstrike del juego.</translation>
     <message>
         <source>Enter CS path</source>
         <translation>Escribe la ruta de CS</translation>
+    </message>
+    <message>
+        <source> The game ends this differently: a listen server with %1 (%2), a dedicated server with %3 (%4).</source>
+        <translation> El juego termina distinto: un servidor local con %1 (%2), un servidor dedicado con %3 (%4).</translation>
+    </message>
+    <message>
+        <source> The game ends this differently: your game with %1 (%2), a listen server with %3 (%4).</source>
+        <translation> El juego termina distinto: tu juego con %1 (%2), un servidor local con %3 (%4).</translation>
     </message>
 </context>
 <context>

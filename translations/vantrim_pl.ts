@@ -244,6 +244,10 @@ w jej folderze cstrike.</translation>
         <source>%1 cannot be restored: %2</source>
         <translation>nie można przywrócić %1: %2</translation>
     </message>
+    <message>
+        <source>%1: a server name cannot hold a double quote (&quot;)</source>
+        <translation>%1: nazwa serwera nie może zawierać cudzysłowu (&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -702,6 +706,34 @@ w jej folderze cstrike.</translation>
         <source>The preferences could not be written to %1.</source>
         <translation>Nie udało się zapisać preferencji w %1.</translation>
     </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: there is no such file in the game folder.</source>
+        <translation>%1: &quot;exec %2&quot; nie jest wykonywane: w folderze gry nie ma takiego pliku.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: the file cannot be read.</source>
+        <translation>%1: &quot;exec %2&quot; nie jest wykonywane: nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it is no file but a folder or a special file.</source>
+        <translation>%1: &quot;exec %2&quot; nie jest wykonywane: to nie plik, lecz folder lub plik specjalny.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it leads outside the game folder.</source>
+        <translation>%1: &quot;exec %2&quot; nie jest wykonywane: prowadzi poza folder gry.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it is a link to another account&apos;s file.</source>
+        <translation>%1: &quot;exec %2&quot; nie jest wykonywane: to dowiązanie do pliku innego konta.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: that script is running already (a loop).</source>
+        <translation>%1: &quot;exec %2&quot; nie jest wykonywane: ten skrypt już działa (pętla).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: more than %3 scripts run inside each other.</source>
+        <translation>%1: &quot;exec %2&quot; nie jest wykonywane: ponad %3 skryptów uruchamia się jeden w drugim.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -716,6 +748,14 @@ w jej folderze cstrike.</translation>
     <message>
         <source>Enter CS path</source>
         <translation>Podaj ścieżkę CS</translation>
+    </message>
+    <message>
+        <source> The game ends this differently: a listen server with %1 (%2), a dedicated server with %3 (%4).</source>
+        <translation> Gra kończy to różnie: serwer lokalny z %1 (%2), serwer dedykowany z %3 (%4).</translation>
+    </message>
+    <message>
+        <source> The game ends this differently: your game with %1 (%2), a listen server with %3 (%4).</source>
+        <translation> Gra kończy to różnie: twoja gra z %1 (%2), serwer lokalny z %3 (%4).</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,10 @@ na pasta cstrike do jogo.</translation>
         <source>%1 cannot be restored: %2</source>
         <translation>%1 não pode ser restaurado: %2</translation>
     </message>
+    <message>
+        <source>%1: a server name cannot hold a double quote (&quot;)</source>
+        <translation>%1: um nome de servidor não pode conter aspas duplas (&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -702,6 +706,34 @@ na pasta cstrike do jogo.</translation>
         <source>The preferences could not be written to %1.</source>
         <translation>Não foi possível gravar as preferências em %1.</translation>
     </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: there is no such file in the game folder.</source>
+        <translation>%1: &quot;exec %2&quot; não é seguido: não há esse arquivo na pasta do jogo.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: the file cannot be read.</source>
+        <translation>%1: &quot;exec %2&quot; não é seguido: não é possível ler o arquivo.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it is no file but a folder or a special file.</source>
+        <translation>%1: &quot;exec %2&quot; não é seguido: não é um arquivo, e sim uma pasta ou um arquivo especial.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it leads outside the game folder.</source>
+        <translation>%1: &quot;exec %2&quot; não é seguido: leva para fora da pasta do jogo.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it is a link to another account&apos;s file.</source>
+        <translation>%1: &quot;exec %2&quot; não é seguido: é um link para um arquivo de outra conta.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: that script is running already (a loop).</source>
+        <translation>%1: &quot;exec %2&quot; não é seguido: esse script já está em execução (um laço).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: more than %3 scripts run inside each other.</source>
+        <translation>%1: &quot;exec %2&quot; não é seguido: mais de %3 scripts rodam um dentro do outro.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -716,6 +748,14 @@ na pasta cstrike do jogo.</translation>
     <message>
         <source>Enter CS path</source>
         <translation>Informe a pasta do CS</translation>
+    </message>
+    <message>
+        <source> The game ends this differently: a listen server with %1 (%2), a dedicated server with %3 (%4).</source>
+        <translation> O jogo termina diferente: um servidor local com %1 (%2), um servidor dedicado com %3 (%4).</translation>
+    </message>
+    <message>
+        <source> The game ends this differently: your game with %1 (%2), a listen server with %3 (%4).</source>
+        <translation> O jogo termina diferente: seu jogo com %1 (%2), um servidor local com %3 (%4).</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,10 @@ in the game&apos;s cstrike folder.</source>
         <source>%1 cannot be restored: %2</source>
         <translation>%1 нельзя восстановить: %2</translation>
     </message>
+    <message>
+        <source>%1: a server name cannot hold a double quote (&quot;)</source>
+        <translation>%1: имя сервера не может содержать двойную кавычку (&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -702,6 +706,34 @@ in the game&apos;s cstrike folder.</source>
         <source>The preferences could not be written to %1.</source>
         <translation>Не удалось записать настройки программы в %1.</translation>
     </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: there is no such file in the game folder.</source>
+        <translation>%1: &quot;exec %2&quot; не выполняется: в папке игры нет такого файла.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: the file cannot be read.</source>
+        <translation>%1: &quot;exec %2&quot; не выполняется: не удаётся прочитать файл.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it is no file but a folder or a special file.</source>
+        <translation>%1: &quot;exec %2&quot; не выполняется: это не файл, а папка или специальный файл.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it leads outside the game folder.</source>
+        <translation>%1: &quot;exec %2&quot; не выполняется: путь ведёт за пределы папки игры.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it is a link to another account&apos;s file.</source>
+        <translation>%1: &quot;exec %2&quot; не выполняется: это ссылка на файл другой учётной записи.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: that script is running already (a loop).</source>
+        <translation>%1: &quot;exec %2&quot; не выполняется: этот скрипт уже выполняется (зацикливание).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: more than %3 scripts run inside each other.</source>
+        <translation>%1: &quot;exec %2&quot; не выполняется: больше %3 скриптов вложены друг в друга.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -716,6 +748,14 @@ in the game&apos;s cstrike folder.</source>
     <message>
         <source>Enter CS path</source>
         <translation>Укажите путь к CS</translation>
+    </message>
+    <message>
+        <source> The game ends this differently: a listen server with %1 (%2), a dedicated server with %3 (%4).</source>
+        <translation> Игра заканчивает по-разному: локальный сервер — %1 (%2), выделенный сервер — %3 (%4).</translation>
+    </message>
+    <message>
+        <source> The game ends this differently: your game with %1 (%2), a listen server with %3 (%4).</source>
+        <translation> Игра заканчивает по-разному: ваша игра — %1 (%2), локальный сервер — %3 (%4).</translation>
     </message>
 </context>
 <context>

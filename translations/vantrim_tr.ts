@@ -244,6 +244,10 @@ oyunun cstrike klasöründe düzenler.</translation>
         <source>%1 cannot be restored: %2</source>
         <translation>%1 geri yüklenemiyor: %2</translation>
     </message>
+    <message>
+        <source>%1: a server name cannot hold a double quote (&quot;)</source>
+        <translation>%1: sunucu adı çift tırnak (&quot;) içeremez</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -702,6 +706,34 @@ oyunun cstrike klasöründe düzenler.</translation>
         <source>The preferences could not be written to %1.</source>
         <translation>Tercihler %1 dosyasına yazılamadı.</translation>
     </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: there is no such file in the game folder.</source>
+        <translation>%1: &quot;exec %2&quot; izlenmiyor: oyun klasöründe böyle bir dosya yok.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: the file cannot be read.</source>
+        <translation>%1: &quot;exec %2&quot; izlenmiyor: dosya okunamıyor.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it is no file but a folder or a special file.</source>
+        <translation>%1: &quot;exec %2&quot; izlenmiyor: bu bir dosya değil, bir klasör ya da özel bir dosya.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it leads outside the game folder.</source>
+        <translation>%1: &quot;exec %2&quot; izlenmiyor: oyun klasörünün dışına çıkıyor.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it is a link to another account&apos;s file.</source>
+        <translation>%1: &quot;exec %2&quot; izlenmiyor: başka bir hesabın dosyasına giden bir bağlantı.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: that script is running already (a loop).</source>
+        <translation>%1: &quot;exec %2&quot; izlenmiyor: bu betik zaten çalışıyor (bir döngü).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: more than %3 scripts run inside each other.</source>
+        <translation>%1: &quot;exec %2&quot; izlenmiyor: %3 betikten fazlası iç içe çalışıyor.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -716,6 +748,14 @@ oyunun cstrike klasöründe düzenler.</translation>
     <message>
         <source>Enter CS path</source>
         <translation>CS yolunu girin</translation>
+    </message>
+    <message>
+        <source> The game ends this differently: a listen server with %1 (%2), a dedicated server with %3 (%4).</source>
+        <translation> Oyun bunu farklı bitiriyor: yerel sunucu %1 (%2), adanmış sunucu %3 (%4).</translation>
+    </message>
+    <message>
+        <source> The game ends this differently: your game with %1 (%2), a listen server with %3 (%4).</source>
+        <translation> Oyun bunu farklı bitiriyor: oyununuz %1 (%2), yerel sunucu %3 (%4).</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,10 @@ in the game&apos;s cstrike folder.</source>
         <source>%1 cannot be restored: %2</source>
         <translation>%1 не можна відновити: %2</translation>
     </message>
+    <message>
+        <source>%1: a server name cannot hold a double quote (&quot;)</source>
+        <translation>%1: назва сервера не може містити подвійні лапки (&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -702,6 +706,34 @@ in the game&apos;s cstrike folder.</source>
         <source>The preferences could not be written to %1.</source>
         <translation>Не вдалося записати налаштування програми в %1.</translation>
     </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: there is no such file in the game folder.</source>
+        <translation>%1: &quot;exec %2&quot; не виконується: у теці гри немає такого файлу.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: the file cannot be read.</source>
+        <translation>%1: &quot;exec %2&quot; не виконується: не вдається прочитати файл.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it is no file but a folder or a special file.</source>
+        <translation>%1: &quot;exec %2&quot; не виконується: це не файл, а тека або спеціальний файл.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it leads outside the game folder.</source>
+        <translation>%1: &quot;exec %2&quot; не виконується: шлях веде за межі теки гри.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: it is a link to another account&apos;s file.</source>
+        <translation>%1: &quot;exec %2&quot; не виконується: це посилання на файл іншого облікового запису.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: that script is running already (a loop).</source>
+        <translation>%1: &quot;exec %2&quot; не виконується: цей скрипт уже виконується (зациклення).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;exec %2&quot; is not followed: more than %3 scripts run inside each other.</source>
+        <translation>%1: &quot;exec %2&quot; не виконується: понад %3 скриптів вкладено один в одний.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -716,6 +748,14 @@ in the game&apos;s cstrike folder.</source>
     <message>
         <source>Enter CS path</source>
         <translation>Введіть шлях до CS</translation>
+    </message>
+    <message>
+        <source> The game ends this differently: a listen server with %1 (%2), a dedicated server with %3 (%4).</source>
+        <translation> Гра завершує по-різному: локальний сервер — %1 (%2), виділений сервер — %3 (%4).</translation>
+    </message>
+    <message>
+        <source> The game ends this differently: your game with %1 (%2), a listen server with %3 (%4).</source>
+        <translation> Гра завершує по-різному: ваша гра — %1 (%2), локальний сервер — %3 (%4).</translation>
     </message>
 </context>
 <context>

@@ -331,6 +331,10 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
             const QString name = set.left(set.indexOf(u'='));
             const Key* key = findKey(name);
             if (!key) return noSuchKey(name);
+            // The console has no way to write a double quote inside a quoted word.
+            if (key->setting == Setting::ServerName && set.mid(set.indexOf(u'=') + 1).contains(u'"'))
+                return fail(exitcode::Usage,
+                            Cli::tr("%1: a server name cannot hold a double quote (\")").arg(key->name));
             if (const auto problem = setValue(*key, set.mid(set.indexOf(u'=') + 1), scratch))
                 return fail(exitcode::Usage, key->name + QStringLiteral(": ") + *problem);
         }
@@ -362,6 +366,8 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
     AppState state;
     state.gamePath = folder;
     loadGameFolder(settings, state, prefs);
+    for (const SkippedExec& skip : state.skippedExecs)
+        say(Cli::tr("warning: %1").arg(skippedExecText(skip)));
     // A file not there yet (a fresh server has no autoexec.cfg) leaves its settings at their defaults.
     for (const char* name : {"autoexec.cfg", "mapcycle.txt", "motd.txt"}) {
         QByteArray ignored;
@@ -419,8 +425,9 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
 
     QJsonObject document;
     if (cl.json && (cl.list || !cl.gets.isEmpty())) {
-        // Which file each value comes from: the script the game takes it from, or the file of its kind.
-        const console::HeldValues held = FolderScripts::read(folder).startValues();
+        // Which file each value comes from: the script line the game takes it from, or the file of its
+        // kind; for a console key, also what each of the game's runs ends with, and where.
+        GameRun game(folder);
         const auto entry = [&](const Key& k) {
             const SchemaRow& r = schema::row(k.setting);
             QJsonObject o{{QStringLiteral("key"), k.name},
@@ -446,8 +453,23 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
                 file = QStringLiteral("motd.txt");
             else if (r.store != Store::Scripts)
                 file = prefsFile;
-            else if (const auto it = held.constFind(QByteArray(r.key).toLower()); it != held.cend())
-                file = it->file;
+            if (r.store == Store::Scripts) {
+                const QByteArray key = QByteArray(r.key).toLower();
+                const RunEnds ends = runEnds(game, key);
+                QJsonObject runs;
+                for (GameRun::Run run : GameRun::kRuns) {
+                    const auto& end = ends[static_cast<int>(run)];
+                    runs.insert(jsonName(run),
+                                end ? QJsonValue(QJsonObject{{QStringLiteral("value"), end->value},
+                                                             {QStringLiteral("set_by"), end->setBy}})
+                                    : QJsonValue());
+                }
+                o.insert(QStringLiteral("runs"), runs);
+                // The run the shown value is taken from: the client's for a client setting, else the
+                // dedicated server's, or the listen server's without a server.cfg.
+                const int shownRun = !isServerKey(key) ? 0 : game.has(GameRun::Script::Server) ? 2 : 1;
+                if (file.isNull() && ends[shownRun]) file = ends[shownRun]->setBy.section(u':', 0, -2);
+            }
             o.insert(QStringLiteral("file"), file);
             return o;
         };

@@ -459,6 +459,15 @@ void MainWindow::load(const QString& folder) {
         services_.prefs.read(kApp, kInit, QString::fromLatin1(schema::keyOf(Setting::ConnectionSettings))) ==
             QLatin1String("True"));
     netGraphFollowsSetting();
+    tellSkippedExecs();
+}
+
+void MainWindow::tellSkippedExecs() {
+    // Said once, on the help line: a missing banned.cfg is no reason for a box.
+    QStringList texts;
+    for (const SkippedExec& skip : state.skippedExecs)
+        texts << skippedExecText(skip);
+    if (!texts.isEmpty()) help_->show(u' ' + texts.join(u' '));
 }
 
 void MainWindow::reloadFolder() {
@@ -468,6 +477,7 @@ void MainWindow::reloadFolder() {
         if (r.kind == Kind::OnOff) model_.setOn(r.setting, false);
     openFolder(gameFolderMark(state.gamePath));
     rebuildShortcut();
+    tellSkippedExecs();
 }
 
 void MainWindow::netGraphFollowsSetting() {

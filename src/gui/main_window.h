@@ -109,6 +109,8 @@ class MainWindow final : public QMainWindow, private PageHost {
     void buildPageButtons();
     void markPageButton(QPushButton* current);
     void netGraphFollowsSetting();
+    // The "exec" lines of the folder's scripts that loading did not follow, on the help line.
+    void tellSkippedExecs();
     void setMainShape();
     void setFolderShape();
     // Reads the game folder again, as when it was accepted; problems are left in state.loadErrors.

@@ -2,6 +2,7 @@
 #include "gui/page.h"
 #include "gui/appearance.h"
 
+#include "core/files/game_folder.h"
 #include "core/io/system.h"
 #include "gui/check_picture.h"
 #include "gui/help_line.h"
@@ -427,12 +428,19 @@ bool Page::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease && on == HelpOn::Click &&
         !qobject_cast<QPlainTextEdit*>(watched)) {
         boxClicked(setting);
-        showHelp(help);
+        if (const QString note = outsideNote(setting); !note.isEmpty())
+            context_.help.show(note);
+        else
+            showHelp(help);
     } else if (e->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
         // Reached with the keyboard, a box that explains itself on a click does as a click would.
-        if (on == HelpOn::Focus || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-            showHelp(help);
+        if (on == HelpOn::Focus || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            if (const QString note = outsideNote(setting); !note.isEmpty())
+                context_.help.show(note);
+            else
+                showHelp(help);
+        }
     }
     return QWidget::eventFilter(watched, e);
 }
@@ -502,9 +510,22 @@ QString Page::outsideNote(Setting setting) const {
     if (row.store != Store::Scripts || model().changed(setting)) return {};
     const QString key = QString::fromLatin1(row.key);
     const auto it = context_.state.outside.constFind(key.toLower());
-    if (it == context_.state.outside.cend()) return {};
-    // One line of the help strip: short enough to be read whole.
-    return tr(" %1 has %2 %3, beyond this control: kept until you change it.").arg(it->file, key, it->value);
+    if (it != context_.state.outside.cend())
+        // One line of the help strip: short enough to be read whole.
+        return tr(" %1 has %2 %3, beyond this control: kept until you change it.")
+            .arg(it->file, key, it->value);
+    // The game's runs that share the setting end with different values: which with which, and where.
+    const auto d = context_.state.runsDiffer.constFind(key.toLower());
+    if (d == context_.state.runsDiffer.cend()) return {};
+    const RunEnds& ends = *d;
+    if (isServerKey(key.toLower().toLatin1()) && ends[1] && ends[2])
+        return tr(" The game ends this differently: a listen server with %1 (%2), a dedicated server with %3 "
+                  "(%4).")
+            .arg(ends[1]->value, ends[1]->setBy, ends[2]->value, ends[2]->setBy);
+    if (ends[0] && ends[1])
+        return tr(" The game ends this differently: your game with %1 (%2), a listen server with %3 (%4).")
+            .arg(ends[0]->value, ends[0]->setBy, ends[1]->value, ends[1]->setBy);
+    return {};
 }
 
 void Page::showCheck(Setting s, bool on) {

@@ -81,8 +81,8 @@ class Page : public QWidget {
 
     SettingsModel& model() const { return context_.model; }
     void showHelp(const char* text) const;
-    // What the help line says of a setting whose value in the files its control cannot show; empty
-    // when there is none or the user changed the setting.
+    // What the help line says of a setting whose value in the files its control cannot show, or whose
+    // value the game's runs end with differently; empty when there is none or the user changed it.
     QString outsideNote(Setting setting) const;
     PageContext context_;
 

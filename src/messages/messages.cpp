@@ -281,3 +281,32 @@ QString backupTime(const QDateTime& time) {
 QString terminalText(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
+
+QString skippedExecText(const SkippedExec& skip) {
+    const QString place = skip.file + u':' + QString::number(skip.line);
+    const QString& name = skip.name;
+    switch (skip.why) {
+    case SkippedExec::Why::Missing:
+        return Messages::tr("%1: \"exec %2\" is not followed: there is no such file in the game folder.")
+            .arg(place, name);
+    case SkippedExec::Why::Unreadable:
+        return Messages::tr("%1: \"exec %2\" is not followed: the file cannot be read.").arg(place, name);
+    case SkippedExec::Why::NotAFile:
+        return Messages::tr("%1: \"exec %2\" is not followed: it is no file but a folder or a special file.")
+            .arg(place, name);
+    case SkippedExec::Why::OutsideFolder:
+        return Messages::tr("%1: \"exec %2\" is not followed: it leads outside the game folder.")
+            .arg(place, name);
+    case SkippedExec::Why::ForeignLink:
+        return Messages::tr("%1: \"exec %2\" is not followed: it is a link to another account's file.")
+            .arg(place, name);
+    case SkippedExec::Why::Loop:
+        return Messages::tr("%1: \"exec %2\" is not followed: that script is running already (a loop).")
+            .arg(place, name);
+    case SkippedExec::Why::TooDeep:
+        break;
+    }
+    return Messages::tr("%1: \"exec %2\" is not followed: more than %3 scripts run inside each other.")
+        .arg(place, name)
+        .arg(GameRun::kDeepest);
+}

@@ -2,6 +2,7 @@
 #pragma once
 // What the program tells the user about what the core did: the words for Save, the restore of a
 // backup set and the recovery of an unfinished Save, shared by the window and the command line.
+#include "core/files/game_run.h"
 #include "core/io/textfile.h"
 #include "core/save/restore.h"
 #include "core/save/save.h"
@@ -34,5 +35,8 @@ Message restoreMessage(const RestoreOutcome& outcome, const QString& gamePath);
 // A backup set's time as the restore messages and the restore list show it, in the default locale's
 // way (ISO 8601 in English and in the C locale).
 QString backupTime(const QDateTime& time);
+// Why an "exec" line of the game folder's scripts was not followed, in one sentence that names the
+// script and the line.
+QString skippedExecText(const SkippedExec& skip);
 // A message's text for a terminal: line ends as LF.
 QString terminalText(QString text);

@@ -106,7 +106,7 @@ chmod 700 "$work/runtime"
 # this folder after the two changes below: "mp_friendlyfire 0" (it was on) and "mp_c4timer 47" (it
 # was 45); every other value is the one read from these files and the preferences, or the default.
 # The player's binds and aliases, the server's passwords and exec lines and the comments are the
-# user's own lines: Save keeps them at the end of their file.
+# user's own lines: Save keeps them under the banner of their file, before its own settings.
 printf '%s\r\n' \
     '// My settings' \
     'bind "F1" "buy ak47"' \
@@ -118,7 +118,7 @@ printf '%s\r\n' \
     'fps_max 100' \
     '' \
     '// Server' \
-    'hostname e2e test server' \
+    'hostname "e2e test server"' \
     'mp_ghostfrequency 0.5' \
     'mp_freezetime 3' \
     'mp_c4timer 45' \

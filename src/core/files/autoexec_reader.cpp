@@ -131,26 +131,6 @@ bool beginsWithNumber(const QString& word) {
     return i < word.size() && word[i] >= u'0' && word[i] <= u'9';
 }
 
-std::optional<QString> serverNameOf(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    // A line that stands wholly in double quotes counts like the same line without them.
-    if (i < text.size() && text[i] == u'"') ++i;
-    static const QString key = QStringLiteral("hostname ");
-    if (QStringView(text).sliced(i).left(key.size()).compare(key, Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    QStringView name = QStringView(text).sliced(i + key.size());
-    // A name written in double quotes (one that holds a comma or a semicolon) ends at its closing quote.
-    if (name.startsWith(u'"')) {
-        name = name.sliced(1);
-        if (const qsizetype close = name.indexOf(u'"'); close >= 0) name = name.left(close);
-    }
-    QString out = name.toString();
-    out.remove(u'"');
-    return out;
-}
-
 void applyCommand(Settings& settings, const console::Command& c) {
     const QString key = QString::fromLatin1(c.key);
     const QString value = ansi::decode(c.value).toLower();
@@ -192,9 +172,9 @@ void applyCommand(Settings& settings, const console::Command& c) {
             setNearest(settings, s, numberOfWord(value) * 10);
             break;
         case Form::ServerName:
-            if (const auto name =
-                    serverNameOf(QStringLiteral("hostname ") + ansi::decode(c.args.toByteArray())))
-                settings.setText(s, *name);
+            // The console sets a variable to its first word: a name with blanks needs its quotes. A
+            // name in UTF-8 shows as such; bytes that are no UTF-8 are the game's Windows-1252.
+            settings.setText(s, ansi::decodeText(c.value));
             break;
         }
     }

@@ -18,10 +18,6 @@ std::optional<int> roundToInt16(double value);
 // True when the word begins with a number (after blanks, a sign and a point).
 bool beginsWithNumber(const QString& word);
 
-// The server name of a "hostname" line or item, in its own letter case and without double quotes;
-// nothing when the text is no hostname line with a value.
-std::optional<QString> serverNameOf(const QString& text);
-
 // Runs one command of a console script on the settings: switches on/off settings on or off and sets
 // numbers and texts. A value a control cannot show gives it the nearest one it can.
 void applyCommand(Settings& settings, const console::Command& command);

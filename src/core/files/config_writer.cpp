@@ -90,7 +90,8 @@ class Layout {
             setting(r.key, netGraphPosValue(s_.text(id)), {id});
             return;
         case Form::ServerName:
-            setting(r.key, serverNameValue(s_.text(id)), {id});
+            // Quoted as it is written (see serverNameBytes).
+            setting(r.key, s_.text(id), {id});
             return;
         case Form::Plain:
             break;
@@ -175,8 +176,10 @@ QByteArray commandOf(const QByteArray& key) {
     return key.startsWith("setinfo ") ? QByteArray("setinfo") : key;
 }
 
-QByteArray render(const std::vector<Piece>& pieces, const Settings& s, const console::HeldValues* own,
-                  const console::HeldValues* start) {
+// `ends`: what the run of the game that reads this script ends with, key by key; `file`: the script's
+// name, whose own comments go with its values.
+QByteArray render(const std::vector<Piece>& pieces, const Settings& s, const console::HeldValues* ends,
+                  const QString& file) {
     QByteArray out;
     for (const Piece& p : pieces) {
         if (!p.raw.isEmpty()) {
@@ -186,24 +189,22 @@ QByteArray render(const std::vector<Piece>& pieces, const Settings& s, const con
         const SettingLine& l = p.line;
         const bool radar = l.key == "drawradar";
         QByteArray radarCommand = s.isOn(Setting::ShowRadar) ? "drawradar" : "hideradar";
-        const console::Held* held = radar ? radarOf(own, radarCommand) : find(own, l.key);
-        const bool changed = changedByUser(s, l);
+        const console::Held* held = radar ? radarOf(ends, radarCommand) : find(ends, l.key);
         QByteArray line;
-        if (!changed && held) {
-            // The user did not change it: the file keeps its own value, as it spells it.
+        if (!changedByUser(s, l) && held) {
+            // The user did not change it: the game keeps the value it ends with, as its script spells it.
             line = radar ? radarCommand : commandOf(l.key) + ' ' + held->args;
-        } else if (const console::Held* first = radar ? nullptr : find(start, l.key);
-                   !changed && first && !showsExactly(l.key, first->value)) {
-            // A value the window cannot show, from the file the game takes it from: kept as it is.
-            line = commandOf(l.key) + ' ' + first->args;
         } else if (radar) {
             line = s.isOn(Setting::ShowRadar) ? "drawradar" : "hideradar";
+        } else if (l.key == "hostname") {
+            line = "hostname " + serverNameBytes(l.value, held ? held->args : QByteArray());
         } else if (l.written) {
             line = l.key + ' ' + ansi::encode(l.value);
         } else {
             continue;
         }
-        if (held && !held->comment.isEmpty()) line += ' ' + held->comment;
+        // The comment of the script's own line stays with it, changed or not.
+        if (held && !held->comment.isEmpty() && held->file == file) line += ' ' + held->comment;
         out += line;
         out += "\r\n";
     }
@@ -230,19 +231,19 @@ QSet<QByteArray> withOtherForms(QSet<QByteArray> keys) {
 }
 
 QByteArray autoexecCfg(const Settings& s) {
-    return render(autoexecPieces(s), s, nullptr, nullptr);
+    return render(autoexecPieces(s), s, nullptr, {});
 }
 
 QByteArray serverCfg(const Settings& s) {
-    return render(serverPieces(s), s, nullptr, nullptr);
+    return render(serverPieces(s), s, nullptr, {});
 }
 
-QByteArray autoexecCfg(const Settings& s, const console::HeldValues& own, const console::HeldValues& start) {
-    return render(autoexecPieces(s), s, &own, &start);
+QByteArray autoexecCfg(const Settings& s, const console::HeldValues& ends, const QString& file) {
+    return render(autoexecPieces(s), s, &ends, file);
 }
 
-QByteArray serverCfg(const Settings& s, const console::HeldValues& own, const console::HeldValues& start) {
-    return render(serverPieces(s), s, &own, &start);
+QByteArray serverCfg(const Settings& s, const console::HeldValues& ends, const QString& file) {
+    return render(serverPieces(s), s, &ends, file);
 }
 
 QSet<QByteArray> autoexecKeys(const Settings& s) {
@@ -269,12 +270,24 @@ QSet<QByteArray> clientKeys() {
 }
 
 QString serverNameValue(const QString& name) {
-    // Unquoted, the console would end the command at a semicolon or take the rest for a comment; an
-    // empty name alone would only make it print the name it has, and it drops blanks around a name.
-    if (name.isEmpty() || name.front().isSpace() || name.back().isSpace() || name.contains(u';') ||
-        name.contains(u',') || name.contains(QLatin1String("//")))
-        return u'"' + name + u'"';
-    return name;
+    // The console gives a setting its first word only, ends the command at a semicolon, takes the rest
+    // for a comment after "//" and makes a word of each of {}()': alone; an empty name alone would only
+    // make it print the name it has. Quotes keep the whole name; a name of letters and digits needs
+    // none.
+    static const QString apart = QStringLiteral("{}()':;,");
+    bool quote = name.isEmpty() || name.contains(QLatin1String("//"));
+    for (const QChar c : name)
+        quote = quote || c.isSpace() || apart.contains(c);
+    return quote ? u'"' + name + u'"' : name;
+}
+
+QByteArray serverNameBytes(const QString& name, const QByteArray& before) {
+    const QString value = serverNameValue(name);
+    // A name the file wrote in UTF-8 stays UTF-8, and so does one that Windows-1252 cannot hold; any
+    // other is written as the game's files are.
+    const bool utf8Before = ansi::decodeText(before) != ansi::decode(before);
+    if (utf8Before || ansi::decode(ansi::encode(value)) != value) return value.toUtf8();
+    return ansi::encode(value);
 }
 
 QString ghostFrequencyText(int sliderValue) {

@@ -21,13 +21,13 @@ QByteArray autoexecCfg(const Settings& settings);
 // server.cfg and listenserver.cfg.
 QByteArray serverCfg(const Settings& settings);
 
-// The same for a folder that has the file: `own` is what the file holds now, `start` what the game
-// takes for each key from the folder's scripts together. A setting the user did not change keeps the
-// file's own value (and a value the window cannot show is kept from `start`); a line's comment stays.
-QByteArray autoexecCfg(const Settings& settings, const console::HeldValues& own,
-                       const console::HeldValues& start);
-QByteArray serverCfg(const Settings& settings, const console::HeldValues& own,
-                     const console::HeldValues& start);
+// The same for a folder that has scripts: `ends` is what the game's run of this script ends with, key
+// by key (the whole run, the scripts it runs by "exec" included), and `file` the script's name. A
+// setting the user did not change keeps that value, as the script that set it spells it (with the
+// comment of its line when it stood in `file`); a changed one gets the window's value.
+QByteArray autoexecCfg(const Settings& settings, const console::HeldValues& ends,
+                       const QString& file = QStringLiteral("autoexec.cfg"));
+QByteArray serverCfg(const Settings& settings, const console::HeldValues& ends, const QString& file);
 
 // The keys whose lines are the program's in autoexec.cfg (as the settings are now) and server.cfg.
 QSet<QByteArray> autoexecKeys(const Settings& settings);
@@ -38,8 +38,12 @@ QSet<QByteArray> withOtherForms(QSet<QByteArray> keys);
 // The keys autoexec.cfg writes that the server scripts do not, the connection settings included.
 QSet<QByteArray> clientKeys();
 
-// The server name as the hostname line carries it: in double quotes when it holds ";", "," or "//".
+// The server name as the hostname line carries it: in double quotes unless it is one word of letters,
+// digits and signs the console takes as they are.
 QString serverNameValue(const QString& name);
+// The same as bytes: UTF-8 where `before` (the line's arguments the file held) was UTF-8 or the name
+// needs it, else Windows-1252.
+QByteArray serverNameBytes(const QString& name, const QByteArray& before);
 // Ghost frequency slider value (tenths) as the file writes it: shortest decimal form, "." always.
 QString ghostFrequencyText(int sliderValue);
 // The map vote ratio slider's percentage as the fraction the game reads: "0.6" for 60.

@@ -49,23 +49,30 @@ Line parseLine(QByteArrayView text) {
     line.text = text;
     bool quoted = false;
     qsizetype start = 0;
-    qsizetype end = text.size();
+    qsizetype comment = -1; // where the current command's "//" stands
+    const auto endCommand = [&](qsizetype end) {
+        const qsizetype body = comment >= 0 ? comment : end;
+        if (const QByteArrayView part = trimmed(text.sliced(start, body - start)); !part.isEmpty()) {
+            line.commands.push_back(command(part));
+            if (comment >= 0) line.commands.back().comment = trimmed(text.sliced(comment, end - comment));
+        }
+        if (comment >= 0 && end == text.size()) line.comment = text.sliced(comment);
+        comment = -1;
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        // The console splits a line at ";" before it tokenises a command, and only the tokeniser knows
+        // comments: quotes still count inside a comment, and a ";" after it starts the next command.
         if (c == '"') {
             quoted = !quoted;
-        } else if (!quoted && c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            line.comment = text.sliced(i);
-            end = i;
-            break;
+        } else if (!quoted && comment < 0 && c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            comment = i;
         } else if (!quoted && c == ';') {
-            if (const QByteArrayView part = trimmed(text.sliced(start, i - start)); !part.isEmpty())
-                line.commands.push_back(command(part));
+            endCommand(i);
             start = i + 1;
         }
     }
-    if (const QByteArrayView part = trimmed(text.sliced(start, end - start)); !part.isEmpty())
-        line.commands.push_back(command(part));
+    endCommand(text.size());
     return line;
 }
 
@@ -86,13 +93,12 @@ void hold(HeldValues& held, qsizetype& order, const Line& line, const QSet<QByte
     bool allOurs = !line.commands.empty();
     for (const Command& c : line.commands)
         allOurs = allOurs && ours.contains(keyOf(c));
-    for (std::size_t k = 0; k < line.commands.size(); ++k) {
-        const Command& c = line.commands[k];
+    for (const Command& c : line.commands) {
         const bool bare = c.key == "drawradar" || c.key == "hideradar";
         // A key alone only prints its value in the console; it sets nothing.
         if (c.args.isEmpty() && !bare) continue;
-        Held h{c.args.toByteArray(), c.value, {}, ++order, {}};
-        if (allOurs && k + 1 == line.commands.size()) h.comment = line.comment.toByteArray();
+        Held h{c.args.toByteArray(), c.value, {}, ++order, {}, 0};
+        if (allOurs) h.comment = c.comment.toByteArray();
         held.insert(keyOf(c), std::move(h));
     }
 }

@@ -8,21 +8,22 @@
 #include <vector>
 
 // A console script (autoexec.cfg, server.cfg, the game's config.cfg) split the way the game's console
-// runs it: lines end at CR LF, LF or a lone CR; "//" outside double quotes starts a comment that runs
-// to the end of the line; ";" outside double quotes ends a command; words are separated by blanks or
-// tabs, and a word in double quotes is one word without them. A comma is no separator.
+// runs it: lines end at CR LF, LF or a lone CR; ";" outside double quotes ends a command, even after a
+// "//": "//" outside double quotes comments out the rest of its own command only; words are separated
+// by blanks or tabs, and a word in double quotes is one word without them. A comma is no separator.
 namespace console {
 struct Command {
-    QByteArrayView text; // the command as written, without the blanks around it
-    QByteArray key;      // its first word, lower case, without quotes
-    QByteArrayView args; // what follows the key, without the blanks around it
-    QByteArray value;    // the first word of args, without quotes
+    QByteArrayView text;    // the command as written, without the blanks around it
+    QByteArray key;         // its first word, lower case, without quotes
+    QByteArrayView args;    // what follows the key, without the blanks around it
+    QByteArray value;       // the first word of args, without quotes
+    QByteArrayView comment; // from "//" to the command's end; empty when there is none
 };
 
 struct Line {
     QByteArrayView text;    // without its line end
     QByteArrayView end;     // CR LF, LF, CR, or nothing for a last line without one
-    QByteArrayView comment; // from "//" to the end of the line; empty when there is none
+    QByteArrayView comment; // the last command's comment when it runs to the line's end
     std::vector<Command> commands;
 };
 
@@ -48,11 +49,12 @@ struct Held {
     QByteArray comment; // the comment of its line, when every command of that line is one of `ours`
     qsizetype order = 0;
     QString file; // where it was read, when values of several scripts are put together
+    int line = 0; // its line in `file`, counted from 1
 };
 using HeldValues = QHash<QByteArray, Held>;
 
-// Every key's last value in `lines`. A line's comment goes with the last command of the line, and only
-// when all the line's commands have keys in `ours` (otherwise it stays with the user's line).
+// Every key's last value in `lines`. A command's comment goes with it only when all the line's commands
+// have keys in `ours` (otherwise it stays with the user's line).
 HeldValues heldValues(const std::vector<Line>& lines, const QSet<QByteArray>& ours = {});
 // The same for a script's bytes.
 HeldValues heldValues(QByteArrayView data, const QSet<QByteArray>& ours = {});

@@ -10,62 +10,79 @@
 #include "core/io/textfile.h"
 #include "core/settings/defaults.h"
 
-const QString& FolderScripts::fileName(int which) {
-    static const QString names[kCount] = {QStringLiteral("config.cfg"), QStringLiteral("autoexec.cfg"),
-                                          QStringLiteral("listenserver.cfg"), QStringLiteral("server.cfg")};
-    return names[which];
+#include <algorithm>
+
+bool isServerKey(const QByteArray& key) {
+    return serverKeys().contains(key);
 }
 
-FolderScripts FolderScripts::read(const QString& gamePath) {
-    FolderScripts out;
-    for (int i = 0; i < kCount; ++i) {
-        QByteArray bytes;
-        if (textfile::load(sys::join(gamePath, fileName(i)), bytes) == textfile::ReadStatus::Ok)
-            out.bytes[i] = std::move(bytes);
+RunEnds runEnds(GameRun& game, const QByteArray& key) {
+    RunEnds out;
+    for (GameRun::Run run : GameRun::kRuns) {
+        const console::HeldValues& ends = game.ends(run);
+        const console::Held* held = nullptr;
+        QString value;
+        if (key == "drawradar" || key == "hideradar") {
+            // One setting, two commands: whichever ran last.
+            for (const char* command : {"drawradar", "hideradar"})
+                if (const auto it = ends.constFind(command);
+                    it != ends.cend() && (!held || it->order > held->order)) {
+                    held = &*it;
+                    value = QString::fromLatin1(command);
+                }
+        } else if (const auto it = ends.constFind(key); it != ends.cend()) {
+            held = &*it;
+            value = ansi::decodeText(held->value);
+        }
+        if (!held) continue;
+        out[static_cast<int>(run)] = RunEnd{value, held->file + u':' + QString::number(held->line)};
     }
     return out;
-}
-
-const QSet<QByteArray>* FolderScripts::sourceKeys(int which) {
-    static const QSet<QByteArray> client = clientKeys();
-    static const QSet<QByteArray> server = serverKeys();
-    return which == Config ? &client : which == Autoexec ? nullptr : &server;
-}
-
-console::HeldValues FolderScripts::startValues() const {
-    // Later files win: each takes only the keys it is the game's source for.
-    console::HeldValues start;
-    for (int i = 0; i < kCount; ++i) {
-        if (!bytes[i]) continue;
-        const console::HeldValues held = console::heldValues(*bytes[i]);
-        for (auto it = held.cbegin(); it != held.cend(); ++it) {
-            if (const auto* only = sourceKeys(i); only && !only->contains(it.key())) continue;
-            console::Held value = it.value();
-            value.file = fileName(i);
-            start.insert(it.key(), std::move(value));
-        }
-    }
-    return start;
 }
 
 void loadGameFolder(Settings& settings, AppState& state, const Preferences& prefs) {
     applyDefaults(settings);
     loadStoredSettings(settings, prefs);
-    const FolderScripts scripts = FolderScripts::read(state.gamePath);
-    // The order the game's values win in: config.cfg, then autoexec.cfg, listenserver.cfg, server.cfg.
-    for (int i = 0; i < FolderScripts::kCount; ++i) {
-        if (scripts.bytes[i]) loadScript(settings, *scripts.bytes[i], FolderScripts::sourceKeys(i));
-        // autoexec.cfg is reported when it cannot be read; the others are often not there at all.
-        else if (i == FolderScripts::Autoexec)
-            reportAutoexecUnreadable(state);
-    }
+    GameRun game(state.gamePath);
+    // autoexec.cfg is reported when it cannot be read; the others are often not there at all.
+    if (!game.has(GameRun::Script::Autoexec)) reportAutoexecUnreadable(state);
 
+    // A client setting takes the client's value; a server setting the dedicated server's, which is
+    // what a host edits, or the listen server's where there is no server.cfg.
+    const GameRun::Run serverRun =
+        game.has(GameRun::Script::Server) ? GameRun::Run::Dedicated : GameRun::Run::ListenServer;
+    std::vector<std::pair<QByteArray, const console::Held*>> values;
+    for (const bool server : {false, true}) {
+        const console::HeldValues& ends = game.ends(server ? serverRun : GameRun::Run::Client);
+        const qsizetype first = qsizetype(values.size());
+        for (auto it = ends.cbegin(); it != ends.cend(); ++it)
+            if (isServerKey(it.key()) == server) values.emplace_back(it.key(), &*it);
+        // Two commands of one setting (drawradar and hideradar, cl_lw and "setinfo ghosts"): the one
+        // that ran last wins, as in the game.
+        std::sort(values.begin() + first, values.end(),
+                  [](const auto& a, const auto& b) { return a.second->order < b.second->order; });
+    }
     state.outside.clear();
-    const console::HeldValues start = scripts.startValues();
-    for (auto it = start.cbegin(); it != start.cend(); ++it)
-        if (!showsExactly(it.key(), it.value().value))
-            state.outside.insert(QString::fromLatin1(it.key()),
-                                 {it.value().file, ansi::decode(it.value().value)});
+    state.runsDiffer.clear();
+    for (const auto& [key, held] : values) {
+        console::Command c;
+        c.key = key.startsWith("setinfo ") ? QByteArray("setinfo") : key;
+        c.args = held->args;
+        c.value = held->value;
+        applyCommand(settings, c);
+        if (!showsExactly(key, held->value))
+            state.outside.insert(QString::fromLatin1(key), {held->file, ansi::decodeText(held->value)});
+    }
+    // Where the runs that share a setting end with different values, the control's help says so.
+    for (const SchemaRow& r : schema::rows()) {
+        if (r.store != Store::Scripts) continue;
+        const QByteArray key = QByteArray(r.key).toLower();
+        const RunEnds ends = runEnds(game, key);
+        const int a = isServerKey(key) ? 1 : 0;
+        if (ends[a] && ends[a + 1] && ends[a]->value != ends[a + 1]->value)
+            state.runsDiffer.insert(QString::fromLatin1(key), ends);
+    }
+    state.skippedExecs = game.skipped();
 
     readMapcycle(settings, state, sys::join(state.gamePath, QStringLiteral("mapcycle.txt")));
     readMotd(settings, state, sys::join(state.gamePath, QStringLiteral("motd.txt")));

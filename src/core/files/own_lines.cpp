@@ -54,13 +54,15 @@ QByteArray usersLines(const std::vector<console::Line>& lines, const QSet<QByteA
             kinds.push_back(Kind::Program);
         } else {
             // The program's commands leave; the user's stay where they were, with the comment.
+            // A comment stays too: the program's command leaves it behind as an empty command.
             QByteArray text;
             for (const console::Command& c : l.commands) {
-                if (ours.contains(console::keyOf(c))) continue;
+                const bool mineToo = ours.contains(console::keyOf(c));
+                if (mineToo && c.comment.isEmpty()) continue;
                 if (!text.isEmpty()) text += "; ";
-                text += c.text;
+                if (!mineToo) text += c.text;
+                if (!c.comment.isEmpty()) text += (mineToo ? "" : " ") + c.comment.toByteArray();
             }
-            if (!l.comment.isEmpty()) text += ' ' + l.comment.toByteArray();
             if (rewritten.empty()) rewritten.resize(lines.size());
             rewritten[kinds.size()] = std::move(text);
             kinds.push_back(Kind::User);
@@ -91,7 +93,12 @@ QByteArray usersLines(const std::vector<console::Line>& lines, const QSet<QByteA
             kept += rewritten[i];
         else
             kept += lines[i].text;
-        kept += lines[i].end.isEmpty() ? QByteArrayView("\r\n") : lines[i].end;
+        // A last line without its end gets one, for the program's lines follow it now; where a quote
+        // is left open, the console would take a CR into the quoted value, so it gets LF alone.
+        if (lines[i].end.isEmpty())
+            kept += lines[i].text.count('"') % 2 != 0 ? QByteArrayView("\n") : QByteArrayView("\r\n");
+        else
+            kept += lines[i].end;
     }
     return kept;
 }
@@ -108,16 +115,29 @@ QByteArray usersLines(const QByteArray& current, const QByteArray& written) {
 
 QByteArray withUsersLines(const QByteArray& written, const QByteArray& kept) {
     if (kept.isEmpty()) return written;
-    // The closing echo line is the last line of the file.
-    const qsizetype closing = written.lastIndexOf('\n', written.size() - 2) + 1;
+    // The user's lines run first and the program's after them, so that a script the user runs with
+    // "exec" cannot undo a value the program writes: they stand right under the banner and the empty
+    // lines that follow it (lines ending CR CR LF or CR LF).
+    qsizetype at = 0;
+    for (int banner = 0; banner < 5 && at >= 0; ++banner)
+        if ((at = written.indexOf("\r\r\n", at)) >= 0) at += 3;
+    if (at < 0) at = 0;
+    for (;;) {
+        if (written.sliced(at).startsWith("\r\r\n"))
+            at += 3;
+        else if (written.sliced(at).startsWith("\r\n"))
+            at += 2;
+        else
+            break;
+    }
     QByteArray out;
     out.reserve(written.size() + kept.size() + 40);
-    out += QByteArrayView(written).first(closing);
-    out += "\r\n";
+    out += QByteArrayView(written).first(at);
     out += kHeading;
     out += "\r\n";
     out += kept;
-    out += QByteArrayView(written).sliced(closing);
+    out += "\r\n";
+    out += QByteArrayView(written).sliced(at);
     return out;
 }
 } // namespace ownlines

@@ -7,8 +7,9 @@
 #include <vector>
 
 // The user's own lines of a console script: binds, aliases, exec lines, passwords, comments and every
-// key the program does not write. Save keeps them, in their order and byte for byte, after the
-// program's settings and before the closing echo line, under one comment line of its own.
+// key the program does not write. Save keeps them, in their order and byte for byte, under one comment
+// line of its own right after the banner, so that they run before the program's settings: a value a
+// script of the user's sets by "exec" cannot undo what the program writes.
 namespace ownlines {
 // The comment line above the kept lines.
 inline constexpr char kHeading[] = "// Your own lines, kept by Vantrim";
@@ -25,7 +26,7 @@ QByteArray usersLines(const QByteArray& current, const QByteArray& written);
 // line that holds commands of both keeps the user's commands and its comment.
 QByteArray usersLines(const std::vector<console::Line>& lines, const QSet<QByteArray>& ours);
 
-// `written` with `kept` put in before its closing echo line, under the heading; `written` itself when
-// nothing is kept.
+// `written` with `kept` put in under the heading, after the banner and its empty lines and before the
+// program's settings, with one empty line after them; `written` itself when nothing is kept.
 QByteArray withUsersLines(const QByteArray& written, const QByteArray& kept);
 } // namespace ownlines

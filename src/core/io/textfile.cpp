@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -70,6 +71,20 @@ QByteArray encode(const QString& text) {
     }
     out.truncate(n);
     return out;
+}
+
+bool isUtf8(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+QString decodeText(const QByteArray& bytes) {
+    bool ascii = true;
+    for (const char c : bytes)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii || !isUtf8(bytes)) return decode(bytes);
+    return QString::fromUtf8(bytes);
 }
 } // namespace ansi
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,11 @@ namespace ansi {
 QString decode(const QByteArray& bytes);
 // A character that Windows-1252 cannot hold is written as "?".
 QByteArray encode(const QString& text);
+// Whether the bytes are valid UTF-8 (ASCII is).
+bool isUtf8(QByteArrayView bytes);
+// A text people write either way (a server name): UTF-8 where the bytes are valid UTF-8 and not
+// ASCII alone, else Windows-1252.
+QString decodeText(const QByteArray& bytes);
 } // namespace ansi
 
 // Reads items the way the game's console scripts are split: an item ends at a comma or a line end

@@ -3,6 +3,7 @@
 
 #include "core/files/config_writer.h"
 #include "core/files/game_folder.h"
+#include "core/files/game_run.h"
 #include "core/files/mapcycle_motd.h"
 #include "core/files/own_lines.h"
 #include "core/files/preference_values.h"
@@ -77,29 +78,34 @@ std::optional<SavePlan> planSave(const Settings& settings, const QString& gamePa
     after.push_back(before[1] && !settings.changed(Setting::MessageOfTheDay) ? *before[1]
                                                                              : motdBytes(settings));
 
-    // The console scripts keep the user's own lines and, for what the user did not change, their own
-    // values; the values the game takes from the folder as a whole fill in what a file lacks.
-    // The three scripts are read above already; only the game's config.cfg is read here.
-    FolderScripts scripts;
-    if (QByteArray config; textfile::load(sys::join(gamePath, FolderScripts::fileName(FolderScripts::Config)),
-                                          config) == textfile::ReadStatus::Ok)
-        scripts.bytes[FolderScripts::Config] = std::move(config);
-    scripts.bytes[FolderScripts::Autoexec] = before[2];
-    scripts.bytes[FolderScripts::Server] = before[3];
-    scripts.bytes[FolderScripts::ListenServer] = before[4];
-    const console::HeldValues start = scripts.startValues();
+    // The console scripts keep the user's own lines, which run first now, and then give every setting
+    // the user did not change the value the game's run of that script ends with (its "exec"s
+    // included), and every changed one the user's value: each run ends as before, but for what the
+    // user changed.
+    GameRun game(gamePath);
+    game.use(GameRun::Script::Autoexec, before[2]);
+    game.use(GameRun::Script::Server, before[3]);
+    game.use(GameRun::Script::ListenServer, before[4]);
+    const QSet<QByteArray> autoexecOurs = autoexecKeys(settings);
+    game.setOurs(saveFileNames()[2], autoexecOurs);
+    game.setOurs(saveFileNames()[3], serverKeys());
+    game.setOurs(saveFileNames()[4], serverKeys());
     for (int i = 2; i < 5; ++i) {
         const bool autoexec = i == 2;
-        QSet<QByteArray> ours = autoexec ? autoexecKeys(settings) : serverKeys();
+        const QString& name = saveFileNames()[i];
+        const GameRun::Run run = autoexec ? GameRun::Run::Client
+                                 : i == 3 ? GameRun::Run::Dedicated
+                                          : GameRun::Run::ListenServer;
+        const console::HeldValues& ends = game.ends(run);
+        const QByteArray written =
+            autoexec ? autoexecCfg(settings, ends, name) : serverCfg(settings, ends, name);
         if (!before[i]) {
-            after.push_back(autoexec ? autoexecCfg(settings, {}, start) : serverCfg(settings, {}, start));
+            after.push_back(written);
             continue;
         }
-        const std::vector<console::Line> lines = console::parse(*before[i]);
-        const console::HeldValues own = console::heldValues(lines, ours);
-        const QByteArray written =
-            autoexec ? autoexecCfg(settings, own, start) : serverCfg(settings, own, start);
-        after.push_back(ownlines::withUsersLines(written, ownlines::usersLines(lines, ours)));
+        const QSet<QByteArray>& ours = autoexec ? autoexecOurs : serverKeys();
+        after.push_back(
+            ownlines::withUsersLines(written, ownlines::usersLines(console::parse(*before[i]), ours)));
     }
     SavePlan plan;
     for (int i = 0; i < saveFileNames().size(); ++i)

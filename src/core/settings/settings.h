@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 #include <bitset>
+#include <optional>
+#include <vector>
 
 // The settings as readers, writers and the defaults see them, one value per Setting. SettingsModel
 // holds them for the window and announces every change; PlainSettings holds them for the command line
@@ -70,6 +72,33 @@ struct OutsideValue {
     QString value; // as the file writes it, without quotes
 };
 
+// An "exec" line of the game folder's scripts that loading did not follow.
+struct SkippedExec {
+    enum class Why {
+        Missing,       // no such file
+        Unreadable,    // there but cannot be read (or too large)
+        NotAFile,      // a folder, FIFO or device
+        OutsideFolder, // an absolute name, "..", or a link that leads out of the game folder
+        ForeignLink,   // a link to another account's file
+        Loop,          // a script already running
+        TooDeep,       // more scripts inside each other than the game's console takes
+    };
+    QString file; // the script that runs it, by its name inside the game folder
+    int line = 0;
+    QString name; // the script it names, as written
+    Why why = Why::Missing;
+    bool operator==(const SkippedExec&) const = default;
+};
+
+// A setting's value at the end of one of the game's runs, and the script line that set it.
+struct RunEnd {
+    QString value;
+    QString setBy; // "cfgs/match.cfg:2"
+};
+// The values of the client's, the listen server's and the dedicated server's runs, in that order;
+// nothing for a run that does not set it.
+using RunEnds = std::array<std::optional<RunEnd>, 3>;
+
 // State the whole window shares besides the settings.
 struct AppState {
     QString gamePath;              // the game folder
@@ -82,6 +111,12 @@ struct AppState {
     bool netGraphBoxEnabled = false;
     // The values the controls cannot show, by console key, as the folder was loaded.
     QHash<QString, OutsideValue> outside;
+    // The settings whose value the game's runs end with differently, by console key: a server
+    // setting whose listen and dedicated server's values differ, a client setting whose client and
+    // listen server's values differ (each where both runs set it).
+    QHash<QString, RunEnds> runsDiffer;
+    // The "exec" lines loading did not follow.
+    std::vector<SkippedExec> skippedExecs;
     // What each file Save writes held when the window last read or wrote it (see fileFingerprints),
     // so that Save notices a change another program made since; empty: nothing is compared.
     QHash<QString, QByteArray> fingerprints;
