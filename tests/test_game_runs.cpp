@@ -2,6 +2,7 @@
 // Folders arranged as hosts and players arrange them: scripts that run further scripts with "exec",
 // the game's config.cfg with the player's userconfig.cfg, server scripts that disagree. A Save is
 // judged by what each of the game's three runs ends with, read by a model of the game's own.
+#include "core/files/game_folder.h"
 #include "game_fixture.h"
 #include "game_runs_model.h"
 #include "headless_run.h"
@@ -293,6 +294,26 @@ class GameRunsTest : public QObject {
         for (int i = 0; i < expected.size(); ++i)
             QVERIFY2(QRegularExpression(expected[i]).match(lines[i]).hasMatch(), qPrintable(lines[i]));
         if (root) QVERIFY2(lines.last().contains("another account's file"), qPrintable(lines.last()));
+    }
+
+    // What the window is told: the settings whose runs end differently (its help line names them) and
+    // the exec lines not followed.
+    void windowIsToldWhereRunsDiffer() {
+        Folder f("autoexec.cfg and server.cfg disagree");
+        writeFile(f.file("autoexec.cfg"), readFile(f.file("autoexec.cfg")) + "exec banned.cfg\n");
+        PlainSettings window;
+        AppState state;
+        state.gamePath = f.game;
+        loadGameFolder(window, state, f.prefs);
+        QCOMPARE(window.number(Setting::TimeLimit), 30);
+        QCOMPARE(window.isOn(Setting::Cheats), false);
+        QCOMPARE(QSet<QString>(state.runsDiffer.keyBegin(), state.runsDiffer.keyEnd()),
+                 (QSet<QString>{"mp_timelimit", "sv_cheats"}));
+        const RunEnds& ends = state.runsDiffer.value("sv_cheats");
+        QCOMPARE(ends[1]->value + ' ' + ends[1]->setBy, QString("1 autoexec.cfg:2"));
+        QCOMPARE(ends[2]->value + ' ' + ends[2]->setBy, QString("0 server.cfg:2"));
+        QCOMPARE(state.skippedExecs.size(), std::size_t(1));
+        QCOMPARE(state.skippedExecs[0].line, 3);
     }
 
     // A double quote cannot stand in a quoted name: refused before anything is read or written.
