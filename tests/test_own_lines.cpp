@@ -72,6 +72,13 @@ class TestOwnLines : public QObject {
         QTest::newRow("each line keeps its own line end")
             << autoexec << QByteArray("bind a b\nfps_max 72\rbind c d\rbind e f")
             << QByteArray("bind a b\nbind c d\rbind e f\r\n");
+        // The console would take a CR into a value whose quote is left open.
+        QTest::newRow("a last line with an open quote ends in LF alone")
+            << server << QByteArray("say \"see you\r\nsv_password \"half")
+            << QByteArray("say \"see you\r\nsv_password \"half\n");
+        QTest::newRow("a comment between commands stays")
+            << server << QByteArray("mp_timelimit 30 // short; bind x y // mine\r\n")
+            << QByteArray("// short; bind x y // mine\r\n");
         QTest::newRow("lines after the closing echo line") << server << server + "bind x y\r\n"
                                                            << QByteArray("bind x y\r\n");
         QTest::newRow("the user's own echo lines")
