@@ -343,6 +343,22 @@ class TestSave : public QObject {
         }
     }
 
+    void saveAfterThePanicButton() {
+        // The window's own deletion is no other program's change: Save after it asks nothing more.
+        Fixture f;
+        f.writeOldFiles(kGameFiles);
+        f.state.fingerprints = fileFingerprints(f.state.gamePath);
+        Backups backups(f.backupRoot);
+        f.box.answer(box::Yes);
+        deleteScriptsWithConfirmation(f.state, f.box, backups);
+        QVERIFY(!QFileInfo::exists(f.game("autoexec.cfg")));
+        f.box.clear();
+        f.save(box::Yes);
+        QCOMPARE(f.box.shown().size(), std::size_t(2));
+        QCOMPARE(f.box.shown()[1].title, QString("Success"));
+        QCOMPARE(readFile(f.game("autoexec.cfg")), f.expectedNew("autoexec.cfg"));
+    }
+
     void deleteCustomTwice() {
         Fixture f;
         f.writeOldFiles({"custom.hpk", "autoexec.cfg"});

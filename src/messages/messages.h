@@ -21,6 +21,9 @@ QString writeFault(const textfile::WriteResult& result);
 QString backupFailed(const QString& folder, const QString& outcome);
 // Which file, why, and whether the folder is as it was.
 QString replaceFailure(const ReplaceOutcome& outcome, const QString& gamePath);
+// Why the game folder's lock (`lockFile`) could not be taken, and what that means (`outcome`).
+QString lockFailure(FolderLock::Problem problem, int error, const QString& lockFile, const QString& gamePath,
+                    const QString& outcome);
 // What Save tells when the game folder's files cannot be read or written.
 Message cannotSave(const QString& gamePath);
 Message saveMessage(const SaveOutcome& outcome, const QString& gamePath);

@@ -127,7 +127,9 @@ QByteArray SavePlan::diff() const {
     return all;
 }
 
-SaveOutcome saveFiles(const Settings& settings, const QString& gamePath, Preferences& prefs,
+namespace {
+// Save itself, once the lock is held and the files are known to be what the settings were read from.
+SaveOutcome writeSave(const Settings& settings, const QString& gamePath, Preferences& prefs,
                       Backups& backups) {
     using R = SaveOutcome::Result;
     const auto plan = planSave(settings, gamePath, prefs);
@@ -161,6 +163,35 @@ SaveOutcome saveFiles(const Settings& settings, const QString& gamePath, Prefere
         if (f.changes()) saved.changedFiles << f.name;
     saved.preferencesChanged = plan->preferences.changes();
     return saved;
+}
+} // namespace
+
+SaveOutcome saveFiles(const Settings& settings, const QString& gamePath, Preferences& prefs, Backups& backups,
+                      const QHash<QString, QByteArray>* seen, FolderLock* held) {
+    using R = SaveOutcome::Result;
+    // One Save at a time into a folder, from before the files are read for the plan until the record
+    // is gone: a Save of another window or run can neither slip in between nor be written over.
+    std::optional<FolderLock> own;
+    if (!held || !held->held()) {
+        own.emplace(backups.root(), gamePath);
+        if (!own->acquire(FolderLock::kWaitMs))
+            return {.ok = false,
+                    .result = R::Locked,
+                    .lock = own->problem(),
+                    .lockError = own->error(),
+                    .lockFile = own->path()};
+        held = &*own;
+    }
+    RecoveryReport recovered = recoverUnfinishedSave(backups.root(), gamePath, saveFileNames(), held);
+    // A record that cannot be used has been said; the user's Save goes over it.
+    dropUnusableRecord(backups.root(), gamePath, recovered);
+    if (seen)
+        if (const QStringList changed = changedOnDisk(*seen, gamePath); !changed.isEmpty())
+            return {.ok = false, .result = R::ChangedOnDisk, .changedFiles = changed, .recovered = recovered};
+    SaveOutcome outcome = writeSave(settings, gamePath, prefs, backups);
+    outcome.recovered = recovered;
+    if (outcome.ok) outcome.fingerprints = fileFingerprints(gamePath);
+    return outcome;
 }
 
 QHash<QString, QByteArray> fileFingerprints(const QString& gamePath) {
