@@ -314,7 +314,7 @@ class HeadlessTest : public QObject {
         QCOMPARE(box.shown().size(), std::size_t(2));
         QCOMPARE(box.shown()[1].prompt,
                  "Another Save into " + f.folder + " is under way.\r\nNothing was saved.");
-        QVERIFY(readFile(sys::join(f.folder, "autoexec.cfg")).contains("\nhostname \"From cron\"\r\n"));
+        QVERIFY(readFile(sys::join(f.folder, "autoexec.cfg")).contains("\nhostname From cron\r\n"));
 
         // The window's next Save sees the run's change and asks; Cancel writes nothing.
         box.clear();
@@ -323,7 +323,7 @@ class HeadlessTest : public QObject {
         QVERIFY(!saveWithConfirmation(window, state, prefs, box, backups));
         QCOMPARE(box.shown().size(), std::size_t(2));
         QCOMPARE(box.shown()[1].title, QString("Changed on disk"));
-        QVERIFY(readFile(sys::join(f.folder, "autoexec.cfg")).contains("\nhostname \"From cron\"\r\n"));
+        QVERIFY(readFile(sys::join(f.folder, "autoexec.cfg")).contains("\nhostname From cron\r\n"));
     }
 
     // A Save killed half way leaves a record: commands that only read write nothing and say so; the
@@ -367,9 +367,6 @@ class HeadlessTest : public QObject {
         QTest::newRow("the lock is another account's")
             << "foreign"
             << "it, or the backups folder, belongs to another account";
-        QTest::newRow("the backups folder is open to all")
-            << "open"
-            << "the backups folder can be written by other accounts";
     }
     void lockProblemsSayTheirCause() {
         QFETCH(QString, how);
@@ -382,12 +379,45 @@ class HeadlessTest : public QObject {
             QVERIFY(writeFile(lockFile, ""));
             QCOMPARE(::chown(QFile::encodeName(lockFile).constData(), 65534, 65534), 0);
         }
-        if (how == "open") QCOMPARE(::chmod(QFile::encodeName(f.backupRoot).constData(), 0777), 0);
         const auto r = f.run({"--set", "mp_c4timer=45", "--save"});
         QCOMPARE(r.status, 1);
         QCOMPARE(r.err,
                  "vantrim: Vantrim cannot lock " + lockFile + ": " + cause + ".\nNothing was saved.\n");
         QCOMPARE(readFile(sys::join(f.folder, "autoexec.cfg")), kAutoexec);
+    }
+
+    void placesOfAnotherAccountAreNotUsed_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("preferences of another account") << "config/vantrim"
+                                                        << "foreign";
+        QTest::newRow("preferences anyone may write") << "config/vantrim"
+                                                      << "open";
+        QTest::newRow("backups of another account") << "backups"
+                                                    << "foreign";
+        QTest::newRow("backups anyone may write") << "backups"
+                                                  << "open";
+    }
+    void placesOfAnotherAccountAreNotUsed() {
+        // As ssh with its configuration: said, and nothing read from there or written.
+        QFETCH(QString, place);
+        QFETCH(QString, how);
+        Fixture f;
+        const QString path = f.tmp.filePath(place);
+        QVERIFY(QDir().mkpath(path));
+        if (how == "foreign") QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        if (how == "open") QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0777), 0);
+        const auto before = f.snapshot();
+        for (const QStringList& args :
+             {QStringList{"--get", "hostname"}, QStringList{"--set", "mp_c4timer=45", "--save"}}) {
+            const auto r = f.run(args);
+            QCOMPARE(r.status, 1);
+            QCOMPARE(r.err, "vantrim: " + path +
+                                (how == "foreign"
+                                     ? " belongs to another account, so Vantrim does not use it.\n"
+                                     : " can be written by other accounts, so Vantrim does not use it.\n"));
+            QCOMPARE(f.snapshot(), before);
+        }
     }
 
     void saveFailureSaysWhy() {

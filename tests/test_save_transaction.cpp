@@ -2,6 +2,7 @@
 // Writing the game files all or none: refusals before anything is touched, failures part way that
 // are put back, Saves killed at every step (in a child process, as a power cut would end them) that
 // the next start puts back, and the record that keeps two Saves apart.
+#include "core/io/system.h"
 #include "core/io/textfile.h"
 #include "core/save/save.h"
 #include "core/save/save_transaction.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -605,6 +607,40 @@ class TestSaveTransaction : public QObject {
             QVERIFY(f.save().ok);
             QVERIFY(!QFileInfo::exists(record));
         }
+    }
+
+    void ownLeftoversGoAtTheNextStart() {
+        // A record half made and a scratch folder of the preferences, left by a killed Vantrim: removed
+        // once older than a minute. Anything else, or younger, stays.
+        Folder f;
+        QTemporaryDir temp;
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toUtf8());
+        QVERIFY(QDir().mkpath(f.backups.root()));
+        const QString half = f.record() + ".4242";
+        const QString young = f.record() + ".4343";
+        const QString other = sys::join(f.backups.root(), "notes.json.4242");
+        const QString scratch = temp.filePath("vantrim-Ab12Cd");
+        const QString session = temp.filePath("vantrim-session-Ab12Cd");
+        for (const QString& p : {half, young, other})
+            QVERIFY(writeFile(p, "{"));
+        for (const QString& p : {scratch, session}) {
+            QVERIFY(QDir().mkpath(p));
+            QVERIFY(writeFile(p + "/made.conf", "[init]\n"));
+        }
+        const timespec aged[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+        for (const QString& p : {half, other, scratch, session})
+            QCOMPARE(::utimensat(AT_FDCWD, raw(p), aged, AT_SYMLINK_NOFOLLOW), 0);
+        removeOwnLeftovers(f.backups.root());
+        if (oldTemp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTemp);
+        QVERIFY(!QFileInfo::exists(half));
+        QVERIFY(!QFileInfo::exists(scratch));
+        QVERIFY(QFileInfo::exists(young));
+        QVERIFY(QFileInfo::exists(other));
+        QVERIFY(QFileInfo::exists(session));
     }
 
     void recoveryThatCannotPutBack() {

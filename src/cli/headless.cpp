@@ -305,6 +305,10 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
         return fail(exitcode::Usage, Cli::tr("%1: no such setting (--list shows them all)").arg(name));
     };
 
+    // Preferences or backups that another account may have put there are not read, as ssh does with
+    // its configuration.
+    if (const UntrustedPlace place = untrustedPlace(prefs, backups); !place.path.isEmpty())
+        return fail(exitcode::Failed, untrustedPlaceMessage(place));
     const QString folder =
         cl.folder.isEmpty() ? prefs.read(kApp, QStringLiteral("init"), QStringLiteral("cspath")) : cl.folder;
     if (folder.isEmpty())

@@ -378,3 +378,11 @@ QString backupTime(const QDateTime& time) {
 QString terminalText(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
+
+QString untrustedPlaceMessage(const UntrustedPlace& place) {
+    if (place.path.isEmpty()) return {};
+    return place.why == FolderTrust::Foreign
+               ? Messages::tr("%1 belongs to another account, so Vantrim does not use it.").arg(place.path)
+               : Messages::tr("%1 can be written by other accounts, so Vantrim does not use it.")
+                     .arg(place.path);
+}

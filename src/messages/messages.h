@@ -37,5 +37,7 @@ Message restoreMessage(const RestoreOutcome& outcome, const QString& gamePath);
 // A backup set's time as the restore messages and the restore list show it, in the default locale's
 // way (ISO 8601 in English and in the C locale).
 QString backupTime(const QDateTime& time);
+// That a place of the user's is another account's or open to others, and is not used.
+QString untrustedPlaceMessage(const UntrustedPlace& place);
 // A message's text for a terminal: line ends as LF.
 QString terminalText(QString text);

@@ -15,6 +15,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstring>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -216,4 +221,35 @@ QStringList changedOnDisk(const QHash<QString, QByteArray>& seen, const QString&
         if (seen.value(name) != now.value(name) && seen.value(name) != "?" && now.value(name) != "?")
             changed << name;
     return changed;
+}
+
+namespace {
+// Whether a group that may write is the user's own private one (a umask of 002 gives files that mode).
+bool ownGroup(gid_t gid) {
+    const passwd* user = ::getpwuid(::geteuid());
+    const group* g = ::getgrgid(gid);
+    return user && g && gid == user->pw_gid && g->gr_name && user->pw_name &&
+           std::strcmp(g->gr_name, user->pw_name) == 0 && (!g->gr_mem || !g->gr_mem[0]);
+}
+
+FolderTrust placeTrust(const QString& path, bool privateGroupOk) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return FolderTrust::Missing;
+    if (st.st_uid != ::geteuid()) return FolderTrust::Foreign;
+    if ((st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !(privateGroupOk && ownGroup(st.st_gid))))
+        return FolderTrust::OpenToOthers;
+    return FolderTrust::Ok;
+}
+} // namespace
+
+UntrustedPlace untrustedPlace(const Preferences& prefs, const Backups& backups) {
+    const QString file = prefs.filePath(applicationName());
+    for (const QString& path : {QFileInfo(file).path(), file})
+        if (const FolderTrust t = placeTrust(path, true);
+            t == FolderTrust::Foreign || t == FolderTrust::OpenToOthers)
+            return {path, t, true};
+    if (const FolderTrust t = placeTrust(backups.root(), false);
+        t == FolderTrust::Foreign || t == FolderTrust::OpenToOthers)
+        return {backups.root(), t, false};
+    return {};
 }

@@ -81,3 +81,14 @@ SaveOutcome saveFiles(const Settings& settings, const QString& gamePath, Prefere
 QHash<QString, QByteArray> fileFingerprints(const QString& gamePath);
 // The files whose content differs from `seen`.
 QStringList changedOnDisk(const QHash<QString, QByteArray>& seen, const QString& gamePath);
+
+// A place of the user's that Vantrim reads and writes (the preferences' folder and file, the backups
+// folder) that is another account's, or that group or others may write into; `path` is empty when every
+// one is the user's own. Such a place is not used: what is in it may have been put there by another
+// account.
+struct UntrustedPlace {
+    QString path;
+    FolderTrust why = FolderTrust::Ok;
+    bool preferences = false; // the preferences' folder or file, else the backups folder
+};
+UntrustedPlace untrustedPlace(const Preferences& prefs, const Backups& backups);
