@@ -167,10 +167,9 @@ class TestFaults : public QObject {
             QVERIFY(shown.prompt.endsWith(".\r\nNothing was saved."));
         } else if (fault == "folder in place") {
             // Found unreadable before anything was backed up or written.
-            QCOMPARE(shown.prompt,
-                     "Vantrim was for some reason unable to save your settings.\rMost likely one or "
-                     "more of the files in " +
-                         fx.game() + " are writeprotected");
+            QCOMPARE(shown.prompt, target + " in " + fx.game() +
+                                       " cannot be read: a folder or other special file stands in its "
+                                       "place.\r\nNothing was saved.");
         } else {
             // The message names what failed and says that the folder is as it was.
             const QString named =

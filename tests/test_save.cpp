@@ -176,10 +176,10 @@ class TestSave : public QObject {
         QVERIFY(!last.prompt.contains("Settings saved!"));
         if (promptPart == "GAMEPATH") {
             QCOMPARE(last.style, 48);
-            QCOMPARE(last.prompt,
-                     "Vantrim was for some reason unable to save your settings.\rMost likely one or more "
-                     "of the files in " +
-                         f.state.gamePath + " are writeprotected");
+            // The file and the cause.
+            QCOMPARE(last.prompt, "server.cfg in " + f.state.gamePath +
+                                      " cannot be read: a folder or other special file stands in its "
+                                      "place.\r\nNothing was saved.");
         } else if (promptPart == "NAMED") {
             QCOMPARE(last.style, 48);
             QCOMPARE(last.prompt,

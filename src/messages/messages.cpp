@@ -190,6 +190,11 @@ Message saveMessage(const SaveOutcome& o, const QString& gamePath) {
     case SaveOutcome::Result::Saved:
         return {Messages::tr("Success"), Messages::tr("Settings saved!")};
     case SaveOutcome::Result::Unwritable:
+        // The file that cannot be read, and why.
+        if (!o.files.file.isEmpty())
+            return {error, Messages::tr("%1 in %2 cannot be read: %3.")
+                                   .arg(o.files.file, gamePath, writeFault(o.files.cause)) +
+                               QStringLiteral("\r\n") + Messages::tr("Nothing was saved.")};
         break;
     case SaveOutcome::Result::BackupFailed:
         return {error, backupFailed(o.backupSet, Messages::tr("Nothing was saved."))};

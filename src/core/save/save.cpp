@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstring>
 #include <grp.h>
 #include <pwd.h>
@@ -133,12 +134,29 @@ QByteArray SavePlan::diff() const {
 }
 
 namespace {
+// Why a file that is there cannot be read, in the words of a write's fault.
+textfile::WriteResult readFault(const QString& path) {
+    if (textfile::isForeignLink(path)) return {textfile::Fault::ForeignLink, 0};
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return textfile::faultOf(errno);
+    if (!S_ISREG(st.st_mode)) return {textfile::Fault::NotAFile, 0};
+    if (st.st_size > textfile::kLargest) return {textfile::Fault::Other, EFBIG};
+    return {textfile::Fault::NoPermission, EACCES};
+}
+
 // Save itself, once the lock is held and the files are known to be what the settings were read from.
 SaveOutcome writeSave(const Settings& settings, const QString& gamePath, Preferences& prefs,
                       Backups& backups) {
     using R = SaveOutcome::Result;
-    const auto plan = planSave(settings, gamePath, prefs);
-    if (!plan) return {.ok = false, .result = R::Unwritable};
+    QString unreadable;
+    const auto plan = planSave(settings, gamePath, prefs, &unreadable);
+    if (!plan) {
+        SaveOutcome refused{.ok = false, .result = R::Unwritable};
+        refused.files.ok = false;
+        refused.files.file = unreadable;
+        refused.files.cause = readFault(sys::join(gamePath, unreadable));
+        return refused;
+    }
 
     // A Save that changes no byte of the game files touches none of them and makes no backup set.
     if (plan->changesGameFiles()) {
