@@ -550,6 +550,27 @@ class TestSaveTransaction : public QObject {
         QVERIFY(readFile(f.file("server.cfg")).contains("\nhostname Later\r\n"));
     }
 
+    void saveChecksTheFilesUnderTheLock() {
+        // The settings were read from files that another program changed since: nothing is written,
+        // and the changed file is named.
+        GameFixture f;
+        QVERIFY(f.save().ok);
+        const QHash<QString, QByteArray> seen = fileFingerprints(f.game);
+        const QByteArray edited = readFile(f.file("server.cfg")) + "sv_region 3\r\n";
+        QVERIFY(writeFile(f.file("server.cfg"), edited));
+        const QStringList before = f.state();
+        f.settings.setText(Setting::ServerName, "Mine");
+        f.settings.markChanged(Setting::ServerName);
+        const SaveOutcome outcome = saveFiles(f.settings, f.game, f.prefs, f.backups, &seen);
+        QVERIFY(!outcome.ok);
+        QCOMPARE(int(outcome.result), int(SaveOutcome::Result::ChangedOnDisk));
+        QCOMPARE(outcome.changedFiles, QStringList{"server.cfg"});
+        QCOMPARE(f.state(), before);
+        QCOMPARE(
+            saveMessage(outcome, f.game).text,
+            "server.cfg changed on disk after Vantrim read it, by another program.\r\nNothing was saved.");
+    }
+
     void recordsNotTheUsersOwn_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("why");

@@ -600,9 +600,10 @@ RecoveryReport recoverUnfinishedSave(const QString& backupsRoot, const QString& 
             status == textfile::ReadStatus::Ok ? std::optional<QByteArray>(std::move(now)) : std::nullopt;
         if (status != textfile::ReadStatus::Unreadable && fingerprint(current) == w.oldPrint) continue;
         // A file that is gone is made again: that overwrites nothing.
-        const bool ours = status != textfile::ReadStatus::Unreadable &&
-                          (!current || fingerprint(current) == w.newPrint ||
-                           (current && plan.old && partWritten(*current, *plan.old, w.size, w.pages)));
+        const bool ours =
+            status != textfile::ReadStatus::Unreadable &&
+            (!current || fingerprint(current) == w.newPrint ||
+             (current && plan.old && w.size >= 0 && partWritten(*current, *plan.old, w.size, w.pages)));
         if (!ours) {
             report.kept << w.name;
             continue;
