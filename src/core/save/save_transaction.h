@@ -13,7 +13,9 @@
 // a small record in the backups folder says that a Save into a game folder is under way and which set
 // holds its old files, from before the first file is replaced until the last is safely on the disk.
 // A Save that fails part way puts back what it replaced; one that is killed (or the power goes) is
-// put back by the next start, which finds the record.
+// put back by the next start, which finds the record. The record holds, per file, fingerprints of the
+// old and the new bytes, so that the start puts back only what that Save wrote and never a change made
+// since.
 //
 // The record lives in the backups folder and not in the game folder: that is the user's own folder
 // beside the set it points at, always writable for the user who saves (a game folder may take no new
@@ -101,7 +103,7 @@ struct RecoveryReport {
     enum class Found {
         Nothing,          // no unfinished Save
         Leftovers,        // passing files without a record, removed (`files`)
-        BackupUnreadable, // a record whose backup `set` cannot be used (`setProblem` says why)
+        BackupUnreadable, // a record whose backup `set` cannot be used (`setTrust` of `setPart`)
         NotPutBack,       // `files` could not be put back (`cause` says why, where known)
         PutBack,          // `files` were put back as they were
         NothingChanged,   // the Save stopped before it changed any file
@@ -147,8 +149,8 @@ FolderTrust folderTrust(const QString& folder);
 
 // For tests: called at each step of a Save (after the record is written, after each file, after the
 // folders are synced, after the record is removed) and of a recovery (once it holds the lock and has
-// read the record) with the step's name, so that a test can end the
-// process there as a power cut would.
+// read the record) with the step's name, so that a test can end the process there as a power cut
+// would.
 namespace savetxn {
 using StepHook = void (*)(const char* step);
 void setStepHook(StepHook hook);
