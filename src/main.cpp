@@ -9,12 +9,16 @@
 #include "gui/main_window.h"
 #include "gui/messagebox.h"
 #include "gui/window_system.h"
+#include "messages/messages.h"
 #include "messages/translations.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 // For the start-up benchmark (`make bench`), which sets VANTRIM_EXIT_AFTER_FIRST_PAINT=1: the program
@@ -69,12 +73,20 @@ int main(int argc, char** argv) {
     applyAppearance(app);
     QtMessageBox box;
     QtFolderChooser chooser;
-    Preferences prefs;
-    QtEnding ending;
+    // Preferences another account may have put there are not used: the window starts without them,
+    // in a folder of its own that goes when it ends. Backups in such a folder are refused by Save.
     Backups backups;
+    const UntrustedPlace untrusted = untrustedPlace(Preferences(), backups);
+    std::optional<QTemporaryDir> standIn;
+    if (untrusted.preferences) standIn.emplace(QDir::tempPath() + QStringLiteral("/vantrim-session-XXXXXX"));
+    Preferences prefs(standIn ? standIn->path() : QString());
+    QtEnding ending;
     MainWindow form({box, chooser, prefs, ending, backups});
     box.setParent(&form);
     chooser.setParent(&form);
+    if (!untrusted.path.isEmpty())
+        box.show(untrustedPlaceMessage(untrusted), box::Exclamation,
+                 QCoreApplication::translate("Messages", "Error"));
     ExitAfterFirstPaint exitAfterFirstPaint;
     if (qEnvironmentVariableIntValue("VANTRIM_EXIT_AFTER_FIRST_PAINT") == 1)
         form.installEventFilter(&exitAfterFirstPaint);

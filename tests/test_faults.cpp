@@ -161,16 +161,16 @@ class TestFaults : public QObject {
         QCOMPARE(shown.style, 48);
         QCOMPARE(shown.title, QString("Error saving file"));
         if (fault == "backup root is a file") {
-            QVERIFY2(
-                shown.prompt.startsWith("The old files could not be backed up to " + fx.backups.root() + "/"),
-                qPrintable(shown.prompt));
+            // The folder's lock lives there too: it is what stops Save first.
+            QVERIFY2(shown.prompt.startsWith("Vantrim cannot lock " + fx.backups.root() + "/lock-"),
+                     qPrintable(shown.prompt));
+            QVERIFY2(shown.prompt.contains(": not a directory."), qPrintable(shown.prompt));
             QVERIFY(shown.prompt.endsWith(".\r\nNothing was saved."));
         } else if (fault == "folder in place") {
             // Found unreadable before anything was backed up or written.
-            QCOMPARE(shown.prompt,
-                     "Vantrim was for some reason unable to save your settings.\rMost likely one or "
-                     "more of the files in " +
-                         fx.game() + " are writeprotected");
+            QCOMPARE(shown.prompt, target + " in " + fx.game() +
+                                       " cannot be read: a folder or other special file stands in its "
+                                       "place.\r\nNothing was saved.");
         } else {
             // The message names what failed and says that the folder is as it was.
             const QString named =

@@ -22,6 +22,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testutil::readFile;
 using testutil::writeFile;
@@ -273,6 +277,147 @@ class HeadlessTest : public QObject {
         }
         QCOMPARE(f.run({"--set", "mp_c4timer=45", "--save"}).status, 0);
         QVERIFY(readFile(sys::join(f.folder, "autoexec.cfg")).contains("\r\nmp_c4timer 45\r\n"));
+    }
+
+    // A --save paused half way (after its backup, holding the folder) beside a window Save: the window
+    // is told nothing was saved; the run then finishes, and the window's next Save asks first instead
+    // of writing over what the run saved.
+    void pausedSaveBesideAWindowSave() {
+        Fixture f;
+        Preferences prefs(f.prefsFolder);
+        Backups backups(f.backupRoot);
+        PlainSettings window;
+        AppState state;
+        state.gamePath = f.folder;
+        state.fingerprints = fileFingerprints(f.folder);
+        loadGameFolder(window, state, prefs);
+        window.setText(Setting::ServerName, "From the window");
+        window.markChanged(Setting::ServerName);
+
+        const pid_t run = ::fork();
+        if (run == 0) {
+            savetxn::setStepHook([](const char* step) {
+                if (QByteArray(step) == "record written") ::raise(SIGSTOP);
+            });
+            ::_exit(f.run({"--set", "hostname=From cron", "--save"}).status);
+        }
+        int status = 0;
+        ::waitpid(run, &status, WUNTRACED);
+        QVERIFY(WIFSTOPPED(status));
+        ScriptedMessageBox box;
+        box.answer(box::Yes);
+        QVERIFY(!saveWithConfirmation(window, state, prefs, box, backups));
+        ::kill(run, SIGCONT);
+        ::waitpid(run, &status, 0);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(box.shown().size(), std::size_t(2));
+        QCOMPARE(box.shown()[1].prompt,
+                 "Another Save into " + f.folder + " is under way.\r\nNothing was saved.");
+        QVERIFY(readFile(sys::join(f.folder, "autoexec.cfg")).contains("\nhostname From cron\r\n"));
+
+        // The window's next Save sees the run's change and asks; Cancel writes nothing.
+        box.clear();
+        box.answer(box::Yes);
+        box.answer(box::Cancel);
+        QVERIFY(!saveWithConfirmation(window, state, prefs, box, backups));
+        QCOMPARE(box.shown().size(), std::size_t(2));
+        QCOMPARE(box.shown()[1].title, QString("Changed on disk"));
+        QVERIFY(readFile(sys::join(f.folder, "autoexec.cfg")).contains("\nhostname From cron\r\n"));
+    }
+
+    // A Save killed half way leaves a record: commands that only read write nothing and say so; the
+    // next --save puts the files back first, then saves.
+    void readOnlyCommandsLeaveAnUnfinishedSave() {
+        Fixture f;
+        const pid_t run = ::fork();
+        if (run == 0) {
+            savetxn::setStepHook([](const char* step) {
+                static int replaced = 0;
+                if (QByteArray(step) == "file replaced" && ++replaced == 2) ::raise(SIGKILL);
+            });
+            ::_exit(f.run({"--set", "hostname=Killed", "--set", "mp_c4timer=40", "--save"}).status);
+        }
+        ::waitpid(run, nullptr, 0);
+        const auto mixed = f.snapshot();
+        for (const QStringList& args :
+             {QStringList{"--get", "hostname"}, QStringList{"--list"}, QStringList{"--diff"}}) {
+            const auto r = f.run(args);
+            QCOMPARE(r.status, args[0] == "--diff" ? 2 : 1);
+            QVERIFY2(r.err.startsWith("vantrim: The last Save into " + f.folder + " did not finish"),
+                     qPrintable(r.err));
+            QCOMPARE(r.out, QString());
+            QCOMPARE(f.snapshot(), mixed);
+        }
+        const auto saved = f.run({"--set", "mp_c4timer=50", "--save"});
+        QCOMPARE(saved.status, 0);
+        QVERIFY2(saved.err.contains("warning: The last Save into " + f.folder +
+                                    " did not finish, so Vantrim put back the files"),
+                 qPrintable(saved.err));
+        const QByteArray autoexec = readFile(sys::join(f.folder, "autoexec.cfg"));
+        QVERIFY(autoexec.contains("\r\nhostname Test server\r\n"));
+        QVERIFY(autoexec.contains("\r\nmp_c4timer 50\r\n"));
+    }
+
+    void lockProblemsSayTheirCause_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("the lock is a link") << "link"
+                                            << "it is a symbolic link, which Vantrim never makes";
+        QTest::newRow("the lock is another account's")
+            << "foreign"
+            << "it, or the backups folder, belongs to another account";
+    }
+    void lockProblemsSayTheirCause() {
+        QFETCH(QString, how);
+        QFETCH(QString, cause);
+        Fixture f;
+        const QString lockFile = FolderLock(f.backupRoot, f.folder).path();
+        QVERIFY(QDir().mkpath(f.backupRoot));
+        if (how == "link") QVERIFY(QFile::link(sys::join(f.tmp.path(), "elsewhere"), lockFile));
+        if (how == "foreign") {
+            QVERIFY(writeFile(lockFile, ""));
+            QCOMPARE(::chown(QFile::encodeName(lockFile).constData(), 65534, 65534), 0);
+        }
+        const auto r = f.run({"--set", "mp_c4timer=45", "--save"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err,
+                 "vantrim: Vantrim cannot lock " + lockFile + ": " + cause + ".\nNothing was saved.\n");
+        QCOMPARE(readFile(sys::join(f.folder, "autoexec.cfg")), kAutoexec);
+    }
+
+    void placesOfAnotherAccountAreNotUsed_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("preferences of another account") << "config/vantrim"
+                                                        << "foreign";
+        QTest::newRow("preferences anyone may write") << "config/vantrim"
+                                                      << "open";
+        QTest::newRow("backups of another account") << "backups"
+                                                    << "foreign";
+        QTest::newRow("backups anyone may write") << "backups"
+                                                  << "open";
+    }
+    void placesOfAnotherAccountAreNotUsed() {
+        // As ssh with its configuration: said, and nothing read from there or written.
+        QFETCH(QString, place);
+        QFETCH(QString, how);
+        Fixture f;
+        const QString path = f.tmp.filePath(place);
+        QVERIFY(QDir().mkpath(path));
+        if (how == "foreign") QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        if (how == "open") QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0777), 0);
+        const auto before = f.snapshot();
+        for (const QStringList& args :
+             {QStringList{"--get", "hostname"}, QStringList{"--set", "mp_c4timer=45", "--save"}}) {
+            const auto r = f.run(args);
+            QCOMPARE(r.status, 1);
+            QCOMPARE(r.err, "vantrim: " + path +
+                                (how == "foreign"
+                                     ? " belongs to another account, so Vantrim does not use it.\n"
+                                     : " can be written by other accounts, so Vantrim does not use it.\n"));
+            QCOMPARE(f.snapshot(), before);
+        }
     }
 
     void saveFailureSaysWhy() {

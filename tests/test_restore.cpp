@@ -50,6 +50,25 @@ class TestRestore : public QObject {
         QCOMPARE(f.state(), second);
     }
 
+    void notThroughAnotherAccountsLinkAtTheFoldersPath() {
+        // The game folder was moved away; another account's link now stands at its old path. The set
+        // made of the folder (rcon_password and all) goes nowhere.
+        Folder f;
+        QVERIFY(writeFile(f.file("server.cfg"), "rcon_password secret\r\n"));
+        QVERIFY(saveFiles(f.settings, f.game, f.prefs, f.backups).ok);
+        const BackupSet set = listBackupSets(f.backups, f.game).front();
+        const QString moved = f.root.filePath("moved");
+        QVERIFY(QDir().rename(f.game, moved));
+        const QString theirs = f.root.filePath("theirs");
+        QVERIFY(QDir().mkpath(sys::join(theirs, "cl_dlls")));
+        QVERIFY(QFile::link(theirs, f.game));
+        QCOMPARE(::lchown(QFile::encodeName(f.game).constData(), 65534, 65534), 0);
+        const RestoreOutcome outcome = restoreBackupSet(set, f.game, f.backups);
+        QVERIFY(!outcome.ok);
+        QCOMPARE(int(outcome.result), int(RestoreOutcome::Result::Blocked));
+        QCOMPARE(QDir(theirs).entryList(QDir::Files), QStringList());
+    }
+
     void refused_data() {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("problem");

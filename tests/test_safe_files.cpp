@@ -117,7 +117,8 @@ class TestSafeFiles : public QObject {
             QCOMPARE(saveMessage(outcome, f.game).title, QString("Error saving file"));
             QCOMPARE(readFile(target), old);
             QVERIFY(!QFileInfo::exists(f.file("server.cfg")));
-            QVERIFY(!QFileInfo::exists(f.backups.root()));
+            // The backups folder holds the folder's lock, and no copy.
+            QCOMPARE(QDir(f.backups.root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
             QVERIFY(!textfile::remove(f.file("autoexec.cfg")));
             QVERIFY(QFileInfo(f.file("autoexec.cfg")).isSymLink());
             return;

@@ -176,10 +176,10 @@ class TestSave : public QObject {
         QVERIFY(!last.prompt.contains("Settings saved!"));
         if (promptPart == "GAMEPATH") {
             QCOMPARE(last.style, 48);
-            QCOMPARE(last.prompt,
-                     "Vantrim was for some reason unable to save your settings.\rMost likely one or more "
-                     "of the files in " +
-                         f.state.gamePath + " are writeprotected");
+            // The file and the cause.
+            QCOMPARE(last.prompt, "server.cfg in " + f.state.gamePath +
+                                      " cannot be read: a folder or other special file stands in its "
+                                      "place.\r\nNothing was saved.");
         } else if (promptPart == "NAMED") {
             QCOMPARE(last.style, 48);
             QCOMPARE(last.prompt,
@@ -341,6 +341,22 @@ class TestSave : public QObject {
         } else {
             QVERIFY(setsIn(f.backupRoot).isEmpty());
         }
+    }
+
+    void saveAfterThePanicButton() {
+        // The window's own deletion is no other program's change: Save after it asks nothing more.
+        Fixture f;
+        f.writeOldFiles(kGameFiles);
+        f.state.fingerprints = fileFingerprints(f.state.gamePath);
+        Backups backups(f.backupRoot);
+        f.box.answer(box::Yes);
+        deleteScriptsWithConfirmation(f.state, f.box, backups);
+        QVERIFY(!QFileInfo::exists(f.game("autoexec.cfg")));
+        f.box.clear();
+        f.save(box::Yes);
+        QCOMPARE(f.box.shown().size(), std::size_t(2));
+        QCOMPARE(f.box.shown()[1].title, QString("Success"));
+        QCOMPARE(readFile(f.game("autoexec.cfg")), f.expectedNew("autoexec.cfg"));
     }
 
     void deleteCustomTwice() {

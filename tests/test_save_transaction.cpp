@@ -2,7 +2,9 @@
 // Writing the game files all or none: refusals before anything is touched, failures part way that
 // are put back, Saves killed at every step (in a child process, as a power cut would end them) that
 // the next start puts back, and the record that keeps two Saves apart.
+#include "core/io/system.h"
 #include "core/io/textfile.h"
+#include "core/save/save.h"
 #include "core/save/save_transaction.h"
 #include "game_fixture.h"
 #include "messages/messages.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -103,6 +106,16 @@ int inChild(const std::function<void()>& work) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+// A Save of every file in a child that is killed once `files` of them are replaced.
+void killAfter(Folder& f, int files) {
+    inChild([&] {
+        int seen = 0;
+        StepHook hook([&](const char*) {
+            if (seen++ == files) ::raise(SIGKILL);
+        });
+        f.replace();
+    });
 }
 } // namespace
 
@@ -414,6 +427,241 @@ class TestSaveTransaction : public QObject {
             QCOMPARE(f.whole(), -1);
             QVERIFY(!QFileInfo::exists(f.record()));
         }
+    }
+
+    void recoveryPutsBackOnlyWhatTheSaveWrote_data() {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<bool>("putBack");
+        QTest::newRow("as the Save left it") << "untouched" << true;
+        QTest::newRow("edited by hand") << "edited" << false;
+        QTest::newRow("another Save finished") << "other save" << false;
+        // Making it again overwrites nothing.
+        QTest::newRow("deleted") << "deleted" << true;
+    }
+    void recoveryPutsBackOnlyWhatTheSaveWrote() {
+        // A Save killed after three files; then motd.txt changes (or not) before the next start. Only
+        // a file that holds the killed Save's bytes is put back: anything else is kept and said.
+        QFETCH(QString, since);
+        QFETCH(bool, putBack);
+        Folder f;
+        QVERIFY(f.backUp());
+        killAfter(f, 3); // mapcycle.txt, motd.txt, autoexec.cfg replaced
+        const QByteArray edited = "Hello, edited after the crash\r\n";
+        if (since == "edited" || since == "other save") QVERIFY(writeFile(f.file("motd.txt"), edited));
+        if (since == "deleted") QVERIFY(QFile::remove(f.file("motd.txt")));
+        const RecoveryReport report = recoverUnfinishedSave(f.backups.root(), f.game, kNames);
+        const QString told = recoveryMessage(report, f.game).text;
+        QCOMPARE(readFile(f.file("mapcycle.txt")), kOld[0]);
+        QCOMPARE(readFile(f.file("autoexec.cfg")), kOld[2]);
+        if (putBack) {
+            QCOMPARE(readFile(f.file("motd.txt")), kOld[1]);
+            QCOMPARE(report.kept, QStringList());
+        } else {
+            QCOMPARE(report.kept, QStringList{"motd.txt"});
+            QCOMPARE(QFileInfo::exists(f.file("motd.txt")), since != "deleted");
+            if (since != "deleted") QCOMPARE(readFile(f.file("motd.txt")), edited);
+            QVERIFY2(told.contains("motd.txt changed since that Save, so Vantrim left it as it is now."),
+                     qPrintable(told));
+        }
+        QVERIFY2(told.contains(putBack ? "(mapcycle.txt, motd.txt, autoexec.cfg)"
+                                       : "(mapcycle.txt, autoexec.cfg)"),
+                 qPrintable(told));
+        QVERIFY(!QFileInfo::exists(f.record()));
+    }
+
+    void recoveryOfAFileWrittenInPlace_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("putBack");
+        QTest::newRow("first page new") << "first page" << true;
+        QTest::newRow("first two pages new, not yet cut to size") << "two pages" << true;
+        QTest::newRow("a page not yet on the disk") << "zero page" << true;
+        QTest::newRow("old, one byte edited") << "edited old" << false;
+        QTest::newRow("new, one byte edited") << "edited new" << false;
+    }
+    void recoveryOfAFileWrittenInPlace() {
+        // server.cfg of three pages, written in place by a Save that was cut off: what it may hold then
+        // (pages of the new and of the old file, zeros) is put back; anything else was edited since.
+        QFETCH(QString, state);
+        QFETCH(bool, putBack);
+        Folder f;
+        const QByteArray old = QByteArray(10000, 'o') + "\r\n";
+        const QByteArray fresh = QByteArray(9000, 'n') + "\r\n";
+        QVERIFY(writeFile(f.file("server.cfg"), old));
+        QVERIFY(f.backUp());
+        inChild([&] {
+            StepHook hook([](const char*) { ::raise(SIGKILL); });
+            replaceFiles(f.game, {{"server.cfg", fresh}}, f.backups.lastSet());
+        });
+        QByteArray now = old;
+        if (state == "first page") now.replace(0, 4096, fresh.left(4096));
+        if (state == "two pages") now.replace(0, 8192, fresh.left(8192));
+        if (state == "zero page") now = fresh.left(4096) + QByteArray(4096, '\0') + old.mid(8192);
+        if (state == "edited old") now[5000] = 'x';
+        if (state == "edited new") (now = fresh)[10] = 'x';
+        QVERIFY(writeFile(f.file("server.cfg"), now));
+        const RecoveryReport report = recoverUnfinishedSave(f.backups.root(), f.game, kNames);
+        QCOMPARE(readFile(f.file("server.cfg")), putBack ? old : now);
+        QCOMPARE(report.kept, putBack ? QStringList() : QStringList{"server.cfg"});
+        QVERIFY(!QFileInfo::exists(f.record()));
+    }
+
+    void recoveryRaceRecoversOnce() {
+        // One start puts back a killed Save, and is paused while it holds the folder; a Save meanwhile
+        // is refused, not undone later. After it, the Save goes through and stays.
+        GameFixture f;
+        f.settings.setText(Setting::ServerName, "Before");
+        QVERIFY(f.save().ok);
+        f.settings.setText(Setting::ServerName, "Killed");
+        f.settings.markChanged(Setting::ServerName);
+        inChild([&] {
+            StepHook hook([](const char* step) {
+                if (QByteArray(step) == "file replaced") ::raise(SIGKILL);
+            });
+            f.save();
+        });
+        QVERIFY(QFileInfo::exists(saveRecordPath(f.backups.root(), f.game)));
+        const pid_t recovering = ::fork();
+        if (recovering == 0) {
+            StepHook hook([](const char* step) {
+                if (QByteArray(step) == "recovery under way") ::raise(SIGSTOP);
+            });
+            recoverUnfinishedSave(f.backups.root(), f.game, saveFileNames());
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(recovering, &status, WUNTRACED);
+        QVERIFY(WIFSTOPPED(status));
+        f.settings.setText(Setting::ServerName, "Later");
+        const SaveOutcome meanwhile = f.save();
+        ::kill(recovering, SIGCONT);
+        ::waitpid(recovering, &status, 0);
+        QVERIFY(WIFEXITED(status));
+        QVERIFY(!meanwhile.ok);
+        QCOMPARE(int(meanwhile.result), int(SaveOutcome::Result::Locked));
+        QCOMPARE(saveMessage(meanwhile, f.game).text,
+                 "Another Save into " + f.game + " is under way.\r\nNothing was saved.");
+        QVERIFY(readFile(f.file("server.cfg")).contains("\nhostname Before\r\n"));
+        const SaveOutcome later = f.save();
+        QVERIFY(later.ok);
+        QCOMPARE(int(later.recovered.found), int(RecoveryReport::Found::Nothing));
+        QVERIFY(readFile(f.file("server.cfg")).contains("\nhostname Later\r\n"));
+        QCOMPARE(int(recoverUnfinishedSave(f.backups.root(), f.game, saveFileNames()).found),
+                 int(RecoveryReport::Found::Nothing));
+        QVERIFY(readFile(f.file("server.cfg")).contains("\nhostname Later\r\n"));
+    }
+
+    void saveChecksTheFilesUnderTheLock() {
+        // The settings were read from files that another program changed since: nothing is written,
+        // and the changed file is named.
+        GameFixture f;
+        QVERIFY(f.save().ok);
+        const QHash<QString, QByteArray> seen = fileFingerprints(f.game);
+        const QByteArray edited = readFile(f.file("server.cfg")) + "sv_region 3\r\n";
+        QVERIFY(writeFile(f.file("server.cfg"), edited));
+        const QStringList before = f.state();
+        f.settings.setText(Setting::ServerName, "Mine");
+        f.settings.markChanged(Setting::ServerName);
+        const SaveOutcome outcome = saveFiles(f.settings, f.game, f.prefs, f.backups, &seen);
+        QVERIFY(!outcome.ok);
+        QCOMPARE(int(outcome.result), int(SaveOutcome::Result::ChangedOnDisk));
+        QCOMPARE(outcome.changedFiles, QStringList{"server.cfg"});
+        QCOMPARE(f.state(), before);
+        QCOMPARE(
+            saveMessage(outcome, f.game).text,
+            "server.cfg changed on disk after Vantrim read it, by another program.\r\nNothing was saved.");
+    }
+
+    void recordsNotTheUsersOwn_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("another account's") << "foreign"
+                                           << "it belongs to another account";
+        QTest::newRow("a link") << "link"
+                                << "it is a symbolic link, which Vantrim never makes";
+        QTest::newRow("in a folder others may write")
+            << "open folder"
+            << "the backups folder can be written by other accounts";
+        QTest::newRow("naming a set outside the backups folder")
+            << "outside set"
+            << "Damaged: manifest.json belongs to another account, so Vantrim did not make it.";
+        QTest::newRow("cut short") << "cut short"
+                                   << "cannot be read: it is cut short or damaged";
+    }
+    void recordsNotTheUsersOwn() {
+        // A record is used only when it is the user's own, in a folder only the user writes, and names
+        // a set there: otherwise the game folder stays as it is and the user is told why.
+        QFETCH(QString, how);
+        QFETCH(QString, why);
+        Folder f;
+        QVERIFY(f.backUp());
+        killAfter(f, 2); // mapcycle.txt, motd.txt replaced
+        const QString record = f.record();
+        if (how == "foreign") QCOMPARE(::chown(raw(record), kOther, kOther), 0);
+        if (how == "link") {
+            QVERIFY(QFile::rename(record, record + ".real"));
+            QVERIFY(QFile::link(record + ".real", record));
+        }
+        if (how == "open folder") QCOMPARE(::chmod(raw(f.backups.root()), 0777), 0);
+        if (how == "outside set" || how == "cut short") {
+            QByteArray text = readFile(record);
+            if (how == "cut short")
+                text.chop(text.size() / 2);
+            else
+                text.replace(f.backups.lastSet().toUtf8(),
+                             (f.root.path() + "/elsewhere/20260101-000000000").toUtf8());
+            QVERIFY(writeFile(record, text));
+        }
+        for (int start = 0; start < 2; ++start) {
+            const RecoveryReport report = recoverUnfinishedSave(f.backups.root(), f.game, kNames);
+            const QString told = recoveryMessage(report, f.game).text;
+            // Said with the reason; said again at the next start only while the record stays in use.
+            if (start == 0 || how == "open folder" || how == "cut short" || how == "outside set")
+                QVERIFY2(told.contains(why), qPrintable(told));
+            else
+                QCOMPARE(told, QString());
+            QVERIFY(told.isEmpty() || told.contains(f.game));
+            QCOMPARE(readFile(f.file("mapcycle.txt")), kNew[0]);
+            QCOMPARE(readFile(f.file("motd.txt")), kNew[1]);
+        }
+        // The user's next Save goes over a record it cannot use.
+        if (how == "cut short" || how == "outside set") {
+            QVERIFY(f.save().ok);
+            QVERIFY(!QFileInfo::exists(record));
+        }
+    }
+
+    void ownLeftoversGoAtTheNextStart() {
+        // A record half made and a scratch folder of the preferences, left by a killed Vantrim: removed
+        // once older than a minute. Anything else, or younger, stays.
+        Folder f;
+        QTemporaryDir temp;
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toUtf8());
+        QVERIFY(QDir().mkpath(f.backups.root()));
+        const QString half = f.record() + ".4242";
+        const QString young = f.record() + ".4343";
+        const QString other = sys::join(f.backups.root(), "notes.json.4242");
+        const QString scratch = temp.filePath("vantrim-Ab12Cd");
+        const QString session = temp.filePath("vantrim-session-Ab12Cd");
+        for (const QString& p : {half, young, other})
+            QVERIFY(writeFile(p, "{"));
+        for (const QString& p : {scratch, session}) {
+            QVERIFY(QDir().mkpath(p));
+            QVERIFY(writeFile(p + "/made.conf", "[init]\n"));
+        }
+        const timespec aged[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+        for (const QString& p : {half, other, scratch, session})
+            QCOMPARE(::utimensat(AT_FDCWD, raw(p), aged, AT_SYMLINK_NOFOLLOW), 0);
+        removeOwnLeftovers(f.backups.root());
+        if (oldTemp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTemp);
+        QVERIFY(!QFileInfo::exists(half));
+        QVERIFY(!QFileInfo::exists(scratch));
+        QVERIFY(QFileInfo::exists(young));
+        QVERIFY(QFileInfo::exists(other));
+        QVERIFY(QFileInfo::exists(session));
     }
 
     void recoveryThatCannotPutBack() {

@@ -248,6 +248,10 @@ im Ordner cstrike des Spiels.</translation>
         <source>%1: a server name cannot hold a double quote (&quot;)</source>
         <translation>%1: Ein Servername kann kein doppeltes Anführungszeichen (&quot;) enthalten</translation>
     </message>
+    <message>
+        <source>%1 changed on disk by another program; nothing was saved, run again</source>
+        <translation>%1 wurde von einem anderen Programm auf dem Datenträger geändert; es wurde nichts gespeichert, führen Sie den Befehl erneut aus</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -733,6 +737,74 @@ im Ordner cstrike des Spiels.</translation>
     <message>
         <source>%1: &quot;exec %2&quot; is not followed: more than %3 scripts run inside each other.</source>
         <translation>%1: &quot;exec %2&quot; wird nicht ausgeführt: Mehr als %3 Skripte laufen ineinander.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which Vantrim never makes</source>
+        <translation>sie ist ein symbolischer Link, und solche legt Vantrim nie an</translation>
+    </message>
+    <message>
+        <source>it, or the backups folder, belongs to another account</source>
+        <translation>sie oder der Sicherungsordner gehört einem anderen Benutzerkonto</translation>
+    </message>
+    <message>
+        <source>the backups folder can be written by other accounts</source>
+        <translation>in den Sicherungsordner können andere Benutzerkonten schreiben</translation>
+    </message>
+    <message>
+        <source>Vantrim cannot lock %1: %2.</source>
+        <translation>Vantrim kann %1 nicht sperren: %2.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 cannot be read: %3.</source>
+        <translation>%1 in %2 kann nicht gelesen werden: %3.</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk after Vantrim read it, by another program.</source>
+        <translation>%1 wurde auf dem Datenträger von einem anderen Programm geändert, nachdem Vantrim die Datei gelesen hatte.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>sie ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it belongs to another account</source>
+        <translation>sie gehört einem anderen Benutzerkonto</translation>
+    </message>
+    <message>
+        <source>the folder at %1 is no longer the one that Save wrote into</source>
+        <translation>der Ordner unter %1 ist nicht mehr der, in den dieser Speichervorgang geschrieben hat</translation>
+    </message>
+    <message>
+        <source>Vantrim did not use the record of an unfinished Save into %1 (%2): %3.</source>
+        <translation>Vantrim hat das Protokoll eines nicht abgeschlossenen Speichervorgangs in %1 (%2) nicht verwendet: %3.</translation>
+    </message>
+    <message>
+        <source>The record of an unfinished Save into %1 (%2) cannot be read: %3. Vantrim cannot tell whether the files are whole; check your settings and save, or restore a backup.</source>
+        <translation>Das Protokoll eines nicht abgeschlossenen Speichervorgangs in %1 (%2) kann nicht gelesen werden: %3. Vantrim kann nicht feststellen, ob die Dateien vollständig sind; prüfen Sie Ihre Einstellungen und speichern Sie, oder stellen Sie eine Sicherung wieder her.</translation>
+    </message>
+    <message>
+        <source>it is cut short or damaged</source>
+        <translation>es ist unvollständig oder beschädigt</translation>
+    </message>
+    <message>
+        <source>The last Save into %1 did not finish, and its files are not put back yet. Vantrim puts them back before it saves, restores or opens the folder in its window.</source>
+        <translation>Der letzte Speichervorgang in %1 wurde nicht abgeschlossen, und seine Dateien sind noch nicht wiederhergestellt. Vantrim stellt sie wieder her, bevor es speichert, eine Sicherung wiederherstellt oder den Ordner in seinem Fenster öffnet.</translation>
+    </message>
+    <message>
+        <source>The last Save into %1 did not finish.</source>
+        <translation>Der letzte Speichervorgang in %1 wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 changed since that Save, so Vantrim left it as it is now.</source>
+        <translation>%1 wurde seit diesem Speichervorgang geändert, daher hat Vantrim es so gelassen, wie es jetzt ist.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account, so Vantrim does not use it.</source>
+        <translation>%1 gehört einem anderen Benutzerkonto, daher verwendet Vantrim es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 can be written by other accounts, so Vantrim does not use it.</source>
+        <translation>In %1 können andere Benutzerkonten schreiben, daher verwendet Vantrim es nicht.</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,10 @@ en la carpeta cstrike del juego.</translation>
         <source>%1: a server name cannot hold a double quote (&quot;)</source>
         <translation>%1: un nombre de servidor no puede contener comillas dobles (&quot;)</translation>
     </message>
+    <message>
+        <source>%1 changed on disk by another program; nothing was saved, run again</source>
+        <translation>otro programa cambió %1 en el disco; no se guardó nada, vuelve a ejecutarlo</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -733,6 +737,74 @@ en la carpeta cstrike del juego.</translation>
     <message>
         <source>%1: &quot;exec %2&quot; is not followed: more than %3 scripts run inside each other.</source>
         <translation>%1: &quot;exec %2&quot; no se sigue: más de %3 scripts se ejecutan uno dentro de otro.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which Vantrim never makes</source>
+        <translation>es un enlace simbólico, y Vantrim nunca crea enlaces</translation>
+    </message>
+    <message>
+        <source>it, or the backups folder, belongs to another account</source>
+        <translation>ella, o la carpeta de copias de seguridad, pertenece a otra cuenta</translation>
+    </message>
+    <message>
+        <source>the backups folder can be written by other accounts</source>
+        <translation>otras cuentas pueden escribir en la carpeta de copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Vantrim cannot lock %1: %2.</source>
+        <translation>Vantrim no puede bloquear %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 cannot be read: %3.</source>
+        <translation>No se puede leer %1 en %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk after Vantrim read it, by another program.</source>
+        <translation>Otro programa cambió %1 en el disco después de que Vantrim lo leyera.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it belongs to another account</source>
+        <translation>pertenece a otra cuenta</translation>
+    </message>
+    <message>
+        <source>the folder at %1 is no longer the one that Save wrote into</source>
+        <translation>la carpeta de %1 ya no es aquella en la que escribió ese guardado</translation>
+    </message>
+    <message>
+        <source>Vantrim did not use the record of an unfinished Save into %1 (%2): %3.</source>
+        <translation>Vantrim no usó el registro de un guardado sin terminar en %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>The record of an unfinished Save into %1 (%2) cannot be read: %3. Vantrim cannot tell whether the files are whole; check your settings and save, or restore a backup.</source>
+        <translation>No se puede leer el registro de un guardado sin terminar en %1 (%2): %3. Vantrim no puede saber si los archivos están completos; revisa tus ajustes y guarda, o restaura una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>it is cut short or damaged</source>
+        <translation>está incompleto o dañado</translation>
+    </message>
+    <message>
+        <source>The last Save into %1 did not finish, and its files are not put back yet. Vantrim puts them back before it saves, restores or opens the folder in its window.</source>
+        <translation>El último guardado en %1 no terminó y sus archivos aún no se han devuelto a su estado anterior. Vantrim lo hace antes de guardar, de restaurar o de abrir la carpeta en su ventana.</translation>
+    </message>
+    <message>
+        <source>The last Save into %1 did not finish.</source>
+        <translation>El último guardado en %1 no terminó.</translation>
+    </message>
+    <message>
+        <source>%1 changed since that Save, so Vantrim left it as it is now.</source>
+        <translation>%1 cambió desde ese guardado, así que Vantrim lo dejó como está ahora.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account, so Vantrim does not use it.</source>
+        <translation>%1 pertenece a otra cuenta, así que Vantrim no lo usa.</translation>
+    </message>
+    <message>
+        <source>%1 can be written by other accounts, so Vantrim does not use it.</source>
+        <translation>Otras cuentas pueden escribir en %1, así que Vantrim no lo usa.</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,10 @@ w jej folderze cstrike.</translation>
         <source>%1: a server name cannot hold a double quote (&quot;)</source>
         <translation>%1: nazwa serwera nie może zawierać cudzysłowu (&quot;)</translation>
     </message>
+    <message>
+        <source>%1 changed on disk by another program; nothing was saved, run again</source>
+        <translation>inny program zmienił na dysku %1; nic nie zapisano, uruchom ponownie</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -733,6 +737,74 @@ w jej folderze cstrike.</translation>
     <message>
         <source>%1: &quot;exec %2&quot; is not followed: more than %3 scripts run inside each other.</source>
         <translation>%1: &quot;exec %2&quot; nie jest wykonywane: ponad %3 skryptów uruchamia się jeden w drugim.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which Vantrim never makes</source>
+        <translation>to dowiązanie symboliczne, a Vantrim nigdy ich nie tworzy</translation>
+    </message>
+    <message>
+        <source>it, or the backups folder, belongs to another account</source>
+        <translation>on lub folder kopii zapasowych należy do innego konta</translation>
+    </message>
+    <message>
+        <source>the backups folder can be written by other accounts</source>
+        <translation>inne konta mogą zapisywać w folderze kopii zapasowych</translation>
+    </message>
+    <message>
+        <source>Vantrim cannot lock %1: %2.</source>
+        <translation>Vantrim nie może zablokować %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 cannot be read: %3.</source>
+        <translation>Nie można odczytać %1 w %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk after Vantrim read it, by another program.</source>
+        <translation>Plik %1 został zmieniony na dysku przez inny program, już po wczytaniu go przez Vantrim.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>to nie jest plik</translation>
+    </message>
+    <message>
+        <source>it belongs to another account</source>
+        <translation>należy do innego konta</translation>
+    </message>
+    <message>
+        <source>the folder at %1 is no longer the one that Save wrote into</source>
+        <translation>folder %1 nie jest już tym, do którego pisał tamten zapis</translation>
+    </message>
+    <message>
+        <source>Vantrim did not use the record of an unfinished Save into %1 (%2): %3.</source>
+        <translation>Vantrim nie użył dziennika niedokończonego zapisu do %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>The record of an unfinished Save into %1 (%2) cannot be read: %3. Vantrim cannot tell whether the files are whole; check your settings and save, or restore a backup.</source>
+        <translation>Nie można odczytać dziennika niedokończonego zapisu do %1 (%2): %3. Vantrim nie może stwierdzić, czy pliki są kompletne; sprawdź ustawienia i zapisz albo przywróć kopię zapasową.</translation>
+    </message>
+    <message>
+        <source>it is cut short or damaged</source>
+        <translation>jest niepełny lub uszkodzony</translation>
+    </message>
+    <message>
+        <source>The last Save into %1 did not finish, and its files are not put back yet. Vantrim puts them back before it saves, restores or opens the folder in its window.</source>
+        <translation>Ostatni zapis do %1 nie został dokończony, a jego pliki nie zostały jeszcze przywrócone. Vantrim przywraca je, zanim zapisze, przywróci kopię lub otworzy folder w swoim oknie.</translation>
+    </message>
+    <message>
+        <source>The last Save into %1 did not finish.</source>
+        <translation>Ostatni zapis do %1 nie został dokończony.</translation>
+    </message>
+    <message>
+        <source>%1 changed since that Save, so Vantrim left it as it is now.</source>
+        <translation>%1 zmieniono od tamtego zapisu, więc Vantrim zostawił to w obecnym stanie.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account, so Vantrim does not use it.</source>
+        <translation>%1 należy do innego konta, więc Vantrim z tego nie korzysta.</translation>
+    </message>
+    <message>
+        <source>%1 can be written by other accounts, so Vantrim does not use it.</source>
+        <translation>Inne konta mogą zapisywać w %1, więc Vantrim z tego nie korzysta.</translation>
     </message>
 </context>
 <context>

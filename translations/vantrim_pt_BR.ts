@@ -248,6 +248,10 @@ na pasta cstrike do jogo.</translation>
         <source>%1: a server name cannot hold a double quote (&quot;)</source>
         <translation>%1: um nome de servidor não pode conter aspas duplas (&quot;)</translation>
     </message>
+    <message>
+        <source>%1 changed on disk by another program; nothing was saved, run again</source>
+        <translation>%1 foi alterado no disco por outro programa; nada foi salvo, execute de novo</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -733,6 +737,74 @@ na pasta cstrike do jogo.</translation>
     <message>
         <source>%1: &quot;exec %2&quot; is not followed: more than %3 scripts run inside each other.</source>
         <translation>%1: &quot;exec %2&quot; não é seguido: mais de %3 scripts rodam um dentro do outro.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which Vantrim never makes</source>
+        <translation>é um link simbólico, coisa que o Vantrim nunca cria</translation>
+    </message>
+    <message>
+        <source>it, or the backups folder, belongs to another account</source>
+        <translation>ele, ou a pasta de backups, pertence a outra conta</translation>
+    </message>
+    <message>
+        <source>the backups folder can be written by other accounts</source>
+        <translation>outras contas podem gravar na pasta de backups</translation>
+    </message>
+    <message>
+        <source>Vantrim cannot lock %1: %2.</source>
+        <translation>O Vantrim não consegue bloquear %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 cannot be read: %3.</source>
+        <translation>Não é possível ler %1 em %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk after Vantrim read it, by another program.</source>
+        <translation>%1 foi alterado no disco por outro programa depois que o Vantrim o leu.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>it belongs to another account</source>
+        <translation>pertence a outra conta</translation>
+    </message>
+    <message>
+        <source>the folder at %1 is no longer the one that Save wrote into</source>
+        <translation>a pasta em %1 não é mais aquela em que esse salvamento gravou</translation>
+    </message>
+    <message>
+        <source>Vantrim did not use the record of an unfinished Save into %1 (%2): %3.</source>
+        <translation>O Vantrim não usou o registro de um salvamento não terminado em %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>The record of an unfinished Save into %1 (%2) cannot be read: %3. Vantrim cannot tell whether the files are whole; check your settings and save, or restore a backup.</source>
+        <translation>Não é possível ler o registro de um salvamento não terminado em %1 (%2): %3. O Vantrim não consegue saber se os arquivos estão inteiros; confira as suas configurações e salve, ou restaure um backup.</translation>
+    </message>
+    <message>
+        <source>it is cut short or damaged</source>
+        <translation>está incompleto ou danificado</translation>
+    </message>
+    <message>
+        <source>The last Save into %1 did not finish, and its files are not put back yet. Vantrim puts them back before it saves, restores or opens the folder in its window.</source>
+        <translation>O último salvamento em %1 não terminou, e os arquivos dele ainda não foram restaurados. O Vantrim os restaura antes de salvar, restaurar ou abrir a pasta na sua janela.</translation>
+    </message>
+    <message>
+        <source>The last Save into %1 did not finish.</source>
+        <translation>O último salvamento em %1 não terminou.</translation>
+    </message>
+    <message>
+        <source>%1 changed since that Save, so Vantrim left it as it is now.</source>
+        <translation>%1 mudou desde esse salvamento, então o Vantrim o deixou como está agora.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account, so Vantrim does not use it.</source>
+        <translation>%1 pertence a outra conta, então o Vantrim não o usa.</translation>
+    </message>
+    <message>
+        <source>%1 can be written by other accounts, so Vantrim does not use it.</source>
+        <translation>Outras contas podem gravar em %1, então o Vantrim não o usa.</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,10 @@ in the game&apos;s cstrike folder.</source>
         <source>%1: a server name cannot hold a double quote (&quot;)</source>
         <translation>%1: имя сервера не может содержать двойную кавычку (&quot;)</translation>
     </message>
+    <message>
+        <source>%1 changed on disk by another program; nothing was saved, run again</source>
+        <translation>%1 изменён на диске другой программой; ничего не сохранено, запустите ещё раз</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -733,6 +737,74 @@ in the game&apos;s cstrike folder.</source>
     <message>
         <source>%1: &quot;exec %2&quot; is not followed: more than %3 scripts run inside each other.</source>
         <translation>%1: &quot;exec %2&quot; не выполняется: больше %3 скриптов вложены друг в друга.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which Vantrim never makes</source>
+        <translation>это символическая ссылка, а Vantrim их никогда не создаёт</translation>
+    </message>
+    <message>
+        <source>it, or the backups folder, belongs to another account</source>
+        <translation>он или папка резервных копий принадлежит другой учётной записи</translation>
+    </message>
+    <message>
+        <source>the backups folder can be written by other accounts</source>
+        <translation>в папку резервных копий могут записывать другие учётные записи</translation>
+    </message>
+    <message>
+        <source>Vantrim cannot lock %1: %2.</source>
+        <translation>Vantrim не может заблокировать %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 cannot be read: %3.</source>
+        <translation>Не удаётся прочитать %1 в %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk after Vantrim read it, by another program.</source>
+        <translation>Файл %1 был изменён на диске другой программой после того, как Vantrim его прочитал.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>это не файл</translation>
+    </message>
+    <message>
+        <source>it belongs to another account</source>
+        <translation>он принадлежит другой учётной записи</translation>
+    </message>
+    <message>
+        <source>the folder at %1 is no longer the one that Save wrote into</source>
+        <translation>папка %1 уже не та, в которую писало то сохранение</translation>
+    </message>
+    <message>
+        <source>Vantrim did not use the record of an unfinished Save into %1 (%2): %3.</source>
+        <translation>Vantrim не стал использовать журнал незавершённого сохранения в %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>The record of an unfinished Save into %1 (%2) cannot be read: %3. Vantrim cannot tell whether the files are whole; check your settings and save, or restore a backup.</source>
+        <translation>Не удаётся прочитать журнал незавершённого сохранения в %1 (%2): %3. Vantrim не может определить, целы ли файлы; проверьте настройки и сохраните или восстановите резервную копию.</translation>
+    </message>
+    <message>
+        <source>it is cut short or damaged</source>
+        <translation>он обрезан или повреждён</translation>
+    </message>
+    <message>
+        <source>The last Save into %1 did not finish, and its files are not put back yet. Vantrim puts them back before it saves, restores or opens the folder in its window.</source>
+        <translation>Последнее сохранение в %1 не завершилось, и его файлы ещё не возвращены. Vantrim вернёт их перед тем, как сохранить, восстановить копию или открыть папку в своём окне.</translation>
+    </message>
+    <message>
+        <source>The last Save into %1 did not finish.</source>
+        <translation>Последнее сохранение в %1 не завершилось.</translation>
+    </message>
+    <message>
+        <source>%1 changed since that Save, so Vantrim left it as it is now.</source>
+        <translation>%1 изменено после того сохранения, поэтому Vantrim оставил как есть.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account, so Vantrim does not use it.</source>
+        <translation>%1 принадлежит другой учётной записи, поэтому Vantrim это не использует.</translation>
+    </message>
+    <message>
+        <source>%1 can be written by other accounts, so Vantrim does not use it.</source>
+        <translation>В %1 могут записывать другие учётные записи, поэтому Vantrim это не использует.</translation>
     </message>
 </context>
 <context>

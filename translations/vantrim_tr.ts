@@ -248,6 +248,10 @@ oyunun cstrike klasöründe düzenler.</translation>
         <source>%1: a server name cannot hold a double quote (&quot;)</source>
         <translation>%1: sunucu adı çift tırnak (&quot;) içeremez</translation>
     </message>
+    <message>
+        <source>%1 changed on disk by another program; nothing was saved, run again</source>
+        <translation>%1 başka bir program tarafından diskte değiştirildi; hiçbir şey kaydedilmedi, yeniden çalıştırın</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -733,6 +737,74 @@ oyunun cstrike klasöründe düzenler.</translation>
     <message>
         <source>%1: &quot;exec %2&quot; is not followed: more than %3 scripts run inside each other.</source>
         <translation>%1: &quot;exec %2&quot; izlenmiyor: %3 betikten fazlası iç içe çalışıyor.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which Vantrim never makes</source>
+        <translation>sembolik bir bağlantı; Vantrim hiçbir zaman sembolik bağlantı oluşturmaz</translation>
+    </message>
+    <message>
+        <source>it, or the backups folder, belongs to another account</source>
+        <translation>kendisi ya da yedek klasörü başka bir hesaba ait</translation>
+    </message>
+    <message>
+        <source>the backups folder can be written by other accounts</source>
+        <translation>yedek klasörüne başka hesaplar yazabiliyor</translation>
+    </message>
+    <message>
+        <source>Vantrim cannot lock %1: %2.</source>
+        <translation>Vantrim %1 dosyasını kilitleyemiyor: %2.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 cannot be read: %3.</source>
+        <translation>%2 içindeki %1 okunamıyor: %3.</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk after Vantrim read it, by another program.</source>
+        <translation>%1, Vantrim okuduktan sonra başka bir program tarafından diskte değiştirildi.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>bir dosya değil</translation>
+    </message>
+    <message>
+        <source>it belongs to another account</source>
+        <translation>başka bir hesaba ait</translation>
+    </message>
+    <message>
+        <source>the folder at %1 is no longer the one that Save wrote into</source>
+        <translation>%1 konumundaki klasör artık o kaydetme işleminin yazdığı klasör değil</translation>
+    </message>
+    <message>
+        <source>Vantrim did not use the record of an unfinished Save into %1 (%2): %3.</source>
+        <translation>Vantrim, %1 klasörüne yapılan yarım kalmış bir kaydetme işleminin kayıt bilgilerini (%2) kullanmadı: %3.</translation>
+    </message>
+    <message>
+        <source>The record of an unfinished Save into %1 (%2) cannot be read: %3. Vantrim cannot tell whether the files are whole; check your settings and save, or restore a backup.</source>
+        <translation>%1 klasörüne yapılan yarım kalmış bir kaydetme işleminin kayıt bilgileri (%2) okunamıyor: %3. Vantrim dosyaların eksiksiz olup olmadığını anlayamıyor; ayarlarınızı kontrol edip kaydedin ya da bir yedeği geri yükleyin.</translation>
+    </message>
+    <message>
+        <source>it is cut short or damaged</source>
+        <translation>yarım kalmış ya da hasarlı</translation>
+    </message>
+    <message>
+        <source>The last Save into %1 did not finish, and its files are not put back yet. Vantrim puts them back before it saves, restores or opens the folder in its window.</source>
+        <translation>%1 klasörüne yapılan son kaydetme işlemi tamamlanmadı ve dosyaları henüz önceki haline döndürülmedi. Vantrim bunu kaydetmeden, geri yüklemeden ya da klasörü penceresinde açmadan önce yapar.</translation>
+    </message>
+    <message>
+        <source>The last Save into %1 did not finish.</source>
+        <translation>%1 klasörüne yapılan son kaydetme işlemi tamamlanmadı.</translation>
+    </message>
+    <message>
+        <source>%1 changed since that Save, so Vantrim left it as it is now.</source>
+        <translation>%1 o kaydetme işleminden sonra değişti; Vantrim onu şimdiki haliyle bıraktı.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account, so Vantrim does not use it.</source>
+        <translation>%1 başka bir hesaba ait olduğu için Vantrim onu kullanmıyor.</translation>
+    </message>
+    <message>
+        <source>%1 can be written by other accounts, so Vantrim does not use it.</source>
+        <translation>%1 başka hesaplar tarafından yazılabildiği için Vantrim onu kullanmıyor.</translation>
     </message>
 </context>
 <context>

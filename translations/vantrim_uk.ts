@@ -248,6 +248,10 @@ in the game&apos;s cstrike folder.</source>
         <source>%1: a server name cannot hold a double quote (&quot;)</source>
         <translation>%1: назва сервера не може містити подвійні лапки (&quot;)</translation>
     </message>
+    <message>
+        <source>%1 changed on disk by another program; nothing was saved, run again</source>
+        <translation>%1 змінено на диску іншою програмою; нічого не збережено, запустіть ще раз</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -733,6 +737,74 @@ in the game&apos;s cstrike folder.</source>
     <message>
         <source>%1: &quot;exec %2&quot; is not followed: more than %3 scripts run inside each other.</source>
         <translation>%1: &quot;exec %2&quot; не виконується: понад %3 скриптів вкладено один в одний.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which Vantrim never makes</source>
+        <translation>це символьне посилання, а Vantrim таких ніколи не створює</translation>
+    </message>
+    <message>
+        <source>it, or the backups folder, belongs to another account</source>
+        <translation>він або тека резервних копій належить іншому обліковому запису</translation>
+    </message>
+    <message>
+        <source>the backups folder can be written by other accounts</source>
+        <translation>до теки резервних копій можуть записувати інші облікові записи</translation>
+    </message>
+    <message>
+        <source>Vantrim cannot lock %1: %2.</source>
+        <translation>Vantrim не може заблокувати %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 cannot be read: %3.</source>
+        <translation>Не вдається прочитати %1 у %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk after Vantrim read it, by another program.</source>
+        <translation>Після того як Vantrim прочитав файли, інша програма змінила на диску: %1.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>це не файл</translation>
+    </message>
+    <message>
+        <source>it belongs to another account</source>
+        <translation>він належить іншому обліковому запису</translation>
+    </message>
+    <message>
+        <source>the folder at %1 is no longer the one that Save wrote into</source>
+        <translation>тека %1 уже не та, до якої писало те збереження</translation>
+    </message>
+    <message>
+        <source>Vantrim did not use the record of an unfinished Save into %1 (%2): %3.</source>
+        <translation>Vantrim не використав відомості про незавершене збереження в %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>The record of an unfinished Save into %1 (%2) cannot be read: %3. Vantrim cannot tell whether the files are whole; check your settings and save, or restore a backup.</source>
+        <translation>Не вдається прочитати відомості про незавершене збереження в %1 (%2): %3. Vantrim не може визначити, чи файли цілі; перевірте налаштування й збережіть або відновіть резервну копію.</translation>
+    </message>
+    <message>
+        <source>it is cut short or damaged</source>
+        <translation>їх обрізано або пошкоджено</translation>
+    </message>
+    <message>
+        <source>The last Save into %1 did not finish, and its files are not put back yet. Vantrim puts them back before it saves, restores or opens the folder in its window.</source>
+        <translation>Останнє збереження в %1 не завершилося, і його файли ще не повернуто. Vantrim поверне їх перед тим, як зберегти, відновити копію чи відкрити теку у своєму вікні.</translation>
+    </message>
+    <message>
+        <source>The last Save into %1 did not finish.</source>
+        <translation>Останнє збереження в %1 не завершилося.</translation>
+    </message>
+    <message>
+        <source>%1 changed since that Save, so Vantrim left it as it is now.</source>
+        <translation>%1 змінено після того збереження, тому Vantrim залишив як є.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account, so Vantrim does not use it.</source>
+        <translation>%1 належить іншому обліковому запису, тому Vantrim цього не використовує.</translation>
+    </message>
+    <message>
+        <source>%1 can be written by other accounts, so Vantrim does not use it.</source>
+        <translation>До %1 можуть записувати інші облікові записи, тому Vantrim цього не використовує.</translation>
     </message>
 </context>
 <context>

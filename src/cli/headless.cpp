@@ -41,8 +41,6 @@ struct Cli {
 };
 
 const QString& kApp = applicationName();
-// How long a run waits for another one saving into the same folder.
-constexpr int kLockWaitMs = 5000;
 
 // How the command line reads and prints a setting's value.
 enum class ValueKind { OnOff, Number, Tenths, NetGraphPos, Text, Lines };
@@ -307,6 +305,10 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
         return fail(exitcode::Usage, Cli::tr("%1: no such setting (--list shows them all)").arg(name));
     };
 
+    // Preferences or backups that another account may have put there are not read, as ssh does with
+    // its configuration.
+    if (const UntrustedPlace place = untrustedPlace(prefs, backups); !place.path.isEmpty())
+        return fail(exitcode::Failed, untrustedPlaceMessage(place));
     const QString folder =
         cl.folder.isEmpty() ? prefs.read(kApp, QStringLiteral("init"), QStringLiteral("cspath")) : cl.folder;
     if (folder.isEmpty())
@@ -352,15 +354,30 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
     // A second run on the same folder waits for this one: from reading the files to the end of the
     // write, nobody else writes them.
     FolderLock lock(backups.root(), folder);
-    if (cl.save && !lock.acquire(kLockWaitMs))
+    if (cl.save && !lock.acquire(FolderLock::kWaitMs)) {
+        if (lock.problem() == FolderLock::Problem::Busy)
+            return fail(
+                exitcode::Failed,
+                Cli::tr("another Vantrim is saving into %1; nothing was saved, try again").arg(folder));
         return fail(exitcode::Failed,
-                    Cli::tr("another Vantrim is saving into %1; nothing was saved, try again").arg(folder));
-    // A Save that was killed or lost its power half way is put back before anything is read.
-    if (const Message r =
-            recoveryMessage(recoverUnfinishedSave(backups.root(), folder, saveFileNames()), folder);
-        !r.text.isEmpty())
-        for (const QString& line : terminalText(r.text).split(u'\n', Qt::SkipEmptyParts))
+                    terminalText(lockFailure(lock.problem(), lock.error(), lock.path(), folder,
+                                             QCoreApplication::translate("Messages", "Nothing was saved."))));
+    }
+    const auto warn = [&](const Message& m) {
+        for (const QString& line : terminalText(m.text).split(u'\n', Qt::SkipEmptyParts))
             say(Cli::tr("warning: %1").arg(line));
+    };
+    if (cl.save) {
+        // A Save that was killed or lost its power half way is put back before anything is read.
+        removeOwnLeftovers(backups.root());
+        warn(recoveryMessage(recoverUnfinishedSave(backups.root(), folder, saveFileNames(), &lock), folder));
+    } else if (const RecoveryReport pending = unfinishedSave(backups.root(), folder);
+               pending.found != RecoveryReport::Found::Nothing) {
+        // A command that only reads writes nothing, and the files may be half one Save, half another.
+        return fail(exitcode::Failed, terminalText(recoveryMessage(pending, folder).text));
+    }
+    // What the files hold as they are read: the Save checks, under the lock, that they still do.
+    const QHash<QString, QByteArray> seen = fileFingerprints(folder);
 
     PlainSettings settings;
     AppState state;
@@ -535,7 +552,11 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
     }
 
     if (cl.save) {
-        const SaveOutcome outcome = saveFiles(settings, folder, prefs, backups);
+        const SaveOutcome outcome = saveFiles(settings, folder, prefs, backups, &seen, &lock);
+        if (outcome.result == SaveOutcome::Result::ChangedOnDisk)
+            return fail(exitcode::Failed,
+                        Cli::tr("%1 changed on disk by another program; nothing was saved, run again")
+                            .arg(outcome.changedFiles.join(QStringLiteral(", "))));
         if (!outcome.ok) return fail(exitcode::Failed, terminalText(saveMessage(outcome, folder).text));
         if (cl.json) {
             document.insert(

@@ -63,6 +63,12 @@ int runBackupCommand(const CommandLine& cl, const QString& folder, Backups& back
         return fail(exitcode::Failed,
                     Cli::tr("%1 cannot be restored: %2").arg(set.name(), setProblem(set.problem)));
     const RestoreOutcome outcome = restoreBackupSet(set, folder, backups);
+    // A Save that did not finish was put back first.
+    if (const Message r = recoveryMessage(outcome.recovered, folder); !r.text.isEmpty())
+        for (const QString& line : terminalText(r.text).split(u'\n', Qt::SkipEmptyParts)) {
+            out.flush();
+            err << QStringLiteral("vantrim: ") << Cli::tr("warning: %1").arg(line) << Qt::endl;
+        }
     const Message told = restoreMessage(outcome, folder);
     if (!outcome.ok) return fail(exitcode::Failed, told.text);
     if (!cl.quiet) out << terminalText(told.text) << u'\n';

@@ -29,24 +29,34 @@ bool saveWithConfirmation(const Settings& settings, AppState& state, Preferences
             .join(QStringLiteral("\r\n"));
     if (box.show(prompt, box::YesNo, Commands::tr("Confirm")) != box::Yes) return false;
     // Another program (an editor, a server panel, another Vantrim) wrote a file since the window read
-    // it: its change is not overwritten without asking.
-    if (const QStringList changed = changedOnDisk(state.fingerprints, state.gamePath); !changed.isEmpty()) {
-        const int answer = box.show(
-            QStringList{Commands::tr("%1 changed on disk after Vantrim read it, by another program.")
-                            .arg(changed.join(QStringLiteral(", "))),
-                        QString(),
-                        Commands::tr("Save anyway: your settings are written over it; what it holds now is "
-                                     "kept in a backup set."),
-                        Commands::tr("Reload: the window shows the folder as it is now; your changes in the "
-                                     "window are dropped."),
-                        Commands::tr("Cancel: nothing happens.")}
-                .join(QStringLiteral("\r\n")),
-            box::SaveReloadCancel | box::Exclamation, Commands::tr("Changed on disk"));
-        if (answer == box::No) return true;
-        if (answer != box::Yes) return false;
+    // it: its change is not overwritten without asking. Save checks again under the folder's lock, and
+    // a change made while the user was answering is asked about too.
+    QHash<QString, QByteArray> seen = state.fingerprints;
+    SaveOutcome outcome;
+    for (;;) {
+        if (const QStringList changed = changedOnDisk(seen, state.gamePath); !changed.isEmpty()) {
+            const int answer = box.show(
+                QStringList{Commands::tr("%1 changed on disk after Vantrim read it, by another program.")
+                                .arg(changed.join(QStringLiteral(", "))),
+                            QString(),
+                            Commands::tr("Save anyway: your settings are written over it; what it holds now "
+                                         "is kept in a backup set."),
+                            Commands::tr("Reload: the window shows the folder as it is now; your changes in "
+                                         "the window are dropped."),
+                            Commands::tr("Cancel: nothing happens.")}
+                    .join(QStringLiteral("\r\n")),
+                box::SaveReloadCancel | box::Exclamation, Commands::tr("Changed on disk"));
+            if (answer == box::No) return true;
+            if (answer != box::Yes) return false;
+            seen = fileFingerprints(state.gamePath);
+        }
+        outcome = saveFiles(settings, state.gamePath, prefs, backups, &seen);
+        if (outcome.result != SaveOutcome::Result::ChangedOnDisk) break;
     }
-    const SaveOutcome outcome = saveFiles(settings, state.gamePath, prefs, backups);
-    if (outcome.ok) state.fingerprints = fileFingerprints(state.gamePath);
+    // An unfinished Save of another program, put back before this one.
+    if (const Message r = recoveryMessage(outcome.recovered, state.gamePath); !r.text.isEmpty())
+        box.show(r.text, box::Exclamation, r.title);
+    if (outcome.ok) state.fingerprints = outcome.fingerprints;
     // A folder given on the command line becomes the stored one once it is saved into.
     if (outcome.ok && !state.folderStored)
         prefs.write(applicationName(), QStringLiteral("init"), QStringLiteral("cspath"), state.gamePath);
@@ -55,13 +65,21 @@ bool saveWithConfirmation(const Settings& settings, AppState& state, Preferences
     return false;
 }
 
-void deleteScriptsWithConfirmation(const AppState& state, MessageBox& box, Backups& backups) {
+void deleteScriptsWithConfirmation(AppState& state, MessageBox& box, Backups& backups) {
     if (box.show(Commands::tr("This will delete the files created or modified by Vantrim, so that "
                               "Counter-Strike can generate new, fresh files. Continue?"),
                  box::YesNo, Commands::tr("Confirm")) != box::Yes)
         return;
     const QStringList names{QStringLiteral("listenserver.cfg"), QStringLiteral("server.cfg"),
                             QStringLiteral("autoexec.cfg")};
+    // Not while a Save writes them.
+    FolderLock lock(backups.root(), state.gamePath);
+    if (!lock.acquire(FolderLock::kWaitMs)) {
+        box.show(lockFailure(lock.problem(), lock.error(), lock.path(), state.gamePath,
+                             Commands::tr("Nothing was deleted.")),
+                 box::Exclamation, Commands::tr("Error"));
+        return;
+    }
     if (!backups.backUp(state.gamePath, names)) {
         box.show(backupFailed(backups.lastSet(), Commands::tr("Nothing was deleted.")), box::Exclamation,
                  Commands::tr("Error"));
@@ -70,6 +88,8 @@ void deleteScriptsWithConfirmation(const AppState& state, MessageBox& box, Backu
     // A file that is missing or cannot be deleted is passed over; the user is not told.
     for (const QString& name : names)
         textfile::remove(sys::join(state.gamePath, name));
+    // The window's own deletion is no other program's change: the next Save does not ask about it.
+    state.fingerprints = fileFingerprints(state.gamePath);
 }
 
 void deleteCustomDecals(const AppState& state, MessageBox& box) {

@@ -13,8 +13,9 @@
 bool saveWithConfirmation(const Settings& settings, AppState& state, Preferences& prefs, MessageBox& box,
                           Backups& backups);
 
-// Settings > Panic button: asks, backs up, deletes the three console scripts.
-void deleteScriptsWithConfirmation(const AppState& state, MessageBox& box, Backups& backups);
+// Settings > Panic button: asks, backs up, deletes the three console scripts, and takes the folder as
+// it is then for what the window read.
+void deleteScriptsWithConfirmation(AppState& state, MessageBox& box, Backups& backups);
 // "Delete Custom.hpk".
 void deleteCustomDecals(const AppState& state, MessageBox& box);
 // Help > About.

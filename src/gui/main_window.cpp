@@ -498,17 +498,18 @@ void MainWindow::openFolder(const QString& testPath) {
     state.gamePath = texts_.text(WindowTexts::FolderPath);
     if (state.folderStored) services_.prefs.write(kApp, kInit, QStringLiteral("cspath"), state.gamePath);
     // A Save that was killed half way: its files are put back from its backup, and the user told once.
+    removeOwnLeftovers(services_.backups.root());
     const Message recovered = recoveryMessage(
         recoverUnfinishedSave(services_.backups.root(), state.gamePath, saveFileNames()), state.gamePath);
     if (!recovered.text.isEmpty()) services_.box.show(recovered.text, box::Exclamation, recovered.title);
     setupWindow();
     centerWindow();
     layoutPages();
+    // What the files held as the window read them, taken before they are read: Save asks before
+    // overwriting another program's change made since.
+    state.fingerprints = fileFingerprints(state.gamePath);
     // The same reading of the folder as the command line's.
     loadGameFolder(model_, state, services_.prefs);
-    // What the files held as the window read them: Save asks before overwriting another program's
-    // change made since.
-    state.fingerprints = fileFingerprints(state.gamePath);
     texts_.setText(WindowTexts::MapInfo, mapDescription(state.gamePath, QStringLiteral("as_forest")));
     netGraphFollowsSetting();
     if (!showScreenshot(QStringLiteral("as_forest")))

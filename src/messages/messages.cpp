@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -89,7 +90,41 @@ QString stopReason(const ReplaceOutcome& o) {
     }
     return {};
 }
+// Why a set's part cannot be trusted, as a sentence of its own.
+QString distrustSentence(Backups::Trust trust, const QString& part) {
+    return distrust(trust == Backups::Trust::Ok ? Backups::Trust::NotFile : trust, part);
+}
 } // namespace
+
+QString lockFailure(FolderLock::Problem problem, int error, const QString& lockFile, const QString& gamePath,
+                    const QString& outcome) {
+    using P = FolderLock::Problem;
+    QString cause;
+    switch (problem) {
+    case P::None:
+        return {};
+    case P::Busy:
+        return Messages::tr("Another Save into %1 is under way.").arg(gamePath) + QStringLiteral("\r\n") +
+               outcome;
+    case P::ReadOnly:
+        cause = writeFault({textfile::Fault::ReadOnlyFileSystem, EROFS});
+        break;
+    case P::Link:
+        cause = Messages::tr("it is a symbolic link, which Vantrim never makes");
+        break;
+    case P::Foreign:
+        cause = Messages::tr("it, or the backups folder, belongs to another account");
+        break;
+    case P::OpenToOthers:
+        cause = Messages::tr("the backups folder can be written by other accounts");
+        break;
+    case P::Other:
+        cause = writeFault({textfile::Fault::Other, error});
+        break;
+    }
+    return Messages::tr("Vantrim cannot lock %1: %2.").arg(lockFile, cause) + QStringLiteral("\r\n") +
+           outcome;
+}
 
 QString backupFailed(const QString& folder, const QString& outcome) {
     return Messages::tr("The old files could not be backed up to %1.").arg(folder) + QStringLiteral("\r\n") +
@@ -155,11 +190,23 @@ Message saveMessage(const SaveOutcome& o, const QString& gamePath) {
     case SaveOutcome::Result::Saved:
         return {Messages::tr("Success"), Messages::tr("Settings saved!")};
     case SaveOutcome::Result::Unwritable:
+        // The file that cannot be read, and why.
+        if (!o.files.file.isEmpty())
+            return {error, Messages::tr("%1 in %2 cannot be read: %3.")
+                                   .arg(o.files.file, gamePath, writeFault(o.files.cause)) +
+                               QStringLiteral("\r\n") + Messages::tr("Nothing was saved.")};
         break;
     case SaveOutcome::Result::BackupFailed:
         return {error, backupFailed(o.backupSet, Messages::tr("Nothing was saved."))};
     case SaveOutcome::Result::FilesFailed:
         return {error, replaceFailure(o.files, gamePath)};
+    case SaveOutcome::Result::Locked:
+        return {error,
+                lockFailure(o.lock, o.lockError, o.lockFile, gamePath, Messages::tr("Nothing was saved."))};
+    case SaveOutcome::Result::ChangedOnDisk:
+        return {error, Messages::tr("%1 changed on disk after Vantrim read it, by another program.")
+                               .arg(fileList(o.changedFiles)) +
+                           QStringLiteral("\r\n") + Messages::tr("Nothing was saved.")};
     case SaveOutcome::Result::PreferencesFailed:
         return {error, Messages::tr("The preferences could not be written to %1.").arg(o.preferencesFile) +
                            QStringLiteral("\r\n") +
@@ -184,7 +231,50 @@ Message recoveryMessage(const RecoveryReport& r, const QString& gamePath) {
         m.text = Messages::tr("The last Save into %1 did not finish, and its backup %2 cannot be read, "
                               "so its files could not be put back as they were. Check your settings "
                               "and save again.")
-                     .arg(gamePath, r.set);
+                     .arg(gamePath, r.set) +
+                 QLatin1Char(' ') + distrustSentence(r.setTrust, r.setPart);
+        break;
+    case F::Distrusted: {
+        using D = RecoveryReport::Distrust;
+        QString why;
+        switch (r.distrust) {
+        case D::None:
+        case D::NotAFile:
+            why = Messages::tr("it is not a file");
+            break;
+        case D::Link:
+            why = Messages::tr("it is a symbolic link, which Vantrim never makes");
+            break;
+        case D::Foreign:
+            why = Messages::tr("it belongs to another account");
+            break;
+        case D::ForeignFolder:
+            why = Messages::tr("it, or the backups folder, belongs to another account");
+            break;
+        case D::OpenFolder:
+            why = Messages::tr("the backups folder can be written by other accounts");
+            break;
+        case D::OtherFolder:
+            why = Messages::tr("the folder at %1 is no longer the one that Save wrote into").arg(gamePath);
+            break;
+        }
+        m.text = Messages::tr("Vantrim did not use the record of an unfinished Save into %1 (%2): %3.")
+                     .arg(gamePath, r.record, why);
+        break;
+    }
+    case F::RecordUnreadable:
+        m.text = Messages::tr("The record of an unfinished Save into %1 (%2) cannot be read: %3. Vantrim "
+                              "cannot tell whether the files are whole; check your settings and save, or "
+                              "restore a backup.")
+                     .arg(gamePath, r.record,
+                          r.error != 0 ? writeFault({textfile::Fault::Other, r.error})
+                                       : Messages::tr("it is cut short or damaged"));
+        break;
+    case F::Pending:
+        m.text = Messages::tr("The last Save into %1 did not finish, and its files are not put back yet. "
+                              "Vantrim puts them back before it saves, restores or opens the folder in "
+                              "its window.")
+                     .arg(gamePath);
         break;
     case F::NotPutBack:
         m.text =
@@ -205,11 +295,20 @@ Message recoveryMessage(const RecoveryReport& r, const QString& gamePath) {
                      .arg(gamePath, fileList(r.files));
         break;
     case F::NothingChanged:
+        if (!r.kept.isEmpty()) {
+            m.text = Messages::tr("The last Save into %1 did not finish.").arg(gamePath);
+            break;
+        }
         m.text = Messages::tr("The last Save into %1 did not finish before it changed any file; the "
                               "files are as they were. Check your settings and save again.")
                      .arg(gamePath);
         break;
     }
+    // Files changed since the Save was cut off are the user's (or another Save's): never put back.
+    if (!r.kept.isEmpty())
+        m.text +=
+            QLatin1Char(' ') + Messages::tr("%1 changed since that Save, so Vantrim left it as it is now.")
+                                   .arg(fileList(r.kept));
     return m;
 }
 
@@ -257,6 +356,9 @@ Message restoreMessage(const RestoreOutcome& o, const QString& gamePath) {
     case R::BackupFailed:
         return {error, Messages::tr("The current files could not be backed up to %1.").arg(o.backupSet) +
                            QStringLiteral("\r\n") + Messages::tr("Nothing was restored.")};
+    case R::Locked:
+        return {error, lockFailure(o.lock, o.lockError, o.lockFile, gamePath,
+                                   Messages::tr("Nothing was restored."))};
     case R::FilesFailed:
         break;
     }
@@ -309,4 +411,12 @@ QString skippedExecText(const SkippedExec& skip) {
     return Messages::tr("%1: \"exec %2\" is not followed: more than %3 scripts run inside each other.")
         .arg(place, name)
         .arg(GameRun::kDeepest);
+}
+
+QString untrustedPlaceMessage(const UntrustedPlace& place) {
+    if (place.path.isEmpty()) return {};
+    return place.why == FolderTrust::Foreign
+               ? Messages::tr("%1 belongs to another account, so Vantrim does not use it.").arg(place.path)
+               : Messages::tr("%1 can be written by other accounts, so Vantrim does not use it.")
+                     .arg(place.path);
 }

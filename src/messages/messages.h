@@ -22,6 +22,9 @@ QString writeFault(const textfile::WriteResult& result);
 QString backupFailed(const QString& folder, const QString& outcome);
 // Which file, why, and whether the folder is as it was.
 QString replaceFailure(const ReplaceOutcome& outcome, const QString& gamePath);
+// Why the game folder's lock (`lockFile`) could not be taken, and what that means (`outcome`).
+QString lockFailure(FolderLock::Problem problem, int error, const QString& lockFile, const QString& gamePath,
+                    const QString& outcome);
 // What Save tells when the game folder's files cannot be read or written.
 Message cannotSave(const QString& gamePath);
 Message saveMessage(const SaveOutcome& outcome, const QString& gamePath);
@@ -38,5 +41,7 @@ QString backupTime(const QDateTime& time);
 // Why an "exec" line of the game folder's scripts was not followed, in one sentence that names the
 // script and the line.
 QString skippedExecText(const SkippedExec& skip);
+// That a place of the user's is another account's or open to others, and is not used.
+QString untrustedPlaceMessage(const UntrustedPlace& place);
 // A message's text for a terminal: line ends as LF.
 QString terminalText(QString text);

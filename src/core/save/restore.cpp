@@ -170,8 +170,17 @@ BackupSet findBackupSet(const Backups& backups, const QString& gamePath, const Q
     return readSet(path, gamePath);
 }
 
-RestoreOutcome restoreBackupSet(const BackupSet& set, const QString& gamePath, Backups& backups) {
+namespace {
+// A restore, once the folder's lock is held.
+RestoreOutcome restoreLocked(const BackupSet& set, const QString& gamePath, Backups& backups) {
     using R = RestoreOutcome::Result;
+    // The game folder as the user chose it: another account's link now standing at its path (the
+    // folder moved away) receives nothing.
+    if (textfile::isForeignLink(gamePath))
+        return {.ok = false,
+                .changed = false,
+                .result = R::Blocked,
+                .blocked = {Blocked::Why::ForeignLink, gamePath}};
     // Read again: the set may have changed since it was listed.
     std::vector<QByteArray> copies;
     const BackupSet now = readSet(set.path, gamePath, &copies);
@@ -212,4 +221,26 @@ RestoreOutcome restoreBackupSet(const BackupSet& set, const QString& gamePath, B
     if (const ReplaceOutcome c = transaction.commit(); !c.ok)
         return {.ok = false, .changed = true, .result = R::FilesFailed, .files = c};
     return {.ok = true, .changed = true, .result = R::Restored, .time = now.time};
+}
+} // namespace
+
+RestoreOutcome restoreBackupSet(const BackupSet& set, const QString& gamePath, Backups& backups) {
+    FolderLock lock(backups.root(), gamePath);
+    if (!lock.acquire(FolderLock::kWaitMs))
+        return {.ok = false,
+                .changed = false,
+                .result = RestoreOutcome::Result::Locked,
+                .lock = lock.problem(),
+                .lockError = lock.error(),
+                .lockFile = lock.path()};
+    // An unfinished Save is put back first; a record that cannot be used has been said, and the
+    // restore goes over it as a Save does.
+    RecoveryReport recovered = recoverUnfinishedSave(backups.root(), gamePath, saveFileNames(), &lock);
+    dropUnusableRecord(backups.root(), gamePath, recovered);
+    RestoreOutcome outcome = restoreLocked(set, gamePath, backups);
+    outcome.recovered = std::move(recovered);
+    if (outcome.recovered.found == RecoveryReport::Found::PutBack ||
+        outcome.recovered.found == RecoveryReport::Found::NotPutBack)
+        outcome.changed = true;
+    return outcome;
 }

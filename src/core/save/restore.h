@@ -70,22 +70,27 @@ struct Blocked {
 };
 
 struct RestoreOutcome {
-    enum class Result { Restored, SetProblem, Blocked, BackupFailed, FilesFailed };
+    enum class Result { Restored, SetProblem, Blocked, BackupFailed, FilesFailed, Locked };
     bool ok;
     // Whether the game folder is no longer as it was before: after a restore, or a failure that could
     // not be undone whole. The window reloads the folder then.
     bool changed;
     Result result;
-    SetProblem problem;   // SetProblem
-    Blocked blocked;      // Blocked
-    QString backupSet;    // BackupFailed: the set that could not be made
-    ReplaceOutcome files; // FilesFailed
-    QDateTime time;       // Restored: when the set was made
+    SetProblem problem;                                   // SetProblem
+    Blocked blocked;                                      // Blocked
+    QString backupSet;                                    // BackupFailed: the set that could not be made
+    ReplaceOutcome files;                                 // FilesFailed
+    QDateTime time;                                       // Restored: when the set was made
+    FolderLock::Problem lock = FolderLock::Problem::None; // Locked: why the folder's lock was not taken
+    int lockError = 0;
+    QString lockFile;
+    RecoveryReport recovered; // what putting back an unfinished Save found first
 };
 
 // Puts a set back into the game folder, all or none, touching only the files the set covers: first
 // checks every one of them can be written, then backs them up as a new set, then writes the set's
 // files back exactly and deletes those that did not exist then. Nothing is changed when the set
 // cannot be restored, a file cannot be written or the new backup fails; a write that fails part-way is
-// undone from that new backup.
+// undone from that new backup. Under the game folder's lock, as a Save, and after putting back a Save
+// that did not finish.
 RestoreOutcome restoreBackupSet(const BackupSet& set, const QString& gamePath, Backups& backups);

@@ -16,6 +16,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -133,11 +139,30 @@ QByteArray SavePlan::diff() const {
     return all;
 }
 
-SaveOutcome saveFiles(const Settings& settings, const QString& gamePath, Preferences& prefs,
+namespace {
+// Why a file that is there cannot be read, in the words of a write's fault.
+textfile::WriteResult readFault(const QString& path) {
+    if (textfile::isForeignLink(path)) return {textfile::Fault::ForeignLink, 0};
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return textfile::faultOf(errno);
+    if (!S_ISREG(st.st_mode)) return {textfile::Fault::NotAFile, 0};
+    if (st.st_size > textfile::kLargest) return {textfile::Fault::Other, EFBIG};
+    return {textfile::Fault::NoPermission, EACCES};
+}
+
+// Save itself, once the lock is held and the files are known to be what the settings were read from.
+SaveOutcome writeSave(const Settings& settings, const QString& gamePath, Preferences& prefs,
                       Backups& backups) {
     using R = SaveOutcome::Result;
-    const auto plan = planSave(settings, gamePath, prefs);
-    if (!plan) return {.ok = false, .result = R::Unwritable};
+    QString unreadable;
+    const auto plan = planSave(settings, gamePath, prefs, &unreadable);
+    if (!plan) {
+        SaveOutcome refused{.ok = false, .result = R::Unwritable};
+        refused.files.ok = false;
+        refused.files.file = unreadable;
+        refused.files.cause = readFault(sys::join(gamePath, unreadable));
+        return refused;
+    }
 
     // A Save that changes no byte of the game files touches none of them and makes no backup set.
     if (plan->changesGameFiles()) {
@@ -168,6 +193,35 @@ SaveOutcome saveFiles(const Settings& settings, const QString& gamePath, Prefere
     saved.preferencesChanged = plan->preferences.changes();
     return saved;
 }
+} // namespace
+
+SaveOutcome saveFiles(const Settings& settings, const QString& gamePath, Preferences& prefs, Backups& backups,
+                      const QHash<QString, QByteArray>* seen, FolderLock* held) {
+    using R = SaveOutcome::Result;
+    // One Save at a time into a folder, from before the files are read for the plan until the record
+    // is gone: a Save of another window or run can neither slip in between nor be written over.
+    std::optional<FolderLock> own;
+    if (!held || !held->held()) {
+        own.emplace(backups.root(), gamePath);
+        if (!own->acquire(FolderLock::kWaitMs))
+            return {.ok = false,
+                    .result = R::Locked,
+                    .lock = own->problem(),
+                    .lockError = own->error(),
+                    .lockFile = own->path()};
+        held = &*own;
+    }
+    RecoveryReport recovered = recoverUnfinishedSave(backups.root(), gamePath, saveFileNames(), held);
+    // A record that cannot be used has been said; the user's Save goes over it.
+    dropUnusableRecord(backups.root(), gamePath, recovered);
+    if (seen)
+        if (const QStringList changed = changedOnDisk(*seen, gamePath); !changed.isEmpty())
+            return {.ok = false, .result = R::ChangedOnDisk, .changedFiles = changed, .recovered = recovered};
+    SaveOutcome outcome = writeSave(settings, gamePath, prefs, backups);
+    outcome.recovered = recovered;
+    if (outcome.ok) outcome.fingerprints = fileFingerprints(gamePath);
+    return outcome;
+}
 
 QHash<QString, QByteArray> fileFingerprints(const QString& gamePath) {
     QHash<QString, QByteArray> out;
@@ -191,4 +245,35 @@ QStringList changedOnDisk(const QHash<QString, QByteArray>& seen, const QString&
         if (seen.value(name) != now.value(name) && seen.value(name) != "?" && now.value(name) != "?")
             changed << name;
     return changed;
+}
+
+namespace {
+// Whether a group that may write is the user's own private one (a umask of 002 gives files that mode).
+bool ownGroup(gid_t gid) {
+    const passwd* user = ::getpwuid(::geteuid());
+    const group* g = ::getgrgid(gid);
+    return user && g && gid == user->pw_gid && g->gr_name && user->pw_name &&
+           std::strcmp(g->gr_name, user->pw_name) == 0 && (!g->gr_mem || !g->gr_mem[0]);
+}
+
+FolderTrust placeTrust(const QString& path, bool privateGroupOk) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return FolderTrust::Missing;
+    if (st.st_uid != ::geteuid()) return FolderTrust::Foreign;
+    if ((st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !(privateGroupOk && ownGroup(st.st_gid))))
+        return FolderTrust::OpenToOthers;
+    return FolderTrust::Ok;
+}
+} // namespace
+
+UntrustedPlace untrustedPlace(const Preferences& prefs, const Backups& backups) {
+    const QString file = prefs.filePath(applicationName());
+    for (const QString& path : {QFileInfo(file).path(), file})
+        if (const FolderTrust t = placeTrust(path, true);
+            t == FolderTrust::Foreign || t == FolderTrust::OpenToOthers)
+            return {path, t, true};
+    if (const FolderTrust t = placeTrust(backups.root(), false);
+        t == FolderTrust::Foreign || t == FolderTrust::OpenToOthers)
+        return {backups.root(), t, false};
+    return {};
 }

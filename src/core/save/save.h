@@ -51,6 +51,8 @@ struct SaveOutcome {
         FilesFailed,       // a game file could not be written (`files` says which and why)
         PreferencesFailed, // the preferences could not be written to `preferencesFile`; the files
                            // in the game folder are as they were
+        Locked,            // the folder's lock could not be taken (`lock` says why); nothing was saved
+        ChangedOnDisk,     // `changedFiles` changed since they were read; nothing was saved
     };
     bool ok;
     Result result;
@@ -60,12 +62,33 @@ struct SaveOutcome {
     QString backupSet;
     ReplaceOutcome files;
     QString preferencesFile;
+    FolderLock::Problem lock = FolderLock::Problem::None;
+    int lockError = 0;
+    QString lockFile;
+    // What putting back an unfinished Save found first, under the lock; Found::Nothing mostly.
+    RecoveryReport recovered;
+    // Saved: fileFingerprints of the folder as this Save left it, taken before the lock was let go.
+    QHash<QString, QByteArray> fingerprints;
 };
-// Everything Save does once the user said Yes: back up, write the five files and the preferences.
-SaveOutcome saveFiles(const Settings& settings, const QString& gamePath, Preferences& prefs,
-                      Backups& backups);
+// Everything Save does once the user said Yes, under the game folder's lock from start to end: puts
+// back an unfinished Save, checks that the files still hold what `seen` (fileFingerprints, taken when
+// they were read for `settings`) says, backs up, writes the five files and the preferences. `held`: the
+// caller holds the lock already (from before it read the files).
+SaveOutcome saveFiles(const Settings& settings, const QString& gamePath, Preferences& prefs, Backups& backups,
+                      const QHash<QString, QByteArray>* seen = nullptr, FolderLock* held = nullptr);
 
 // A strong hash of each of saveFileNames() in `gamePath` as it is now ("-" for a file not there).
 QHash<QString, QByteArray> fileFingerprints(const QString& gamePath);
 // The files whose content differs from `seen`.
 QStringList changedOnDisk(const QHash<QString, QByteArray>& seen, const QString& gamePath);
+
+// A place of the user's that Vantrim reads and writes (the preferences' folder and file, the backups
+// folder) that is another account's, or that group or others may write into; `path` is empty when every
+// one is the user's own. Such a place is not used: what is in it may have been put there by another
+// account.
+struct UntrustedPlace {
+    QString path;
+    FolderTrust why = FolderTrust::Ok;
+    bool preferences = false; // the preferences' folder or file, else the backups folder
+};
+UntrustedPlace untrustedPlace(const Preferences& prefs, const Backups& backups);
