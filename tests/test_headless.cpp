@@ -249,7 +249,7 @@ class HeadlessTest : public QObject {
         QVERIFY(autoexec.contains("\r\nhostname \"Clan; server\"\r\n"));
         QCOMPARE(autoexec.contains("sv_region 3"), withAutoexec);
         // The old files went into one backup set, as the window's Save puts them.
-        const QStringList sets = QDir(cli.backupRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList sets = testutil::backupSetPaths(cli.backupRoot);
         QCOMPARE(sets.size(), 1);
         QCOMPARE(readFile(sys::join(sys::join(cli.backupRoot, sets[0]), "autoexec.cfg")),
                  withAutoexec ? kAutoexec : QByteArray());
@@ -580,9 +580,7 @@ class HeadlessTest : public QObject {
                  std::make_tuple(true, 2, QString(),
                                  QString("vantrim: mp_c4timer: 200 is out of range (15 to 90)\n")));
         QVERIFY(readFile(sys::join(f.folder, "autoexec.cfg")).contains("\r\nmp_c4timer 45\r\n"));
-        QCOMPARE(
-            QDir(f.tmp.filePath("data/vantrim/backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
-            1);
+        QCOMPARE(testutil::backupSets(f.tmp.filePath("data/vantrim/backups")).size(), 1);
     }
 };
 
