@@ -425,6 +425,13 @@ class HeadlessTest : public QObject {
             << QStringList{"--set-file", "maps=%f", "--get", "maps"} << QByteArray("fy_iceworld\nawp_map\n")
             << 0 << "fy_iceworld\nawp_map\n"
             << "";
+        // One name a line: a name with a blank or a comma is one map, quoted as the rotation's reader
+        // reads it back; a name already quoted and a comment stay as they are.
+        QTest::newRow("--set-file maps, names with blanks")
+            << QStringList{"--set-file", "maps=%f", "--get", "maps"}
+            << QByteArray("aim map\r\n de_dust2, night \n\"awp map\"\n// mine\nfy_pool_day//x\n") << 0
+            << "\"aim map\"\r\n\"de_dust2, night\"\n\"awp map\"\n// mine\n\"fy_pool_day//x\"\n"
+            << "";
         QTest::newRow("--set-file of a file not there")
             << QStringList{"--set-file", "motd=/nonexistent/motd", "--diff"} << QByteArray() << 2 << ""
             << "vantrim: /nonexistent/motd: cannot be read\n";
