@@ -51,6 +51,8 @@ int startWindow(char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The start from the menu: the window at once, without an application object of its own first.
+    if (argc <= 1 && noDisplayMessage(CommandLine{}).isEmpty()) return startWindow(argv);
     CommandLine commandLine;
     QString noDisplay;
     {

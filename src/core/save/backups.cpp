@@ -129,8 +129,10 @@ bool Backups::ownFolder(const QString& folder) {
 
 QStringList Backups::flatSetNames() const {
     QStringList sets;
+    // A thousand folders' own folders and locks sit here too: most names are passed over unmatched.
     for (const QString& name : namesIn(root_))
-        if (isSetName(name)) sets << name;
+        if (name.size() >= 18 && name.front().isDigit() && name.at(8) == u'-' && isSetName(name))
+            sets << name;
     return sets;
 }
 
