@@ -318,8 +318,9 @@ class TestSafeFiles : public QObject {
         // Those sets were made straight in the backups folder, as an earlier version kept them: the
         // folder's own moved into its folder before pruning, the others' and the unfinished ones not.
         QCOMPARE(testutil::backupSets(f.backups.setsFolder(f.game)).size(), 22);
-        QCOMPARE(QDir(root).entryList({"2*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
-                 (QStringList{"20000102-000000000", "20000103-000000000", "20100102-000000000"}));
+        QStringList flat = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        flat.removeIf([](const QString& name) { return !Backups::isSetName(name); });
+        QCOMPARE(flat, (QStringList{"20000102-000000000", "20000103-000000000", "20100102-000000000"}));
         QCOMPARE(QFileInfo(f.backups.setsFolder(f.game)).permissions() & 0x0077, QFileDevice::Permissions());
         // Only the user may look into the backups.
         QCOMPARE(QFileInfo(root).permissions() & 0x0077, QFileDevice::Permissions());
