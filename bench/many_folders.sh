@@ -87,6 +87,9 @@ fleet="$tmp/fleet"
 mkdir -p "$fleet/empty" "$fleet/full/vantrim/backups" "$fleet/x/cstrike/cl_dlls"
 chmod 700 "$fleet/full/vantrim/backups"
 server_cfg x > "$fleet/x/cstrike/server.cfg"
+printf 'de_dust\r\n' > "$fleet/x/cstrike/mapcycle.txt"
+printf 'Welcome\r\n' > "$fleet/x/cstrike/motd.txt"
+printf 'exec userconfig.cfg\r\n' > "$fleet/x/cstrike/autoexec.cfg"
 perl -e '
   my ($root, $tmp, $count) = @ARGV;
   my $n = 0;
