@@ -31,8 +31,12 @@ run: configure
 	cmake --build $(BUILD) --target vantrim -j $(JOBS)
 	./$(BUILD)/vantrim
 
+# The core's fast tests first, then the rest (the window's, the end-to-end run); both always run.
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && status=0; \
+	  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L '^core$$' || status=1; \
+	  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE '^core$$' || status=1; \
+	  exit $$status
 
 # A Debian package in $(BUILD)/: a Release build of its own in $(PACKAGE_BUILD)/ with Debian's
 # hardening flags (dpkg-buildflags), its staged install checked by the desktop-entry and AppStream

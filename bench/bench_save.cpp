@@ -76,11 +76,17 @@ int main(int argc, char** argv) {
                             QStringLiteral("listenserver.cfg")};
     const auto save = [&] {
         box.clear();
+        // Yes to "Continue?", and "Save anyway" when Save finds the files changed since the window read
+        // them: the rounds without old files remove them under the window, and the floor rewrites them.
+        box.answer(box::Yes);
         box.answer(box::Yes);
         const auto t0 = Clock::now();
         form.save();
         const auto t1 = Clock::now();
-        if (box.shown().size() != 2 || box.shown().back().title != QLatin1String("Success")) {
+        const bool askedAgain =
+            box.shown().size() == 3 && box.shown()[1].title == QLatin1String("Changed on disk");
+        if ((box.shown().size() != 2 && !askedAgain) ||
+            box.shown().back().title != QLatin1String("Success")) {
             std::fprintf(stderr, "Save failed: %s\n", qPrintable(box.shown().back().prompt));
             std::exit(1);
         }

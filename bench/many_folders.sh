@@ -78,3 +78,62 @@ first=$(loop 1 100 "$save_vantrim"); last=$(loop $((count - 99)) "$count" "$save
 printf '%-28s first 100: %.2f ms/folder, last 100: %.2f ms/folder\n' "--save, no growth" \
   "$(calc "$first * 10")" "$(calc "$last * 10")"
 grep -q '^mp_c4timer 60' "$tmp/s$count/cstrike/server.cfg"
+
+# Backups of a fleet: one more folder's --save and --backups with an empty backups folder, and with
+# the 20 sets each of the $count folders above present, taken alternately. The sets are made as an
+# earlier version kept them, all straight in the backups folder; the first look moves them into their
+# folders' own folders once, and that move is timed apart.
+fleet="$tmp/fleet"
+mkdir -p "$fleet/empty" "$fleet/full/vantrim/backups" "$fleet/x/cstrike/cl_dlls"
+chmod 700 "$fleet/full/vantrim/backups"
+server_cfg x > "$fleet/x/cstrike/server.cfg"
+printf 'de_dust\r\n' > "$fleet/x/cstrike/mapcycle.txt"
+printf 'Welcome\r\n' > "$fleet/x/cstrike/motd.txt"
+printf 'exec userconfig.cfg\r\n' > "$fleet/x/cstrike/autoexec.cfg"
+perl -e '
+  my ($root, $tmp, $count) = @ARGV;
+  my $n = 0;
+  for my $i (1 .. $count) {
+    for my $j (1 .. 20) {
+      my $set = sprintf("%s/20240101-%02d%02d%02d%03d", $root, int($n / 3600000) % 24,
+                        int($n / 60000) % 60, int($n / 1000) % 60, $n % 1000);
+      $n++;
+      mkdir($set, 0700) or die "$set: $!";
+      open(my $f, ">", "$set/server.cfg") or die; print $f "hostname x\r\n"; close $f;
+      open($f, ">", "$set/manifest.json") or die;
+      print $f "{\"folder\": \"$tmp/s$i/cstrike\", \"time\": \"2024-01-01T00:00:00.000Z\", " .
+               "\"files\": [{\"name\": \"server.cfg\", \"size\": 12}], \"missing\": [\"motd.txt\"]}\n";
+      close $f;
+    }
+  }' "$fleet/full/vantrim/backups" "$tmp" "$count"
+x="$fleet/x/cstrike"
+# The first --save of x with each backups folder (the full one's moves the earlier sets).
+XDG_DATA_HOME="$fleet/empty" "$program" --folder "$x" --set mp_c4timer=18 --quiet --save
+start=$(now)
+XDG_DATA_HOME="$fleet/full" "$program" --folder "$x" --set mp_c4timer=19 --quiet --save
+moved=$(calc "$(now) - $start")
+[ -z "$(find "$fleet/full/vantrim/backups" -maxdepth 1 -name '????????-*' -print -quit)" ]
+# Seconds for `$@` run $rounds times with $data at each of the two data folders in turn.
+rounds=20
+alternate() {
+  t_empty=0 t_full=0 r=0
+  while [ $r -lt $rounds ]; do
+    # Each run changes the value, so that every --save writes and backs up.
+    value=$((20 + 2 * r)) data="$fleet/empty"
+    start=$(now); eval "$@"; t_empty=$(calc "$t_empty + $(now) - $start")
+    value=$((21 + 2 * r)) data="$fleet/full"
+    start=$(now); eval "$@"; t_full=$(calc "$t_full + $(now) - $start")
+    r=$((r + 1))
+  done
+}
+fleet_row() { # name
+  printf '%-28s empty backups folder %7.2f ms, with %d sets of %d folders %7.2f ms   ratio %4.2f\n' "$1" \
+    "$(calc "$t_empty * 1000 / $rounds")" "$((count * 20))" "$count" "$(calc "$t_full * 1000 / $rounds")" \
+    "$(calc "$t_full / $t_empty")"
+}
+echo "== backups of $count other folders present ($((count * 20)) sets, $rounds runs each)"
+printf '%-28s %.2f s once (the first --save)\n' "moving earlier sets in place" "$moved"
+alternate 'XDG_DATA_HOME="$data" "$program" --folder "$x" --set mp_c4timer=$value --quiet --save'
+fleet_row "--set + --save"
+alternate 'XDG_DATA_HOME="$data" "$program" --folder "$x" --backups > /dev/null'
+fleet_row "--backups"

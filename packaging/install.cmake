@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules and the Debian package.
 #
-#   cmake --install build --prefix P   puts the program in P/bin, its map pictures in P/share/vantrim/img
+#   cmake --install build --prefix P   puts the program in P/bin (its window in P/lib/vantrim), its map pictures in P/share/vantrim/img
 #                                      (where the program looks for them, from <exe>/../share/vantrim),
 #                                      the icons, the desktop entry, the AppStream metainfo, the manual
 #                                      page and the documents (copyright, changelog, README) in the
@@ -24,12 +24,16 @@ set(VANTRIM_MAPS
 set(VANTRIM_ICON_SIZES 16 32 48 64 128 256)
 
 install(TARGETS vantrim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window program, which `vantrim` starts from the package's private folder.
+install(TARGETS vantrim-window RUNTIME DESTINATION ${VANTRIM_PRIVATE_DIR})
 # A stripped install (the package's) also drops the compiler's version notes, as Debian's dh_strip does.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vantrim\" COMMAND_ERROR_IS_FATAL ANY)
-  endif()")
+foreach(_program IN ITEMS ${CMAKE_INSTALL_BINDIR}/vantrim ${VANTRIM_PRIVATE_DIR}/vantrim-window)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${_program}\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
 
 # The pictures are drawn at build time (target vantrim_assets); listing each one makes a missing
 # picture an install error instead of a quietly incomplete package.

@@ -1,46 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program as the user starts it. The command line (--get, --set, --save, --help...) runs here
+// with Qt Core alone; the window is a program of its own in the package's private folder, which this
+// one becomes (exec) when no command-line work is asked for. A host's loop over a thousand servers
+// then pays neither for loading Qt Gui, Qt Widgets, GL, X and the fonts nor for their relocations.
 #include "cli/command_line.h"
 #include "cli/headless.h"
-#include "core/io/preferences.h"
-#include "core/io/system.h"
-#include "core/save/save.h"
-#include "gui/appearance.h"
-#include "gui/folderchooser.h"
-#include "gui/main_window.h"
-#include "gui/messagebox.h"
-#include "gui/window_system.h"
-#include "messages/messages.h"
 #include "messages/translations.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
-#include <QTimer>
+#include <QCoreApplication>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#ifndef VANTRIM_WINDOW_PROGRAM
+#define VANTRIM_WINDOW_PROGRAM "../lib/vantrim/vantrim-window"
+#endif
 
 namespace {
-// For the start-up benchmark (`make bench`), which sets VANTRIM_EXIT_AFTER_FIRST_PAINT=1: the program
-// ends as soon as the window's first paint is done, without tearing the window down.
-struct ExitAfterFirstPaint final : QObject {
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, [] {
-                std::fflush(nullptr);
-                std::_Exit(0);
-            });
-        return false;
+// This program's own folder, from the kernel rather than argv[0] (which a shell or a link may name
+// differently).
+std::string ownFolder() {
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return {};
+    std::string folder(path, size_t(n));
+    return folder.substr(0, folder.rfind('/'));
+}
+
+// Becomes the window program: installed under the prefix's private folder, or beside this program
+// in the build folder. Returns only when neither can be started.
+int startWindow(char** argv) {
+    const std::string folder = ownFolder();
+    std::string tried;
+    for (const char* relative : {VANTRIM_WINDOW_PROGRAM, "vantrim-window"}) {
+        const std::string path = folder + '/' + relative;
+        execv(path.c_str(), argv);
+        if (errno != ENOENT) {
+            tried = path;
+            break;
+        }
+        if (tried.empty()) tried = path;
     }
-};
+    // A broken installation, not something the user did: said in the system's words.
+    std::fprintf(stderr, "vantrim: cannot start the window (%s): %s\n", tried.c_str(), std::strerror(errno));
+    return exitcode::Failed;
+}
 } // namespace
 
 int main(int argc, char** argv) {
-    // Before anything that needs the display, so that --help and --version answer without one. An
-    // application object of Qt Core alone carries the translations of what is said here.
+    // The start from the menu: the window at once, without an application object of its own first.
+    if (argc <= 1 && noDisplayMessage(CommandLine{}).isEmpty()) return startWindow(argv);
     CommandLine commandLine;
     QString noDisplay;
     {
+        // An application object of Qt Core alone carries the translations of what is said here.
         const QCoreApplication early(argc, argv);
         translations::install();
         commandLine = parseCommandLine(argumentList(argc, argv));
@@ -56,41 +72,6 @@ int main(int argc, char** argv) {
         std::fputs(noDisplay.toLocal8Bit().constData(), stderr);
         return exitcode::Failed;
     }
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrim.Vantrim"));
-    FontWarmUp fonts;
-    QApplication app(argc, argv);
-    fonts.applicationReady();
-    // Numbers and times in the window follow its language; English keeps the look it always had.
-    QLocale::setDefault(translations::shownLocale(translations::install()));
-    // Before the application object goes.
-    struct JoinFonts {
-        FontWarmUp& f;
-        ~JoinFonts() { f.join(); }
-    } joinFonts{fonts};
-    // A platform theme (qt6ct) hands over its font and colours a moment after the application starts:
-    // they are in before the window takes its measure.
-    QCoreApplication::processEvents();
-    applyAppearance(app);
-    QtMessageBox box;
-    QtFolderChooser chooser;
-    // Preferences another account may have put there are not used: the window starts without them,
-    // in a folder of its own that goes when it ends. Backups in such a folder are refused by Save.
-    Backups backups;
-    const UntrustedPlace untrusted = untrustedPlace(Preferences(), backups);
-    std::optional<QTemporaryDir> standIn;
-    if (untrusted.preferences) standIn.emplace(QDir::tempPath() + QStringLiteral("/vantrim-session-XXXXXX"));
-    Preferences prefs(standIn ? standIn->path() : QString());
-    QtEnding ending;
-    MainWindow form({box, chooser, prefs, ending, backups});
-    box.setParent(&form);
-    chooser.setParent(&form);
-    if (!untrusted.path.isEmpty())
-        box.show(untrustedPlaceMessage(untrusted), box::Exclamation,
-                 QCoreApplication::translate("Messages", "Error"));
-    ExitAfterFirstPaint exitAfterFirstPaint;
-    if (qEnvironmentVariableIntValue("VANTRIM_EXIT_AFTER_FIRST_PAINT") == 1)
-        form.installEventFilter(&exitAfterFirstPaint);
-    form.load(commandLine.folder);
-    form.show();
-    return app.exec();
+    std::fflush(nullptr);
+    return startWindow(argv);
 }

@@ -26,8 +26,8 @@ namespace {
 // The sets in `root` whose manifest names `folder`.
 QStringList setsOf(const QString& root, const QString& folder) {
     QStringList out;
-    for (const QString& name : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (Backups::manifestFolder(sys::join(root, name)) == folder) out << name;
+    for (const QString& path : testutil::backupSetPaths(root))
+        if (Backups::manifestFolder(sys::join(root, path)) == folder) out << QFileInfo(path).fileName();
     return out;
 }
 } // namespace

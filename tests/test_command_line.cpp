@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -18,7 +19,8 @@ class CommandLineTest : public QObject {
         // Texts each stream must hold; one text: the stream's whole content; none: the stream stays empty.
         QTest::addColumn<QStringList>("out");
         QTest::addColumn<QStringList>("err");
-        const QStringList usage{"Usage: vantrim [options]", "--folder <DIR>", "-v, --version", "-h, --help"};
+        const QStringList usage{"Usage: vantrim [options]", "--folder <DIR>", "-v, -V, --version",
+                                "-h, --help"};
         QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QStringList{};
         QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QStringList{};
         const QStringList version{"vantrim " + programVersion() + "\n"};
@@ -165,6 +167,51 @@ class CommandLineTest : public QObject {
             run({"--folder", root.filePath("cstrike"), "--get", "mp_ghostfrequency", "--get", "net_graphpos",
                  "--get", "hostname"});
         QCOMPARE(values, QString("0.5\n1\nA server\n"));
+    }
+
+    // The command line's work loads Qt Core and none of the window's libraries: the dynamic loader
+    // names every library it starts (LD_DEBUG=libs), whatever the display.
+    void loadsNoWindowLibraries_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("--get") << QStringList{"--get", "fps_max"};
+        QTest::newRow("--list --json") << QStringList{"--list", "--json"};
+        QTest::newRow("--set --save") << QStringList{"--set", "fps_max=99", "--save"};
+        QTest::newRow("--diff") << QStringList{"--unset", "fps_max", "--diff"};
+        QTest::newRow("--backups") << QStringList{"--backups"};
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("--version") << QStringList{"--version"};
+        QTest::newRow("usage error") << QStringList{"--get"};
+    }
+    void loadsNoWindowLibraries() {
+        QFETCH(QStringList, args);
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath("cstrike/cl_dlls")));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // A display at hand: even then the command line does not reach for it.
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", root.filePath("config"));
+        env.insert("XDG_DATA_HOME", root.filePath("data"));
+        env.insert("HOME", root.filePath("home"));
+        env.insert("LD_DEBUG", "libs");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VANTRIM_PROGRAM), QStringList{"--folder", root.filePath("cstrike")} + args);
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QStringList loaded;
+        static const QRegularExpression init(QStringLiteral("calling init: (\\S+)"));
+        for (const QString& line : QString::fromLocal8Bit(p.readAllStandardError()).split('\n'))
+            if (const QRegularExpressionMatch m = init.match(line); m.hasMatch()) loaded << m.captured(1);
+        const auto any = [&](const QString& pattern) {
+            return !loaded.filter(QRegularExpression(pattern)).isEmpty();
+        };
+        QVERIFY2(any("/libQt6Core\\.so"), qPrintable(loaded.join('\n')));
+        for (const char* library :
+             {"libQt6Gui", "libQt6Widgets", "libQt6DBus", "libGL", "libEGL", "libOpenGL", "libX11", "libxcb",
+              "libxkbcommon", "libfontconfig", "libfreetype"})
+            QVERIFY2(
+                !any(QStringLiteral("/%1[.-]").arg(QLatin1String(library))),
+                qPrintable(QStringLiteral("%1 loaded:\n%2").arg(QLatin1String(library), loaded.join('\n'))));
     }
 };
 

@@ -154,7 +154,7 @@ struct Folder : GameFixture {
     }
     int backupSets() const {
         int n = 0;
-        for (const QString& name : QDir(backups.root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& name : testutil::backupSets(backups.root()))
             n += Backups::isSetName(name) ? 1 : 0;
         return n;
     }

@@ -253,7 +253,7 @@ class HeadlessTest : public QObject {
         QVERIFY(autoexec.contains("\r\nhostname \"Clan; server\"\r\n"));
         QCOMPARE(autoexec.contains("sv_region 3"), withAutoexec);
         // The old files went into one backup set, as the window's Save puts them.
-        const QStringList sets = QDir(cli.backupRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList sets = testutil::backupSetPaths(cli.backupRoot);
         QCOMPARE(sets.size(), 1);
         QCOMPARE(readFile(sys::join(sys::join(cli.backupRoot, sets[0]), "autoexec.cfg")),
                  withAutoexec ? kAutoexec : QByteArray());
@@ -570,6 +570,13 @@ class HeadlessTest : public QObject {
             << QStringList{"--set-file", "maps=%f", "--get", "maps"} << QByteArray("fy_iceworld\nawp_map\n")
             << 0 << "fy_iceworld\nawp_map\n"
             << "";
+        // One name a line: a name with a blank or a comma is one map, quoted as the rotation's reader
+        // reads it back; a name already quoted and a comment stay as they are.
+        QTest::newRow("--set-file maps, names with blanks")
+            << QStringList{"--set-file", "maps=%f", "--get", "maps"}
+            << QByteArray("aim map\r\n de_dust2, night \n\"awp map\"\n// mine\nfy_pool_day//x\n") << 0
+            << "\"aim map\"\r\n\"de_dust2, night\"\n\"awp map\"\n// mine\n\"fy_pool_day//x\"\n"
+            << "";
         QTest::newRow("--set-file of a file not there")
             << QStringList{"--set-file", "motd=/nonexistent/motd", "--diff"} << QByteArray() << 2 << ""
             << "vantrim: /nonexistent/motd: cannot be read\n";
@@ -725,9 +732,7 @@ class HeadlessTest : public QObject {
                  std::make_tuple(true, 2, QString(),
                                  QString("vantrim: mp_c4timer: 200 is out of range (15 to 90)\n")));
         QVERIFY(readFile(sys::join(f.folder, "autoexec.cfg")).contains("\r\nmp_c4timer 45\r\n"));
-        QCOMPARE(
-            QDir(f.tmp.filePath("data/vantrim/backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
-            1);
+        QCOMPARE(testutil::backupSets(f.tmp.filePath("data/vantrim/backups")).size(), 1);
     }
 };
 

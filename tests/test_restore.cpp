@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,29 +73,29 @@ class TestRestore : public QObject {
     void refused_data() {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("another game folder") << "folder"
-                                             << "Made for another game folder: ";
-        QTest::newRow("a copy cut short") << "cut"
-                                          << "Damaged: its copy of autoexec.cfg is missing or cut short.";
-        QTest::newRow("no manifest") << "manifest"
-                                     << "Damaged: it has no manifest that can be read.";
-        QTest::newRow("a manifest naming another file")
-            << "name"
-            << "Damaged: its manifest names a file Vantrim does not write.";
+        // Each in the game folder's own folder, and straight in the backups folder, where an earlier
+        // version kept every set: the same checks either way.
+        QTest::addColumn<bool>("earlier");
+        const auto row = [](const char* name, const char* damage, const char* problem) {
+            QTest::newRow(name) << QString(damage) << QString(problem) << false;
+            QTest::addRow("%s (earlier layout)", name) << QString(damage) << QString(problem) << true;
+        };
+        row("another game folder", "folder", "Made for another game folder: ");
+        row("a copy cut short", "cut", "Damaged: its copy of autoexec.cfg is missing or cut short.");
+        row("no manifest", "manifest", "Damaged: it has no manifest that can be read.");
+        row("a manifest naming another file", "name",
+            "Damaged: its manifest names a file Vantrim does not write.");
         // What another account that may write the backups folder could plant.
-        QTest::newRow("a set of another account") << "foreign set"
-                                                  << "Damaged: its folder belongs to another account";
-        QTest::newRow("a copy of another account")
-            << "foreign copy"
-            << "Damaged: its copy of autoexec.cfg belongs to another account";
-        QTest::newRow("a link inside the set") << "link"
-                                               << "Damaged: it holds a symbolic link (autoexec.cfg)";
-        QTest::newRow("a set that is a link") << "set link"
-                                              << "Damaged: its folder is a symbolic link";
+        row("a set of another account", "foreign set", "Damaged: its folder belongs to another account");
+        row("a copy of another account", "foreign copy",
+            "Damaged: its copy of autoexec.cfg belongs to another account");
+        row("a link inside the set", "link", "Damaged: it holds a symbolic link (autoexec.cfg)");
+        row("a set that is a link", "set link", "Damaged: its folder is a symbolic link");
     }
     void refused() {
         QFETCH(QString, damage);
         QFETCH(QString, problem);
+        QFETCH(bool, earlier);
         Folder f;
         QVERIFY(writeFile(f.file("autoexec.cfg"), "bind x y\r\n"));
         QVERIFY(f.backups.backUp(f.game, saveFileNames()));
@@ -119,6 +120,11 @@ class TestRestore : public QObject {
             QVERIFY(QDir().rename(set, f.root.filePath("real set")));
             QVERIFY(QFile::link(f.root.filePath("real set"), set));
         }
+        if (earlier) {
+            const QString flat = sys::join(f.backups.root(), QFileInfo(set).fileName());
+            QVERIFY(::rename(QFile::encodeName(set), QFile::encodeName(flat)) == 0);
+            set = flat;
+        }
         QVERIFY(writeFile(f.file("autoexec.cfg"), "changed\r\n"));
 
         const std::vector<BackupSet> sets = listBackupSets(f.backups, f.game);
@@ -128,6 +134,15 @@ class TestRestore : public QObject {
             QVERIFY2(setProblem(sets[0].problem).startsWith(problem),
                      qPrintable(setProblem(sets[0].problem)));
         bool found = false;
+        if (earlier && damage == "folder") {
+            // Moved into the other folder's own folder: by name it is not this folder's at all, by
+            // its old path no more.
+            QVERIFY(
+                QFileInfo::exists(sys::join(f.backups.setsFolder("/elsewhere"), QFileInfo(set).fileName())));
+            findBackupSet(f.backups, f.game, QFileInfo(set).fileName(), found);
+            QVERIFY(!found);
+            return;
+        }
         const BackupSet named = findBackupSet(f.backups, f.game, QFileInfo(set).fileName(), found);
         QVERIFY(found);
         QVERIFY2(setProblem(named.problem).startsWith(problem), qPrintable(setProblem(named.problem)));
@@ -135,7 +150,7 @@ class TestRestore : public QObject {
         QVERIFY(!outcome.ok);
         QVERIFY(!outcome.changed);
         QCOMPARE(readFile(f.file("autoexec.cfg")), QByteArray("changed\r\n"));
-        QCOMPARE(QDir(f.backups.root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1); // no new set
+        QCOMPARE(testutil::backupSets(f.backups.root()).size(), 1); // no new set
     }
 
     // All or none: a file the restore could not write stops it before anything is written or backed
@@ -189,7 +204,101 @@ class TestRestore : public QObject {
         QCOMPARE(f.state(), before);
         QCOMPARE(readFile(f.root.filePath("theirs.cfg")),
                  trouble == "link" ? QByteArray("theirs\r\n") : QByteArray());
-        QCOMPARE(QDir(f.backups.root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        QCOMPARE(testutil::backupSets(f.backups.root()).size(), 1);
+    }
+
+    // Sets an earlier version kept straight in the backups folder: moved into their folders' own
+    // folders the first time they are looked at, then listed, restored and pruned as any other.
+    void earlierLayout() {
+        Folder f;
+        const QString other = f.root.filePath("other");
+        QVERIFY(QDir().mkpath(other));
+        const QString root = f.backups.root();
+        // Three sets of this folder and one of another, made as sets are, then put where an earlier
+        // version kept them.
+        const QDateTime start(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::utc());
+        QStringList ours;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(writeFile(f.file("autoexec.cfg"), "fps_max " + QByteArray::number(60 + i) + "\r\n"));
+            QVERIFY(f.backups.backUp(f.game, saveFileNames(), start.addSecs(i)));
+            ours << QFileInfo(f.backups.lastSet()).fileName();
+        }
+        QVERIFY(f.backups.backUp(other, saveFileNames(), start.addSecs(10)));
+        const QString theirs = QFileInfo(f.backups.lastSet()).fileName();
+        const auto flatten = [&](const QString& folder, const QString& name) {
+            return ::rename(QFile::encodeName(sys::join(f.backups.setsFolder(folder), name)),
+                            QFile::encodeName(sys::join(root, name))) == 0;
+        };
+        for (const QString& name : ours)
+            QVERIFY(flatten(f.game, name));
+        QVERIFY(flatten(other, theirs));
+        QVERIFY(QDir(f.backups.setsFolder(f.game)).removeRecursively());
+
+        // All or none: a set of the same name already in the folder's own folder stops the move, and
+        // the sets already moved go back.
+        QVERIFY(QDir().mkpath(sys::join(f.backups.setsFolder(f.game), ours[1])));
+        QVERIFY(
+            writeFile(sys::join(sys::join(f.backups.setsFolder(f.game), ours[1]), "manifest.json"), "{}"));
+        std::vector<BackupSet> sets = listBackupSets(f.backups, f.game);
+        for (const QString& name : ours)
+            QVERIFY2(QFileInfo::exists(sys::join(root, name)), qPrintable(name));
+        // Still listed where they are, besides the one in the way.
+        QCOMPARE(sets.size(), std::size_t(4));
+        QVERIFY(QDir(sys::join(f.backups.setsFolder(f.game), ours[1])).removeRecursively());
+
+        sets = listBackupSets(f.backups, f.game);
+        QCOMPARE(sets.size(), std::size_t(3));
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            QCOMPARE(sets[i].name(), ours[2 - int(i)]);
+            QCOMPARE(sets[i].path, sys::join(f.backups.setsFolder(f.game), sets[i].name()));
+            QVERIFY2(!sets[i].problem, qPrintable(setProblem(sets[i].problem)));
+        }
+        // Every folder's, at once: the backups folder holds no set straight inside any more.
+        QVERIFY(QFileInfo(sys::join(f.backups.setsFolder(other), theirs)).isDir());
+        QCOMPARE(f.backups.flatSetNames(), QStringList());
+        QCOMPARE(QFileInfo(f.backups.setsFolder(other)).permissions() & 0x0077, QFileDevice::Permissions());
+
+        // Counted when pruning: 18 more make 21, and the oldest goes.
+        for (int i = 0; i < Backups::kKeep - 2; ++i)
+            QVERIFY(f.backups.backUp(f.game, saveFileNames(), start.addSecs(100 + i)));
+        QCOMPARE(testutil::backupSets(f.backups.setsFolder(f.game)).size(), Backups::kKeep);
+        QVERIFY(!QFileInfo::exists(sys::join(f.backups.setsFolder(f.game), ours[0])));
+        // Restored by the name --backups prints.
+        bool found = false;
+        const BackupSet named = findBackupSet(f.backups, f.game, ours[1], found);
+        QVERIFY(found);
+        const RestoreOutcome restored = restoreBackupSet(named, f.game, f.backups);
+        QVERIFY2(restored.ok, qPrintable(restoreMessage(restored, f.game).text));
+        QCOMPARE(readFile(f.file("autoexec.cfg")), QByteArray("fps_max 61\r\n"));
+    }
+
+    // A link or another account's folder in the place of a game folder's own folder: nothing is
+    // written into it or read through it.
+    void setsFolderNotTheUsers_data() {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a link") << true;
+        QTest::newRow("another account's folder") << false;
+    }
+    void setsFolderNotTheUsers() {
+        QFETCH(bool, link);
+        Folder f;
+        QVERIFY(writeFile(f.file("autoexec.cfg"), "fps_max 60\r\n"));
+        QVERIFY(f.backups.backUp(f.game, saveFileNames()));
+        const QString made = f.backups.lastSet();
+        const QString own = f.backups.setsFolder(f.game);
+        if (link) {
+            const QString elsewhere = f.root.filePath("elsewhere");
+            QVERIFY(::rename(QFile::encodeName(own), QFile::encodeName(elsewhere)) == 0);
+            QVERIFY(QFile::link(elsewhere, own));
+        } else {
+            QVERIFY(::chown(QFile::encodeName(own), 65534, 65534) == 0);
+        }
+        QVERIFY(!f.backups.backUp(f.game, saveFileNames()));
+        QVERIFY(listBackupSets(f.backups, f.game).empty());
+        bool found = false;
+        findBackupSet(f.backups, f.game, QFileInfo(made).fileName(), found);
+        QVERIFY(!found);
+        QCOMPARE(testutil::backupSets(link ? f.root.filePath("elsewhere") : own).size(), 1);
     }
 
     // A restored file keeps the mode of the file it replaces; one that did not exist takes that of the

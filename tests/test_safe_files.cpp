@@ -41,7 +41,7 @@ struct Folder : GameFixture {
     QString outside = root.filePath("outside");
     Folder() { QDir().mkpath(outside); }
     QString onlySet() const {
-        const QStringList sets = QDir(backups.root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList sets = testutil::backupSetPaths(backups.root());
         return sets.size() == 1 ? sys::join(backups.root(), sets[0]) : QString();
     }
 };
@@ -301,17 +301,28 @@ class TestSafeFiles : public QObject {
         QVERIFY(f.backups.backUp(f.game, saveFileNames()));
         const QString made = QFileInfo(f.backups.lastSet()).fileName();
 
-        const QStringList sets = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+        const QStringList sets = testutil::backupSets(root);
         // The one just made and the 19 newest of 2024 by their names; the two oldest of 2024 and the
         // one that only claims 2098 gone; the future ones, the other account's and the fresh half-made
         // one left alone; the old half-made one cleared away.
-        QStringList kept{made, "20990101-000000000", "20990101-000000001", "20000103-000000000",
-                         "20100102-000000000"};
+        QStringList kept{made,
+                         "20990101-000000000",
+                         "20990101-000000001",
+                         "20000103-000000000",
+                         "20100102-000000000",
+                         "20000102-000000000"};
         for (int i = 2; i < 21; ++i)
             kept << "20240101-0000" + QString::number(i).rightJustified(2, '0') + "000";
         QCOMPARE(QSet<QString>(sets.begin(), sets.end()), QSet<QString>(kept.begin(), kept.end()));
         QVERIFY(QFileInfo(sys::join(root, "20000102-000000000")).isSymLink());
         QCOMPARE(readFile(sys::join(elsewhere, "precious.txt")), QByteArray("keep me"));
+        // Those sets were made straight in the backups folder, as an earlier version kept them: the
+        // folder's own moved into its folder before pruning, the others' and the unfinished ones not.
+        QCOMPARE(testutil::backupSets(f.backups.setsFolder(f.game)).size(), 22);
+        QStringList flat = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        flat.removeIf([](const QString& name) { return !Backups::isSetName(name); });
+        QCOMPARE(flat, (QStringList{"20000102-000000000", "20000103-000000000", "20100102-000000000"}));
+        QCOMPARE(QFileInfo(f.backups.setsFolder(f.game)).permissions() & 0x0077, QFileDevice::Permissions());
         // Only the user may look into the backups.
         QCOMPARE(QFileInfo(root).permissions() & 0x0077, QFileDevice::Permissions());
         QCOMPARE(QFileInfo(f.backups.lastSet()).permissions() & 0x0077, QFileDevice::Permissions());

@@ -34,8 +34,9 @@ QByteArray oldContent(const QString& name) {
     return "old " + name.toLatin1() + "\r\n";
 }
 
+// The sets as paths from the backups folder, oldest first.
 QStringList setsIn(const QString& root) {
-    return QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    return testutil::backupSetPaths(root);
 }
 
 // A game folder, a preferences folder and a backup root, all temporary.
@@ -258,7 +259,7 @@ class TestSave : public QObject {
         QVERIFY(sets.removeOne("not a set"));
         QCOMPARE(sets.size(), Backups::kKeep);
         // The oldest went; the two new sets sort last.
-        QCOMPARE(sets.first(), QString("20200101-000000007"));
+        QCOMPARE(QFileInfo(sets.first()).fileName(), QString("20200101-000000007"));
         QCOMPARE(root + "/" + sets[18], first);
         QCOMPARE(root + "/" + sets[19], second);
     }

@@ -29,10 +29,10 @@ struct OptionRow {
 // program; they stay out of the help.
 const OptionRow kOptions[] = {
     {{QStringLiteral("h"), QStringLiteral("help")}, QT_TRANSLATE_NOOP("Cli", "Show this help and exit."), ""},
-    {{QStringLiteral("v"), QStringLiteral("version")},
+    // -V as well, as many programs take it.
+    {{QStringLiteral("v"), QStringLiteral("V"), QStringLiteral("version")},
      QT_TRANSLATE_NOOP("Cli", "Show the program's version and exit."),
      ""},
-    {{QStringLiteral("V")}, "", ""}, // -V as well, as many programs take it
     {{QStringLiteral("folder")},
      QT_TRANSLATE_NOOP(
          "Cli", "Open the game folder DIR (the cstrike folder) for this run instead of the one in the "
@@ -176,7 +176,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.out = helpText(parser);
         return result;
     }
-    if (parser.isSet(QStringLiteral("version")) || parser.isSet(QStringLiteral("V"))) {
+    if (parser.isSet(QStringLiteral("version"))) {
         result.exitStatus = exitcode::Ok;
         result.out = kName + QLatin1Char(' ') + programVersion() + QLatin1Char('\n');
         return result;

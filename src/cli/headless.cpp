@@ -30,8 +30,14 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -242,6 +248,26 @@ QString fileText(QByteArray bytes) {
     return utf8.hasError() ? ansi::decode(bytes) : text;
 }
 
+// The further maps given to --set-file maps=: one map name a line, as --get maps prints them. A name
+// that holds a blank, a comma or "//" is put in quotes, as the rotation's reader takes it back (one
+// of "aim map" is not the two maps aim and map). A line with a quote already is in the rotation's own
+// form, and so is a comment line.
+QString rotationLines(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        const bool crLf = line.endsWith(u'\r');
+        if (crLf) line.chop(1);
+        const QString name = line.trimmed();
+        if (!name.contains(u'"') && !name.startsWith(QLatin1String("//")) &&
+            (name.contains(QLatin1String("//")) || std::any_of(name.cbegin(), name.cend(), [](QChar c) {
+                 return c == u',' || c.unicode() <= u' ';
+             })))
+            line = u'"' + name + u'"';
+        if (crLf) line += u'\r';
+    }
+    return lines.join(u'\n');
+}
+
 // The whole of a file, or of standard input for "-"; nothing when it cannot be read.
 std::optional<QByteArray> readInput(const QString& path) {
     QFile file;
@@ -313,6 +339,18 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
         cl.folder.isEmpty() ? prefs.read(kApp, QStringLiteral("init"), QStringLiteral("cspath")) : cl.folder;
     if (folder.isEmpty())
         return fail(exitcode::Usage, Cli::tr("no game folder is stored yet; name one with --folder DIR"));
+    // A folder this account may not look into (or reach) is not "no game folder": the system says why.
+    {
+        const QByteArray path = QFile::encodeName(folder);
+        struct stat st {};
+        const bool denied = ::stat(path.constData(), &st) != 0
+                                ? errno == EACCES
+                                : S_ISDIR(st.st_mode) &&
+                                      ::faccessat(AT_FDCWD, path.constData(), R_OK | X_OK, AT_EACCESS) != 0;
+        if (denied)
+            return fail(exitcode::Failed,
+                        folder + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EACCES)));
+    }
     if (!isGameFolder(folder))
         return fail(exitcode::Usage, Cli::tr("%1 is not a game folder (it holds no cl_dlls)").arg(folder));
     if (cl.backups || !cl.restore.isEmpty()) return runBackupCommand(cl, folder, backups, out, err);
@@ -348,7 +386,9 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
         if (!bytes)
             return fail(exitcode::Failed,
                         Cli::tr("%1: cannot be read").arg(path == u"-" ? Cli::tr("standard input") : path));
-        fileTexts.emplace_back(findKey(setFile.section(u'=', 0, 0)), fileText(*bytes));
+        const Key* key = findKey(setFile.section(u'=', 0, 0));
+        const QString text = fileText(*bytes);
+        fileTexts.emplace_back(key, key->setting == Setting::FurtherMaps ? rotationLines(text) : text);
     }
 
     // A second run on the same folder waits for this one: from reading the files to the end of the

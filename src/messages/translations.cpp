@@ -40,11 +40,13 @@ QString sameLanguage(const QStringList& folders, const QString& language) {
     return {};
 }
 // Where vantrim_<language>.qm files are looked for: beside the program (the build folder), then
-// share/vantrim/translations under the program's prefix, then the system's.
+// share/vantrim/translations under the program's prefix (the window program is one level deeper, in
+// lib/vantrim), then the system's.
 QStringList folders() {
     const QString exe = QCoreApplication::applicationDirPath();
     QStringList out{exe + QStringLiteral("/translations"),
                     QDir::cleanPath(exe + QStringLiteral("/../share/vantrim/translations")),
+                    QDir::cleanPath(exe + QStringLiteral("/../../share/vantrim/translations")),
                     QStringLiteral("/usr/share/vantrim/translations")};
     out.removeDuplicates();
     return out;

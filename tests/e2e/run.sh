@@ -263,8 +263,9 @@ for path in "$game"/*; do
 done
 listing() { (cd "$1" && printf '%s ' *); }
 
-# The files that were there before Save, and only those, were copied to one backup set unchanged.
-sets=("$work"/data/vantrim/backups/*/)
+# The files that were there before Save, and only those, were copied to one backup set unchanged, in
+# the game folder's own folder of the backups folder.
+sets=("$work"/data/vantrim/backups/*/*/)
 if ((${#sets[@]} != 1)); then
     echo "BACKUP: expected one backup set in $work/data/vantrim/backups, found ${#sets[@]}" >&2
     bad=1

@@ -9,7 +9,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 command -v ansible-playbook >/dev/null || { echo "ansible-playbook is missing (make test installs ansible-core)"; exit 77; }
 
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+account=""
+cleanup() {
+  rm -rf "$tmp"
+  if [ -n "$account" ]; then userdel "$account" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
 # Nothing of the real home: preferences, backups, Ansible's own files.
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_CACHE_HOME="$tmp/cache"
 export ANSIBLE_LOCAL_TEMP="$tmp/ansible-local" ANSIBLE_REMOTE_TEMP="$tmp/ansible-remote"
@@ -29,9 +34,34 @@ for n in 1 2 3; do
   folders="$folders\"$d\","
 done
 cp -a "$tmp/servers/s1" "$tmp/reference"
+mkdir -p "$tmp/odd/cstrike/cl_dlls"
 
-ansible-playbook -i localhost, -c local "$here/playbook.yml" \
-  -e "{\"vantrim\": \"$program\", \"servers\": \"$tmp/servers\", \"folders\": [${folders%,}]}"
+# As root (CI is), an unprivileged account of the run's own for the become_user cases: a game folder
+# it owns and one it cannot read, preferences and backups of its own. Without root they are skipped.
+mkdir -p "$tmp/as/own/cstrike/cl_dlls" "$tmp/as/locked/cstrike/cl_dlls" "$tmp/as/home" "$tmp/as/config" "$tmp/as/data"
+printf 'mp_c4timer 35\r\n' > "$tmp/as/own/cstrike/server.cfg"
+if [ "$(id -u)" = 0 ] && command -v useradd >/dev/null; then
+  name="vantrimt$$"
+  # Another run may be changing the account files this moment.
+  for try in 1 2 3 4 5; do
+    if useradd --system --no-create-home --home-dir "$tmp/as/home" --shell /bin/sh "$name" 2>/dev/null; then
+      account=$name
+      break
+    fi
+    sleep 1
+  done
+  [ -n "$account" ] || { echo "could not make an account for the become_user cases" >&2; exit 1; }
+  # It may pass through the run's folder, not look into it.
+  chmod 711 "$tmp" "$tmp/as"
+  chown -R "$account" "$tmp/as/own" "$tmp/as/home" "$tmp/as/config" "$tmp/as/data"
+  chmod 700 "$tmp/as/locked"
+fi
+
+ansible-playbook -i localhost, -c local "$here/playbook.yml" -e "{\"vantrim\": \"$program\",
+  \"servers\": \"$tmp/servers\", \"folders\": [${folders%,}], \"odd\": \"$tmp/odd/cstrike\",
+  \"account\": \"$account\", \"own\": \"$tmp/as/own/cstrike\", \"locked\": \"$tmp/as/locked/cstrike\",
+  \"account_env\": {\"HOME\": \"$tmp/as/home\", \"XDG_CONFIG_HOME\": \"$tmp/as/config\",
+  \"XDG_DATA_HOME\": \"$tmp/as/data\"}}"
 
 # The same change by hand, with preferences of its own: the files must be the same bytes.
 printf 'Bienvenue \303\240 tous\n\tRules: none\n' > "$tmp/motd"

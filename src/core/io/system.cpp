@@ -24,8 +24,11 @@ QString programFolder() {
     if (!folderOverride().isEmpty()) return folderOverride();
     const QString exe = QCoreApplication::applicationDirPath();
     if (QFileInfo(exe + QLatin1String("/img")).isDir()) return exe;
-    const QString installed = QDir::cleanPath(exe + QLatin1String("/../share/vantrim"));
-    if (QFileInfo(installed).isDir()) return installed;
+    // The window program lives one level deeper, in the prefix's lib/vantrim.
+    for (const QLatin1String up : {QLatin1String("/../"), QLatin1String("/../../")}) {
+        const QString installed = QDir::cleanPath(exe + up + QLatin1String("share/vantrim"));
+        if (QFileInfo(installed).isDir()) return installed;
+    }
     return exe;
 }
 

@@ -4,6 +4,7 @@
 #include "core/io/system.h"
 #include "core/io/textfile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,7 +18,9 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +59,17 @@ class Fd {
     int fd_;
 };
 
+// The names in a folder, straight from the directory: no file's details are looked up.
+QStringList namesIn(const QString& folder) {
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir))
+        names << QFile::decodeName(entry->d_name);
+    ::closedir(dir);
+    return names;
+}
+
 Backups::Trust trustOf(const struct stat& st) {
     if (S_ISLNK(st.st_mode)) return Backups::Trust::Link;
     if (st.st_uid != ::geteuid()) return Backups::Trust::Foreign;
@@ -83,6 +97,101 @@ bool Backups::makeRoot() const {
     return true;
 }
 
+QString Backups::folderKey(const QString& gamePath) {
+    // The same key names the folder's Save record and lock beside it.
+    QString folder = QFileInfo(gamePath).canonicalFilePath();
+    if (folder.isEmpty()) folder = QDir::cleanPath(QFileInfo(gamePath).absoluteFilePath());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
+bool Backups::isFolderKey(const QString& name) {
+    static const QRegularExpression re(QStringLiteral("^[0-9a-f]{16}$"));
+    return re.match(name).hasMatch();
+}
+
+QString Backups::setsFolder(const QString& gamePath) const {
+    return sys::join(root_, folderKey(gamePath));
+}
+
+QString Backups::rootOfSet(const QString& setFolder) {
+    const QFileInfo parent(QFileInfo(setFolder).absolutePath());
+    return isFolderKey(parent.fileName()) ? parent.absolutePath() : parent.absoluteFilePath();
+}
+
+bool Backups::ownFolder(const QString& folder) {
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    if ((st.st_mode & 077) != 0) ::chmod(name.constData(), 0700);
+    return true;
+}
+
+QStringList Backups::flatSetNames() const {
+    QStringList sets;
+    // A thousand folders' own folders and locks sit here too: most names are passed over unmatched.
+    for (const QString& name : namesIn(root_))
+        if (name.size() >= 18 && name.front().isDigit() && name.at(8) == u'-' && isSetName(name))
+            sets << name;
+    return sets;
+}
+
+void Backups::adoptFlatSets() const {
+    const QStringList flat = flatSetNames();
+    if (flat.isEmpty()) return;
+    // Only what this user made: the same rules as reading a set.
+    QHash<QString, QStringList> byFolder;
+    for (const QString& name : flat) {
+        const QString path = sys::join(root_, name);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        QByteArray manifest;
+        const Trust t = readSetFile(path, QLatin1String(kManifest), manifest);
+        // What a killed backup of an earlier version left: it can never be restored.
+        if (t == Trust::Missing && st.st_mtime < ::time(nullptr) - kHalfMadeAge)
+            QDir(path).removeRecursively();
+        if (t != Trust::Ok) continue;
+        const QString of =
+            QJsonDocument::fromJson(manifest).object().value(QStringLiteral("folder")).toString();
+        if (of.isEmpty()) continue;
+        byFolder[folderKey(of)] << name;
+    }
+    textfile::FolderSync sync;
+    for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
+        const QString into = sys::join(root_, it.key());
+        if (::mkdir(QFile::encodeName(into).constData(), 0700) != 0 && errno != EEXIST) continue;
+        if (!ownFolder(into)) continue;
+        QStringList moved;
+        bool failed = false;
+        for (const QString& name : it.value()) {
+            const QByteArray from = QFile::encodeName(sys::join(root_, name));
+            const QByteArray to = QFile::encodeName(sys::join(into, name));
+            // Never onto a set of the same name.
+            if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+                moved << name;
+                continue;
+            }
+            // Another program moving the same sets at the same moment.
+            struct stat st {};
+            if (errno == ENOENT && ::lstat(to.constData(), &st) == 0) continue;
+            failed = true;
+            break;
+        }
+        if (failed) {
+            // All or none: a folder's sets never end up split between the two places.
+            for (const QString& name : std::as_const(moved))
+                ::renameat2(AT_FDCWD, QFile::encodeName(sys::join(into, name)).constData(), AT_FDCWD,
+                            QFile::encodeName(sys::join(root_, name)).constData(), RENAME_NOREPLACE);
+            continue;
+        }
+        sync.add(QFile::encodeName(into));
+    }
+    sync.add(QFile::encodeName(root_));
+    sync.syncAll();
+}
+
 bool Backups::backUp(const QString& folder, const QStringList& names, const QDateTime& when) {
     lastSet_.clear();
     // Every file is read before the set is made: one that cannot be read cannot be kept.
@@ -106,9 +215,16 @@ bool Backups::backUp(const QString& folder, const QStringList& names, const QDat
     }
 
     const QDateTime now = when.isValid() ? when.toUTC() : QDateTime::currentDateTimeUtc();
-    const QString base = sys::join(root_, now.toString(QStringLiteral("yyyyMMdd-HHmmsszzz")));
+    const QString sets = setsFolder(folder);
+    const QString base = sys::join(sets, now.toString(QStringLiteral("yyyyMMdd-HHmmsszzz")));
     lastSet_ = base;
     if (!makeRoot()) return false;
+    // Earlier sets of this folder among them before pruning counts them.
+    adoptFlatSets();
+    const bool newSets = ::mkdir(QFile::encodeName(sets).constData(), 0700) == 0;
+    if (!newSets && errno != EEXIST) return false;
+    // A link or another account's folder in its place is never written into.
+    if (!ownFolder(sets)) return false;
 
     // mkdir refuses a folder that exists, so a set is never shared with an earlier one. Only the user
     // may look into a set: the copies hold what the game files held, passwords included.
@@ -145,7 +261,8 @@ bool Backups::backUp(const QString& folder, const QStringList& names, const QDat
                                {QStringLiteral("missing"), missing}};
     ok = ok && textfile::writeAtomic(sys::join(lastSet_, QLatin1String(kManifest)),
                                      QJsonDocument(manifest).toJson(), &sync);
-    sync.add(QFile::encodeName(root_));
+    sync.add(QFile::encodeName(sets));
+    if (newSets) sync.add(QFile::encodeName(root_));
     ok = ok && sync.syncAll();
     if (!ok) {
         // Half a set would look like a good one later: take it away.
@@ -230,14 +347,15 @@ bool Backups::sameFolder(const QString& a, const QString& b) {
 }
 
 void Backups::prune(const QString& folder, const QDateTime& now) const {
-    // Only the user's own real folders named like a set, straight inside the backups folder: a link
-    // there (to anywhere) or another account's folder is never followed or removed.
+    // Only the user's own real folders named like a set, straight inside the folder's own sets folder:
+    // a link there (to anywhere) or another account's folder is never followed or removed.
+    const QString sets = setsFolder(folder);
     const QString made = QFileInfo(lastSet_).fileName();
     const QString nowName = now.toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
     const time_t halfMadeBefore = ::time(nullptr) - kHalfMadeAge;
     QHash<QString, bool> ours; // by the folder a manifest names: whether it is `folder`
-    QStringList sets;
-    QDirIterator it(root_, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    QStringList ownSets;
+    QDirIterator it(sets, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     while (it.hasNext()) {
         it.next();
         const QString name = it.fileName();
@@ -262,12 +380,12 @@ void Backups::prune(const QString& folder, const QDateTime& now) const {
             QJsonDocument::fromJson(manifest).object().value(QStringLiteral("folder")).toString();
         auto known = ours.constFind(of);
         if (known == ours.cend()) known = ours.insert(of, !of.isEmpty() && sameFolder(of, folder));
-        if (*known) sets << name;
+        if (*known) ownSets << name;
     }
     // The set just made is among the newest; so are the kKeep - 1 newest others of the same folder.
-    if (sets.size() < kKeep) return;
-    std::sort(sets.begin(), sets.end(),
+    if (ownSets.size() < kKeep) return;
+    std::sort(ownSets.begin(), ownSets.end(),
               [](const QString& a, const QString& b) { return sortKey(a) > sortKey(b); });
-    for (qsizetype i = kKeep - 1; i < sets.size(); ++i)
-        QDir(sys::join(root_, sets[i])).removeRecursively();
+    for (qsizetype i = kKeep - 1; i < ownSets.size(); ++i)
+        QDir(sys::join(sets, ownSets[i])).removeRecursively();
 }

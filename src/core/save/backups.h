@@ -6,7 +6,10 @@
 #include <QStringList>
 
 // Copies the previous versions of the game folder's files before they are replaced or deleted, into
-// <root>/<date>-<time>/ with a manifest, keeping the 20 newest sets of each game folder.
+// <root>/<folder key>/<date>-<time>/ with a manifest, keeping the 20 newest sets of each game folder.
+// Each game folder's sets sit apart, so that a Save, pruning and listing read that folder's sets only,
+// however many servers a host keeps. Sets of the earlier layout, straight in <root>, are moved into
+// place the first time they are looked at.
 class Backups {
   public:
     // `root` empty: $XDG_DATA_HOME/vantrim/backups (~/.local/share/vantrim/backups).
@@ -41,6 +44,23 @@ class Backups {
     static QString manifestFolder(const QString& setFolder);
     // Whether two names stand for the same game folder.
     static bool sameFolder(const QString& a, const QString& b);
+
+    // The name of the folder in the backups folder that holds a game folder's sets: a hash of its
+    // canonical path (of its clean absolute path when it does not exist).
+    static QString folderKey(const QString& gamePath);
+    static bool isFolderKey(const QString& name);
+    // Where the sets of `gamePath` are kept.
+    QString setsFolder(const QString& gamePath) const;
+    // The backups folder a set belongs to, in either layout.
+    static QString rootOfSet(const QString& setFolder);
+    // Whether `folder` is a real folder of the user's (not a link, not another account's); one with
+    // permissions for others is made the user's alone.
+    static bool ownFolder(const QString& folder);
+    // Moves the sets of the earlier layout into their game folders' own folders, each game folder's
+    // all or none. A set that cannot be trusted, or whose manifest names no folder, stays where it is.
+    void adoptFlatSets() const;
+    // The names of the sets still straight inside the backups folder.
+    QStringList flatSetNames() const;
 
   private:
     bool makeRoot() const;

@@ -139,22 +139,30 @@ QString BackupSet::name() const {
 }
 
 std::vector<BackupSet> listBackupSets(const Backups& backups, const QString& gamePath) {
+    backups.adoptFlatSets();
     std::vector<BackupSet> sets;
-    // Links and other accounts' entries too, so that they show up as damaged rather than not at all.
-    const QStringList names =
-        QDir(backups.root()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
-        if (!Backups::isSetName(name)) continue;
-        BackupSet set = readSet(sys::join(backups.root(), name), gamePath);
-        // Another game folder's sets are its own business; a set whose folder cannot be trusted is shown,
-        // since it may claim to be this one's.
-        if (set.problem.kind == SetProblem::Kind::OtherFolder) continue;
-        if (set.problem) {
-            const QString of = Backups::manifestFolder(set.path);
-            if (!of.isEmpty() && !Backups::sameFolder(of, gamePath)) continue;
+    // The folder's own sets, and what is left of the earlier layout: the sets that could not be moved
+    // into place (whose folders cannot be told, or a move that failed).
+    const auto add = [&](const QString& folder) {
+        // Links and other accounts' entries too, so that they show up as damaged rather than not at all.
+        const QStringList names =
+            QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& name : names) {
+            if (!Backups::isSetName(name)) continue;
+            BackupSet set = readSet(sys::join(folder, name), gamePath);
+            // Another game folder's sets are its own business; a set whose folder cannot be trusted is
+            // shown, since it may claim to be this one's.
+            if (set.problem.kind == SetProblem::Kind::OtherFolder) continue;
+            if (set.problem) {
+                const QString of = Backups::manifestFolder(set.path);
+                if (!of.isEmpty() && !Backups::sameFolder(of, gamePath)) continue;
+            }
+            sets.push_back(std::move(set));
         }
-        sets.push_back(std::move(set));
-    }
+    };
+    // Nothing is read through a link or another account's folder in place of the folder's own.
+    if (const QString own = backups.setsFolder(gamePath); Backups::ownFolder(own)) add(own);
+    if (!backups.flatSetNames().isEmpty()) add(backups.root());
     std::sort(sets.begin(), sets.end(),
               [](const BackupSet& a, const BackupSet& b) { return Backups::olderName(b.path, a.path); });
     return sets;
@@ -162,9 +170,16 @@ std::vector<BackupSet> listBackupSets(const Backups& backups, const QString& gam
 
 BackupSet findBackupSet(const Backups& backups, const QString& gamePath, const QString& nameOrPath,
                         bool& found) {
-    const QString path = nameOrPath.contains(QLatin1Char('/'))
-                             ? QDir::cleanPath(QFileInfo(nameOrPath).absoluteFilePath())
-                             : sys::join(backups.root(), nameOrPath);
+    backups.adoptFlatSets();
+    QString path;
+    if (nameOrPath.contains(QLatin1Char('/'))) {
+        path = QDir::cleanPath(QFileInfo(nameOrPath).absoluteFilePath());
+    } else {
+        // By name: among the folder's own sets, else among those left of the earlier layout.
+        const QString own = backups.setsFolder(gamePath);
+        path = sys::join(own, nameOrPath);
+        if (!Backups::ownFolder(own) || !lexists(path)) path = sys::join(backups.root(), nameOrPath);
+    }
     found = Backups::isSetName(QFileInfo(path).fileName()) && lexists(path);
     if (!found) return {};
     return readSet(path, gamePath);

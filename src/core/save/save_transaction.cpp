@@ -30,8 +30,10 @@ void step(const char* name) {
     if (g_hook) g_hook(name);
 }
 
+// The backups folder a set is in: the record and the lock stay straight inside it whatever the set's
+// own folder.
 QString rootOf(const QString& set) {
-    return QFileInfo(set).absolutePath();
+    return Backups::rootOfSet(set);
 }
 
 bool syncFolder(const QString& folder) {

@@ -9,6 +9,7 @@ __metaclass__ = type
 DOCUMENTATION = r"""
 module: vantrim
 short_description: Settings of a Counter-Strike game folder, kept by Vantrim
+author: Vantrim developers (@vantrim)
 description:
   - Sets the settings, message of the day and further maps of a Counter-Strike game folder (its
     cstrike folder) by running the vantrim program's command line, which writes autoexec.cfg,
@@ -20,7 +21,10 @@ options:
     type: path
     required: true
   settings:
-    description: Keys (as C(vantrim --list) names them) and their values. Booleans are written 1 or 0.
+    description:
+      - Keys (as C(vantrim --list) names them) and their values. Booleans are written 1 or 0.
+      - A value is a string, a number or a boolean; a list, a dict or C(null) is refused with the key
+        named (put a setting back to its default with I(unset)), and so is a key that holds C(=).
     type: dict
     default: {}
   unset:
@@ -29,10 +33,16 @@ options:
     elements: str
     default: []
   motd:
-    description: The message of the day, as the text of motd.txt.
+    description:
+      - The message of the day, as the text of motd.txt. It ends with one line end whether or not the
+        text has its own (as a YAML C(|) block does).
     type: str
   maps:
-    description: The further maps of the rotation, after the official ones (a list of names, or a text).
+    description:
+      - The further maps of the rotation, after the official ones, one map name a line in the order
+        given (a list of names, or a text of one name a line).
+      - A name with blanks or commas is written in quotes, as the game reads it back as one map; a name
+        cannot hold a double quote or a line end.
     type: raw
   state:
     description: C(defaults) gives every setting its default first, as Vantrim's Default settings does.
@@ -66,11 +76,14 @@ RETURN = r"""
 files:
   description: The files whose bytes changed (or would change, in check mode).
   type: list
+  elements: str
   returned: always
+  sample: [/srv/hlds/cstrike/server.cfg, /srv/hlds/cstrike/mapcycle.txt]
 """
 
 import json
 import os
+import pwd
 
 from ansible.module_utils.basic import AnsibleModule
 
@@ -79,6 +92,59 @@ def text_of(value):
     if isinstance(value, bool):
         return "1" if value else "0"
     return str(value)
+
+
+def without_final_line_end(text):
+    for end in ("\r\n", "\n", "\r"):
+        if text.endswith(end):
+            return text[: -len(end)]
+    return text
+
+
+def account():
+    try:
+        return pwd.getpwuid(os.geteuid()).pw_name
+    except KeyError:
+        return str(os.geteuid())
+
+
+def setting_problem(key, value):
+    """Why a setting cannot be passed on as --set KEY=VALUE; None when it can."""
+    if not isinstance(key, str) or not key or "=" in key:
+        return "settings: %r is not a setting's key (a key holds no '=')" % (key,)
+    if value is None:
+        return "settings: %s has no value (null); to put it back to its default, list it in unset" % key
+    if isinstance(value, (list, tuple, dict, set)):
+        return "settings: %s takes one value, not a %s" % (key, "dict" if isinstance(value, dict) else "list")
+    return None
+
+
+def map_lines(value):
+    """The further maps as the text given to --set-file maps=, one name a line; or a problem."""
+    if isinstance(value, (list, tuple)):
+        names = []
+        for item in value:
+            if item is None or isinstance(item, (list, tuple, dict, set)):
+                return None, "maps: %r is not a map name" % (item,)
+            name = text_of(item).strip()
+            if '"' in name or "\n" in name or "\r" in name:
+                return None, "maps: %r: a map name cannot hold a double quote or a line end" % (name,)
+            names.append(name)
+        return "\n".join(names), None
+    if isinstance(value, dict):
+        return None, "maps: a list of names or a text, not a dict"
+    return without_final_line_end(text_of(value)), None
+
+
+def folder_denied(folder):
+    """Whether this account may not look into the folder (so that it is not taken for no game folder)."""
+    try:
+        os.stat(folder)
+    except PermissionError:
+        return True
+    except OSError:
+        return False
+    return os.path.isdir(folder) and not os.access(folder, os.R_OK | os.X_OK, effective_ids=True)
 
 
 def main():
@@ -99,23 +165,32 @@ def main():
     if os.sep not in program:
         program = module.get_bin_path(program, required=True)
 
+    if folder_denied(p["folder"]):
+        module.fail_json(msg="%s: permission denied for the account %s" % (p["folder"], account()))
+
     args = [program, "--folder", p["folder"], "--json", "--diff"]
     if p["state"] == "defaults":
         args.append("--defaults")
     for key in p["unset"]:
         args += ["--unset", key]
     for key, value in p["settings"].items():
+        problem = setting_problem(key, value)
+        if problem:
+            module.fail_json(msg=problem)
         args += ["--set", "%s=%s" % (key, text_of(value))]
-    # The texts go through files, so that every character of them arrives.
-    for key in ("motd", "maps"):
-        value = p[key]
-        if value is None:
-            continue
-        if isinstance(value, list):
-            value = "\n".join(text_of(v) for v in value)
+    # The texts go through files, so that every character of them arrives; vantrim takes one line end
+    # at the end of such a file as the end of the text.
+    texts = {}
+    if p["motd"] is not None:
+        texts["motd"] = without_final_line_end(p["motd"])
+    if p["maps"] is not None:
+        texts["maps"], problem = map_lines(p["maps"])
+        if problem:
+            module.fail_json(msg=problem)
+    for key, text in texts.items():
         path = os.path.join(module.tmpdir, key)
         with open(path, "w", encoding="utf-8", newline="") as f:
-            f.write(text_of(value) + "\n")
+            f.write(text + "\n")
         args += ["--set-file", "%s=%s" % (key, path)]
     if not module.check_mode:
         args.append("--save")
