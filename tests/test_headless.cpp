@@ -314,7 +314,7 @@ class HeadlessTest : public QObject {
         QCOMPARE(box.shown().size(), std::size_t(2));
         QCOMPARE(box.shown()[1].prompt,
                  "Another Save into " + f.folder + " is under way.\r\nNothing was saved.");
-        QVERIFY(readFile(sys::join(f.folder, "autoexec.cfg")).contains("\nhostname From cron\r\n"));
+        QVERIFY(readFile(sys::join(f.folder, "autoexec.cfg")).contains("\nhostname \"From cron\"\r\n"));
 
         // The window's next Save sees the run's change and asks; Cancel writes nothing.
         box.clear();
@@ -323,7 +323,7 @@ class HeadlessTest : public QObject {
         QVERIFY(!saveWithConfirmation(window, state, prefs, box, backups));
         QCOMPARE(box.shown().size(), std::size_t(2));
         QCOMPARE(box.shown()[1].title, QString("Changed on disk"));
-        QVERIFY(readFile(sys::join(f.folder, "autoexec.cfg")).contains("\nhostname From cron\r\n"));
+        QVERIFY(readFile(sys::join(f.folder, "autoexec.cfg")).contains("\nhostname \"From cron\"\r\n"));
     }
 
     // A Save killed half way leaves a record: commands that only read write nothing and say so; the
@@ -355,7 +355,7 @@ class HeadlessTest : public QObject {
                                     " did not finish, so Vantrim put back the files"),
                  qPrintable(saved.err));
         const QByteArray autoexec = readFile(sys::join(f.folder, "autoexec.cfg"));
-        QVERIFY(autoexec.contains("\r\nhostname Test server\r\n"));
+        QVERIFY(autoexec.contains("\r\nhostname \"Test server\"\r\n"));
         QVERIFY(autoexec.contains("\r\nmp_c4timer 50\r\n"));
     }
 

@@ -313,35 +313,58 @@ QString savedText(const SaveOutcome& outcome, const QString& folder, const QStri
 }
 } // namespace
 
-int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTextStream& out,
-                QTextStream& err) {
+namespace {
+// One run of the command line, step by step; each step that ends the run returns its exit status.
+class HeadlessCommand {
+  public:
+    HeadlessCommand(const CommandLine& cl, Preferences& prefs, Backups& backups, QTextStream& out,
+                    QTextStream& err)
+        : cl_(cl), prefs_(prefs), backups_(backups), out_(out), err_(err), diffOnly_(cl.diff && !cl.save),
+          prefsFile_(prefs.filePath(kApp)) {}
+
+    int run() {
+        if (const auto end = findFolder()) return *end;
+        if (cl_.backups || !cl_.restore.isEmpty())
+            return runBackupCommand(cl_, folder_, backups_, out_, err_);
+        if (const auto end = checkArguments()) return *end;
+        if (const auto end = lockAndRecover()) return *end;
+        load();
+        if (const auto end = applyChanges()) return *end;
+        printValues();
+        if (const auto end = diff()) return *end;
+        if (const auto end = save()) return *end;
+        return finish();
+    }
+
+  private:
     // Warnings and errors go out at once, after whatever was printed before them, so that the two
     // streams read in order on a terminal.
-    const auto say = [&](const QString& message) {
-        out.flush();
-        err << QStringLiteral("vantrim: ") << message << Qt::endl;
-    };
+    void say(const QString& message) {
+        out_.flush();
+        err_ << QStringLiteral("vantrim: ") << message << Qt::endl;
+    }
     // --diff answers 1 for "something would change", so trouble there is 2, as with diff(1).
-    const bool diffOnly = cl.diff && !cl.save;
-    const auto fail = [&](int status, const QString& message) {
+    int fail(int status, const QString& message) {
         say(message);
-        return diffOnly ? exitcode::Usage : status;
-    };
-    const auto noSuchKey = [&](const QString& name) {
+        return diffOnly_ ? exitcode::Usage : status;
+    }
+    int noSuchKey(const QString& name) {
         return fail(exitcode::Usage, Cli::tr("%1: no such setting (--list shows them all)").arg(name));
-    };
+    }
 
-    // Preferences or backups that another account may have put there are not read, as ssh does with
-    // its configuration.
-    if (const UntrustedPlace place = untrustedPlace(prefs, backups); !place.path.isEmpty())
-        return fail(exitcode::Failed, untrustedPlaceMessage(place));
-    const QString folder =
-        cl.folder.isEmpty() ? prefs.read(kApp, QStringLiteral("init"), QStringLiteral("cspath")) : cl.folder;
-    if (folder.isEmpty())
-        return fail(exitcode::Usage, Cli::tr("no game folder is stored yet; name one with --folder DIR"));
-    // A folder this account may not look into (or reach) is not "no game folder": the system says why.
-    {
-        const QByteArray path = QFile::encodeName(folder);
+    // The game folder: named, or stored, and one this account may use.
+    std::optional<int> findFolder() {
+        // Preferences or backups that another account may have put there are not read, as ssh does
+        // with its configuration.
+        if (const UntrustedPlace place = untrustedPlace(prefs_, backups_); !place.path.isEmpty())
+            return fail(exitcode::Failed, untrustedPlaceMessage(place));
+        folder_ = cl_.folder.isEmpty() ? prefs_.read(kApp, QStringLiteral("init"), QStringLiteral("cspath"))
+                                       : cl_.folder;
+        if (folder_.isEmpty())
+            return fail(exitcode::Usage, Cli::tr("no game folder is stored yet; name one with --folder DIR"));
+        // A folder this account may not look into (or reach) is not "no game folder": the system says
+        // why.
+        const QByteArray path = QFile::encodeName(folder_);
         struct stat st {};
         const bool denied = ::stat(path.constData(), &st) != 0
                                 ? errno == EACCES
@@ -349,25 +372,27 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
                                       ::faccessat(AT_FDCWD, path.constData(), R_OK | X_OK, AT_EACCESS) != 0;
         if (denied)
             return fail(exitcode::Failed,
-                        folder + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EACCES)));
+                        folder_ + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EACCES)));
+        if (!isGameFolder(folder_))
+            return fail(exitcode::Usage,
+                        Cli::tr("%1 is not a game folder (it holds no cl_dlls)").arg(folder_));
+        return std::nullopt;
     }
-    if (!isGameFolder(folder))
-        return fail(exitcode::Usage, Cli::tr("%1 is not a game folder (it holds no cl_dlls)").arg(folder));
-    if (cl.backups || !cl.restore.isEmpty()) return runBackupCommand(cl, folder, backups, out, err);
 
     // Every key and value is checked, and every file given read, before anything is read or locked.
-    for (const QString& name : cl.gets)
-        if (!findKey(name)) return noSuchKey(name);
-    for (const QString& name : cl.unsets) {
-        const Key* key = findKey(name);
-        if (!key) return noSuchKey(name);
-        if (!defaultOf(*key))
-            return fail(exitcode::Usage,
-                        Cli::tr("%1: has no default (Default settings leaves it as it is)").arg(key->name));
-    }
-    {
+    std::optional<int> checkArguments() {
+        for (const QString& name : cl_.gets)
+            if (!findKey(name)) return noSuchKey(name);
+        for (const QString& name : cl_.unsets) {
+            const Key* key = findKey(name);
+            if (!key) return noSuchKey(name);
+            if (!defaultOf(*key))
+                return fail(
+                    exitcode::Usage,
+                    Cli::tr("%1: has no default (Default settings leaves it as it is)").arg(key->name));
+        }
         PlainSettings scratch;
-        for (const QString& set : cl.sets) {
+        for (const QString& set : cl_.sets) {
             const QString name = set.left(set.indexOf(u'='));
             const Key* key = findKey(name);
             if (!key) return noSuchKey(name);
@@ -378,187 +403,198 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
             if (const auto problem = setValue(*key, set.mid(set.indexOf(u'=') + 1), scratch))
                 return fail(exitcode::Usage, key->name + QStringLiteral(": ") + *problem);
         }
-    }
-    std::vector<std::pair<const Key*, QString>> fileTexts;
-    for (const QString& setFile : cl.setFiles) {
-        const QString path = setFile.section(u'=', 1);
-        const auto bytes = readInput(path);
-        if (!bytes)
-            return fail(exitcode::Failed,
-                        Cli::tr("%1: cannot be read").arg(path == u"-" ? Cli::tr("standard input") : path));
-        const Key* key = findKey(setFile.section(u'=', 0, 0));
-        const QString text = fileText(*bytes);
-        fileTexts.emplace_back(key, key->setting == Setting::FurtherMaps ? rotationLines(text) : text);
+        for (const QString& setFile : cl_.setFiles) {
+            const QString path = setFile.section(u'=', 1);
+            const auto bytes = readInput(path);
+            if (!bytes)
+                return fail(
+                    exitcode::Failed,
+                    Cli::tr("%1: cannot be read").arg(path == u"-" ? Cli::tr("standard input") : path));
+            const Key* key = findKey(setFile.section(u'=', 0, 0));
+            const QString text = fileText(*bytes);
+            fileTexts_.emplace_back(key, key->setting == Setting::FurtherMaps ? rotationLines(text) : text);
+        }
+        return std::nullopt;
     }
 
     // A second run on the same folder waits for this one: from reading the files to the end of the
-    // write, nobody else writes them.
-    FolderLock lock(backups.root(), folder);
-    if (cl.save && !lock.acquire(FolderLock::kWaitMs)) {
-        if (lock.problem() == FolderLock::Problem::Busy)
+    // write, nobody else writes them. A Save cut short is put back first.
+    std::optional<int> lockAndRecover() {
+        lock_.emplace(backups_.root(), folder_);
+        if (cl_.save && !lock_->acquire(FolderLock::kWaitMs)) {
+            if (lock_->problem() == FolderLock::Problem::Busy)
+                return fail(
+                    exitcode::Failed,
+                    Cli::tr("another Vantrim is saving into %1; nothing was saved, try again").arg(folder_));
             return fail(
                 exitcode::Failed,
-                Cli::tr("another Vantrim is saving into %1; nothing was saved, try again").arg(folder));
-        return fail(exitcode::Failed,
-                    terminalText(lockFailure(lock.problem(), lock.error(), lock.path(), folder,
-                                             QCoreApplication::translate("Messages", "Nothing was saved."))));
+                terminalText(lockFailure(lock_->problem(), lock_->error(), lock_->path(), folder_,
+                                         QCoreApplication::translate("Messages", "Nothing was saved."))));
+        }
+        if (cl_.save) {
+            // A Save that was killed or lost its power half way is put back before anything is read.
+            removeOwnLeftovers(backups_.root());
+            const Message m = recoveryMessage(
+                recoverUnfinishedSave(backups_.root(), folder_, saveFileNames(), &*lock_), folder_);
+            for (const QString& line : terminalText(m.text).split(u'\n', Qt::SkipEmptyParts))
+                say(Cli::tr("warning: %1").arg(line));
+        } else if (const RecoveryReport pending = unfinishedSave(backups_.root(), folder_);
+                   pending.found != RecoveryReport::Found::Nothing) {
+            // A command that only reads writes nothing, and the files may be half one Save, half
+            // another.
+            return fail(exitcode::Failed, terminalText(recoveryMessage(pending, folder_).text));
+        }
+        // What the files hold as they are read: the Save checks, under the lock, that they still do.
+        seen_ = fileFingerprints(folder_);
+        return std::nullopt;
     }
-    const auto warn = [&](const Message& m) {
-        for (const QString& line : terminalText(m.text).split(u'\n', Qt::SkipEmptyParts))
-            say(Cli::tr("warning: %1").arg(line));
-    };
-    if (cl.save) {
-        // A Save that was killed or lost its power half way is put back before anything is read.
-        removeOwnLeftovers(backups.root());
-        warn(recoveryMessage(recoverUnfinishedSave(backups.root(), folder, saveFileNames(), &lock), folder));
-    } else if (const RecoveryReport pending = unfinishedSave(backups.root(), folder);
-               pending.found != RecoveryReport::Found::Nothing) {
-        // A command that only reads writes nothing, and the files may be half one Save, half another.
-        return fail(exitcode::Failed, terminalText(recoveryMessage(pending, folder).text));
-    }
-    // What the files hold as they are read: the Save checks, under the lock, that they still do.
-    const QHash<QString, QByteArray> seen = fileFingerprints(folder);
 
-    PlainSettings settings;
-    AppState state;
-    state.gamePath = folder;
-    loadGameFolder(settings, state, prefs);
-    for (const SkippedExec& skip : state.skippedExecs)
-        say(Cli::tr("warning: %1").arg(skippedExecText(skip)));
-    // A file not there yet (a fresh server has no autoexec.cfg) leaves its settings at their defaults.
-    for (const char* name : {"autoexec.cfg", "mapcycle.txt", "motd.txt"}) {
-        QByteArray ignored;
-        const QString file = QLatin1String(name);
-        if (const auto status = textfile::load(sys::join(folder, file), ignored);
-            status != textfile::ReadStatus::Ok)
-            say(unreadableFileWarning(folder, file, status));
+    void load() {
+        state_.gamePath = folder_;
+        loadGameFolder(settings_, state_, prefs_);
+        for (const SkippedExec& skip : state_.skippedExecs)
+            say(Cli::tr("warning: %1").arg(skippedExecText(skip)));
+        // A file not there yet (a fresh server has no autoexec.cfg) leaves its settings at their
+        // defaults.
+        for (const char* name : {"autoexec.cfg", "mapcycle.txt", "motd.txt"}) {
+            QByteArray ignored;
+            const QString file = QLatin1String(name);
+            if (const auto status = textfile::load(sys::join(folder_, file), ignored);
+                status != textfile::ReadStatus::Ok)
+                say(unreadableFileWarning(folder_, file, status));
+        }
     }
 
     // What the command line names counts as changed even where the value stays: Save then writes it
     // into every file, instead of keeping a value outside the range that one of them holds.
-    if (cl.defaults) {
-        applyDefaults(settings);
-        settings.markAllChanged();
-    }
-    for (const QString& name : cl.unsets) {
-        const Key* key = findKey(name);
-        setValue(*key, *defaultOf(*key), settings);
-        settings.markChanged(key->setting);
-    }
-    for (const QString& set : cl.sets) {
-        const qsizetype eq = set.indexOf(u'=');
-        const Key* key = findKey(set.left(eq));
-        if (const auto problem = setValue(*key, set.mid(eq + 1), settings))
-            return fail(exitcode::Usage, key->name + QStringLiteral(": ") + *problem);
-        settings.markChanged(key->setting);
-    }
-    for (const auto& [key, text] : fileTexts) {
-        settings.setText(key->setting, text);
-        settings.markChanged(key->setting);
-    }
-    // The connection settings are written only while they are on: setting one while they are off
-    // would change nothing.
-    if (!settings.isOn(Setting::ConnectionSettings))
-        for (const QString& set : cl.sets + cl.unsets) {
-            const Key* key = findKey(set.left(set.indexOf(u'=')));
-            if (schema::row(key->setting).section == Section::Connection)
-                return fail(exitcode::Usage,
-                            Cli::tr("%1: the connection settings are off, so it would not be "
-                                    "written; add --set showconnection=1")
-                                .arg(key->name));
+    std::optional<int> applyChanges() {
+        if (cl_.defaults) {
+            applyDefaults(settings_);
+            settings_.markAllChanged();
         }
+        for (const QString& name : cl_.unsets) {
+            const Key* key = findKey(name);
+            setValue(*key, *defaultOf(*key), settings_);
+            settings_.markChanged(key->setting);
+        }
+        for (const QString& set : cl_.sets) {
+            const qsizetype eq = set.indexOf(u'=');
+            const Key* key = findKey(set.left(eq));
+            if (const auto problem = setValue(*key, set.mid(eq + 1), settings_))
+                return fail(exitcode::Usage, key->name + QStringLiteral(": ") + *problem);
+            settings_.markChanged(key->setting);
+        }
+        for (const auto& [key, text] : fileTexts_) {
+            settings_.setText(key->setting, text);
+            settings_.markChanged(key->setting);
+        }
+        // The connection settings are written only while they are on: setting one while they are off
+        // would change nothing.
+        if (!settings_.isOn(Setting::ConnectionSettings))
+            for (const QString& set : cl_.sets + cl_.unsets) {
+                const Key* key = findKey(set.left(set.indexOf(u'=')));
+                if (schema::row(key->setting).section == Section::Connection)
+                    return fail(exitcode::Usage,
+                                Cli::tr("%1: the connection settings are off, so it would not be "
+                                        "written; add --set showconnection=1")
+                                    .arg(key->name));
+            }
+        return std::nullopt;
+    }
 
     // A value the control cannot show is printed as the file holds it, which is what Save keeps.
-    const auto outside = [&](const Key& k) -> const OutsideValue* {
-        const auto it = state.outside.constFind(k.name.toLower());
-        if (it == state.outside.cend()) return nullptr;
-        return settings.changed(k.setting) ? nullptr : &*it;
-    };
-    const auto shown = [&](const Key& k) {
+    const OutsideValue* outside(const Key& k) const {
+        const auto it = state_.outside.constFind(k.name.toLower());
+        if (it == state_.outside.cend()) return nullptr;
+        return settings_.changed(k.setting) ? nullptr : &*it;
+    }
+    QString shown(const Key& k) const {
         const OutsideValue* o = outside(k);
-        return o ? o->value : valueOf(k, settings);
-    };
-    const QString prefsFile = prefs.filePath(kApp);
-
-    QJsonObject document;
-    if (cl.json && (cl.list || !cl.gets.isEmpty())) {
-        // Which file each value comes from: the script line the game takes it from, or the file of its
-        // kind; for a console key, also what each of the game's runs ends with, and where.
-        GameRun game(folder);
-        const auto entry = [&](const Key& k) {
-            const SchemaRow& r = schema::row(k.setting);
-            QJsonObject o{{QStringLiteral("key"), k.name},
-                          {QStringLiteral("value"), shown(k)},
-                          {QStringLiteral("kind"), kindName(k.kind)},
-                          {QStringLiteral("range"), rangeOf(k)},
-                          {QStringLiteral("outside_range"), outside(k) != nullptr}};
-            if (k.kind == ValueKind::Number || k.kind == ValueKind::NetGraphPos) {
-                o.insert(QStringLiteral("min"), k.min);
-                o.insert(QStringLiteral("max"), k.max);
-            } else if (k.kind == ValueKind::Tenths) {
-                o.insert(QStringLiteral("min"), ghostFrequencyText(k.min));
-                o.insert(QStringLiteral("max"), ghostFrequencyText(k.max));
-            }
-            const auto def = defaultOf(k);
-            o.insert(QStringLiteral("default"), def ? QJsonValue(*def) : QJsonValue());
-            QJsonValue file;
-            if (const OutsideValue* v = outside(k))
-                file = v->file;
-            else if (r.store == Store::MapCycle)
-                file = QStringLiteral("mapcycle.txt");
-            else if (r.store == Store::Motd)
-                file = QStringLiteral("motd.txt");
-            else if (r.store != Store::Scripts)
-                file = prefsFile;
-            if (r.store == Store::Scripts) {
-                const QByteArray key = QByteArray(r.key).toLower();
-                const RunEnds ends = runEnds(game, key);
-                QJsonObject runs;
-                for (GameRun::Run run : GameRun::kRuns) {
-                    const auto& end = ends[static_cast<int>(run)];
-                    runs.insert(jsonName(run),
-                                end ? QJsonValue(QJsonObject{{QStringLiteral("value"), end->value},
-                                                             {QStringLiteral("set_by"), end->setBy}})
-                                    : QJsonValue());
-                }
-                o.insert(QStringLiteral("runs"), runs);
-                // The run the shown value is taken from: the client's for a client setting, else the
-                // dedicated server's, or the listen server's without a server.cfg.
-                const int shownRun = !isServerKey(key) ? 0 : game.has(GameRun::Script::Server) ? 2 : 1;
-                if (file.isNull() && ends[shownRun]) file = ends[shownRun]->setBy.section(u':', 0, -2);
-            }
-            o.insert(QStringLiteral("file"), file);
-            return o;
-        };
-        QJsonArray list;
-        if (cl.list)
-            for (const Key& k : keys())
-                list.append(entry(k));
-        for (const QString& name : cl.gets)
-            list.append(entry(*findKey(name)));
-        document.insert(QStringLiteral("settings"), list);
-    } else {
-        // The texts of many lines are no row of a table: --get and --json show them.
-        if (cl.list)
-            for (const Key& k : keys()) {
-                if (k.kind == ValueKind::Lines) continue;
-                out << k.name << u'\t' << shown(k) << u'\t' << rangeOf(k);
-                if (const OutsideValue* o = outside(k))
-                    out << u'\t' << QStringLiteral("outside the range, in ") << o->file;
-                out << u'\n';
-            }
-        for (const QString& name : cl.gets)
-            out << shown(*findKey(name)) << u'\n';
+        return o ? o->value : valueOf(k, settings_);
     }
 
-    bool wouldChange = false;
-    if (cl.diff) {
-        const auto plan = planSave(settings, folder, prefs);
+    // One setting in --json: its value, kind and range, the file it comes from and, for a console
+    // key, what each of the game's runs ends with and the line that set it.
+    QJsonObject entry(const Key& k, GameRun& game) const {
+        const SchemaRow& r = schema::row(k.setting);
+        QJsonObject o{{QStringLiteral("key"), k.name},
+                      {QStringLiteral("value"), shown(k)},
+                      {QStringLiteral("kind"), kindName(k.kind)},
+                      {QStringLiteral("range"), rangeOf(k)},
+                      {QStringLiteral("outside_range"), outside(k) != nullptr}};
+        if (k.kind == ValueKind::Number || k.kind == ValueKind::NetGraphPos) {
+            o.insert(QStringLiteral("min"), k.min);
+            o.insert(QStringLiteral("max"), k.max);
+        } else if (k.kind == ValueKind::Tenths) {
+            o.insert(QStringLiteral("min"), ghostFrequencyText(k.min));
+            o.insert(QStringLiteral("max"), ghostFrequencyText(k.max));
+        }
+        const auto def = defaultOf(k);
+        o.insert(QStringLiteral("default"), def ? QJsonValue(*def) : QJsonValue());
+        QJsonValue file;
+        if (const OutsideValue* v = outside(k))
+            file = v->file;
+        else if (r.store == Store::MapCycle)
+            file = QStringLiteral("mapcycle.txt");
+        else if (r.store == Store::Motd)
+            file = QStringLiteral("motd.txt");
+        else if (r.store != Store::Scripts)
+            file = prefsFile_;
+        if (r.store == Store::Scripts) {
+            const QByteArray key = QByteArray(r.key).toLower();
+            const RunEnds ends = runEnds(game, key);
+            QJsonObject runs;
+            for (GameRun::Run run : GameRun::kRuns) {
+                const auto& end = ends[static_cast<int>(run)];
+                runs.insert(jsonName(run),
+                            end ? QJsonValue(QJsonObject{{QStringLiteral("value"), end->value},
+                                                         {QStringLiteral("set_by"), end->setBy}})
+                                : QJsonValue());
+            }
+            o.insert(QStringLiteral("runs"), runs);
+            // The run the shown value is taken from: the client's for a client setting, else the
+            // dedicated server's, or the listen server's without a server.cfg.
+            const int shownRun = !isServerKey(key) ? 0 : game.has(GameRun::Script::Server) ? 2 : 1;
+            if (file.isNull() && ends[shownRun]) file = ends[shownRun]->setBy.section(u':', 0, -2);
+        }
+        o.insert(QStringLiteral("file"), file);
+        return o;
+    }
+
+    // --list and --get, as lines or into the JSON document.
+    void printValues() {
+        if (cl_.json && (cl_.list || !cl_.gets.isEmpty())) {
+            GameRun game(folder_);
+            QJsonArray list;
+            if (cl_.list)
+                for (const Key& k : keys())
+                    list.append(entry(k, game));
+            for (const QString& name : cl_.gets)
+                list.append(entry(*findKey(name), game));
+            document_.insert(QStringLiteral("settings"), list);
+            return;
+        }
+        // The texts of many lines are no row of a table: --get and --json show them.
+        if (cl_.list)
+            for (const Key& k : keys()) {
+                if (k.kind == ValueKind::Lines) continue;
+                out_ << k.name << u'\t' << shown(k) << u'\t' << rangeOf(k);
+                if (const OutsideValue* o = outside(k))
+                    out_ << u'\t' << QStringLiteral("outside the range, in ") << o->file;
+                out_ << u'\n';
+            }
+        for (const QString& name : cl_.gets)
+            out_ << shown(*findKey(name)) << u'\n';
+    }
+
+    std::optional<int> diff() {
+        if (!cl_.diff) return std::nullopt;
+        const auto plan = planSave(settings_, folder_, prefs_);
         if (!plan)
             return fail(exitcode::Failed,
-                        Cli::tr("the files in %1 cannot all be read; nothing can be compared").arg(folder));
-        wouldChange = plan->changesAnything();
-        if (cl.json) {
+                        Cli::tr("the files in %1 cannot all be read; nothing can be compared").arg(folder_));
+        wouldChange_ = plan->changesAnything();
+        if (cl_.json) {
             QJsonArray files;
             const auto add = [&](const PlannedFile& f, const QString& path, bool game) {
                 if (!f.changes()) return;
@@ -575,45 +611,71 @@ int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTe
                 files.append(o);
             };
             for (const PlannedFile& f : plan->gameFiles)
-                add(f, sys::join(folder, f.name), true);
-            add(plan->preferences, prefsFile, false);
-            document.insert(QStringLiteral("diff"), QJsonObject{{QStringLiteral("changes"), wouldChange},
-                                                                {QStringLiteral("files"), files}});
+                add(f, sys::join(folder_, f.name), true);
+            add(plan->preferences, prefsFile_, false);
+            document_.insert(QStringLiteral("diff"), QJsonObject{{QStringLiteral("changes"), wouldChange_},
+                                                                 {QStringLiteral("files"), files}});
         } else {
             // The game files' own bytes, which `patch -p1` in the game folder takes; the preferences
             // are no file of the folder, so they are only named.
-            const QByteArray diff = plan->gameFilesDiff();
-            writeBytes(out, diff);
-            if (plan->preferences.changes() && !cl.quiet)
+            writeBytes(out_, plan->gameFilesDiff());
+            if (plan->preferences.changes() && !cl_.quiet)
                 say(Cli::tr("the preferences (%1) would change as well; --diff --json shows how")
-                        .arg(prefsFile));
-            if (!wouldChange && !cl.quiet) out << Cli::tr("No changes") << u'\n';
+                        .arg(prefsFile_));
+            if (!wouldChange_ && !cl_.quiet) out_ << Cli::tr("No changes") << u'\n';
         }
+        return std::nullopt;
     }
 
-    if (cl.save) {
-        const SaveOutcome outcome = saveFiles(settings, folder, prefs, backups, &seen, &lock);
+    std::optional<int> save() {
+        if (!cl_.save) return std::nullopt;
+        const SaveOutcome outcome = saveFiles(settings_, folder_, prefs_, backups_, &seen_, &*lock_);
         if (outcome.result == SaveOutcome::Result::ChangedOnDisk)
             return fail(exitcode::Failed,
                         Cli::tr("%1 changed on disk by another program; nothing was saved, run again")
                             .arg(outcome.changedFiles.join(QStringLiteral(", "))));
-        if (!outcome.ok) return fail(exitcode::Failed, terminalText(saveMessage(outcome, folder).text));
-        if (cl.json) {
-            document.insert(
+        if (!outcome.ok) return fail(exitcode::Failed, terminalText(saveMessage(outcome, folder_).text));
+        if (cl_.json)
+            document_.insert(
                 QStringLiteral("save"),
                 QJsonObject{{QStringLiteral("changed"), !outcome.changedNothing},
                             {QStringLiteral("files"), QJsonArray::fromStringList(outcome.changedFiles)},
                             {QStringLiteral("preferences"), outcome.preferencesChanged}});
-        } else if (!cl.quiet) {
-            out << savedText(outcome, folder, prefsFile) << u'\n';
+        else if (!cl_.quiet)
+            out_ << savedText(outcome, folder_, prefsFile_) << u'\n';
+        return std::nullopt;
+    }
+
+    int finish() {
+        if (cl_.json) {
+            document_.insert(QStringLiteral("folder"), folder_);
+            out_ << QString::fromUtf8(QJsonDocument(document_).toJson(QJsonDocument::Indented));
         }
+        out_.flush();
+        return diffOnly_ && wouldChange_ ? exitcode::Failed : exitcode::Ok;
     }
-    if (cl.json) {
-        document.insert(QStringLiteral("folder"), folder);
-        out << QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
-    }
-    out.flush();
-    return diffOnly && wouldChange ? exitcode::Failed : exitcode::Ok;
+
+    const CommandLine& cl_;
+    Preferences& prefs_;
+    Backups& backups_;
+    QTextStream& out_;
+    QTextStream& err_;
+    const bool diffOnly_;
+    const QString prefsFile_;
+    QString folder_;
+    std::vector<std::pair<const Key*, QString>> fileTexts_;
+    std::optional<FolderLock> lock_;
+    QHash<QString, QByteArray> seen_;
+    PlainSettings settings_;
+    AppState state_;
+    QJsonObject document_;
+    bool wouldChange_ = false;
+};
+} // namespace
+
+int runHeadless(const CommandLine& cl, Preferences& prefs, Backups& backups, QTextStream& out,
+                QTextStream& err) {
+    return HeadlessCommand(cl, prefs, backups, out, err).run();
 }
 
 int runHeadless(int argc, char** argv, const CommandLine& commandLine) {
