@@ -27,6 +27,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QSet>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -334,6 +336,127 @@ class LanguagesTest : public QObject {
         }
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(language + u'\n' + found.join(u'\n')));
+    }
+
+    void helpTextsWhole_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("points");
+        for (const QString& l : QStringList{QString()} + languages())
+            for (int points : {8, 12, 16})
+                QTest::addRow("%s %d pt", l.isEmpty() ? "en" : qPrintable(l), points) << l << points;
+    }
+    // Every help text of the language shows whole in the help line at 8, 12 and 16 points, seen on the
+    // window's pixels: the strip grows to the lines a text needs and stays inside the window.
+    void helpTextsWhole() {
+        QFETCH(QString, language);
+        QFETCH(int, points);
+        std::optional<Language> loaded;
+        if (!language.isEmpty()) loaded.emplace(language);
+        QFont font = windowFont();
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        QStringList found;
+        {
+            WindowFixture fx;
+            fx.makeGame();
+            fx.storeGame(fx.game());
+            MainWindow& f = fx.load();
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QStringList helps = pagelayout::helpTexts();
+            helps << Page::tr(" %1 has %2 %3, beyond this control: kept until you change it.")
+                         .arg("listenserver.cfg", "mp_hostagepenalty", "1000");
+            for (const QString& help : helps)
+                if (const QString cut = fit::helpCut(f, help); !cut.isEmpty()) found << cut;
+        }
+        QApplication::setFont(windowFont());
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    void fitsALaptop_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("points");
+        for (const QString& l : {QString(), QStringLiteral("ru")})
+            for (const auto& [family, points] :
+                 {std::pair{"DejaVu Sans", 10}, std::pair{"Liberation Sans", 16},
+                  std::pair{"Liberation Sans", 20}, std::pair{"DejaVu Sans", 16}})
+                QTest::addRow("%s %s %d pt", l.isEmpty() ? "en" : qPrintable(l), family, points)
+                    << l << QString(family) << points;
+    }
+    // A 1366x768 laptop with a 44-pixel panel along the bottom, at the desktop fonts players use: the
+    // window opens inside the free area, every control of every page is reached by Tab and scrolled
+    // into sight, and every help text shows whole.
+    void fitsALaptop() {
+        QFETCH(QString, language);
+        QFETCH(QString, family);
+        QFETCH(int, points);
+        if (!language.isEmpty() && !languages().contains(language)) QSKIP("language not tested");
+        std::optional<Language> loaded;
+        if (!language.isEmpty()) loaded.emplace(language);
+        QApplication::setFont(QFont(family, points));
+        const QRect area(0, 0, 1366, 768 - 44);
+        QStringList found;
+        {
+            WindowFixture fx;
+            fx.makeGame();
+            fx.storeGame(fx.game());
+            MainWindow& f = fx.create();
+            f.availableArea = [area] { return area; };
+            f.load();
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            // The window and the frame the desktop would draw round it (guessed as the window guesses
+            // it) stay inside.
+            const QRect outer(f.frameGeometry().topLeft(),
+                              f.size().grownBy(QMargins(4, 2 * QFontMetrics(f.font()).height() + 4, 4, 4)));
+            if (!area.contains(outer))
+                found << QString("window %1,%2 %3x%4 outside the free area")
+                             .arg(outer.x())
+                             .arg(outer.y())
+                             .arg(outer.width())
+                             .arg(outer.height());
+            auto* scroller = f.findChild<QScrollArea*>("scroller");
+            QVERIFY(scroller);
+            for (PageId page : {PageId::Video, PageId::Client, PageId::Server, PageId::MoreServer,
+                                PageId::Maps, PageId::Launch}) {
+                f.showSubPage(page);
+                Page* p = f.page(page);
+                // Tab from the page's first control on: every control the page can focus is reached,
+                // and shown in the visible part of the scrolled pages when it is.
+                QSet<QWidget*> reached;
+                QWidget* start = f.control("cmdvideo");
+                start->setFocus(Qt::TabFocusReason);
+                for (int i = 0; i < 400; ++i) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QWidget* now = QApplication::focusWidget();
+                    if (!now || now == start) break;
+                    reached << now;
+                    if (!p->isAncestorOf(now)) continue;
+                    const QRect shown(now->mapTo(scroller->viewport(), QPoint(0, 0)), now->size());
+                    if (!scroller->viewport()->rect().contains(shown.center()))
+                        found << QString("%1 focused out of sight (%2,%3 %4x%5 in %6x%7)")
+                                     .arg(now->objectName())
+                                     .arg(shown.x())
+                                     .arg(shown.y())
+                                     .arg(shown.width())
+                                     .arg(shown.height())
+                                     .arg(scroller->viewport()->width())
+                                     .arg(scroller->viewport()->height());
+                }
+                for (QWidget* w : p->findChildren<QWidget*>())
+                    if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+                        !w->objectName().isEmpty() && !w->objectName().startsWith("qt_") &&
+                        !reached.contains(w) && !(w->focusProxy() && reached.contains(w->focusProxy())))
+                        found << QString("%1 not reached by Tab").arg(w->objectName());
+                found << fit::windowFaults(f);
+            }
+            for (const QString& help : pagelayout::helpTexts())
+                if (const QString cut = fit::helpCut(f, help); !cut.isEmpty()) found << cut;
+        }
+        QApplication::setFont(windowFont());
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
     void datesAndNumbersFollowTheLanguage_data() { eachLanguage(); }

@@ -55,14 +55,10 @@ class LargeFontTest : public QObject {
         QVERIFY(layout::scale() > 1.0);
 
         QStringList found = fit::windowFaults(f);
-        // Every help text fits the help line whole.
-        if (PageId(page) != PageId::Folder) {
-            const QFontMetrics fm(f.helpLine().font());
-            for (const SchemaRow& r : schema::rows())
-                if (r.help &&
-                    fm.horizontalAdvance(QString::fromLatin1(r.help)) > f.helpLine().contentsRect().width())
-                    found << QString("help of %1 cut").arg(r.key);
-        }
+        // Every help text shows whole in the help line, seen on its pixels.
+        if (PageId(page) == PageId::Video)
+            for (const QString& help : pagelayout::helpTexts())
+                if (const QString cut = fit::helpCut(f, help); !cut.isEmpty()) found << cut;
         if (!byRoute) QApplication::setFont(windowFont());
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
@@ -75,7 +71,10 @@ class LargeFontTest : public QObject {
         WindowFixture fx;
         fx.makeGame();
         fx.storeGame(fx.game());
-        MainWindow& f = fx.load();
+        MainWindow& f = fx.create();
+        // A screen that holds the window at the larger font too.
+        f.availableArea = [] { return QRect(0, 0, 2560, 1600); };
+        f.load();
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.showPage(PageId::Client);

@@ -15,7 +15,8 @@
 CheckPicture::CheckPicture(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(caption);
+    // The caption without the blanks that place it on the page.
+    setAccessibleName(QString(caption).remove(QLatin1Char('&')).trimmed());
 }
 
 QSize CheckPicture::sizeHint() const {

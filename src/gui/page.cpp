@@ -215,6 +215,13 @@ void Page::build() {
     buildSliders();
     buildWidgets();
     orderFocus();
+    // A caption's outer blanks place it on the page; assistive technology hears the words alone.
+    for (const auto& [name, w] : controls_)
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->accessibleName().isEmpty()) {
+            const QString text = label->text();
+            if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
+                label->setAccessibleName(QString(text).remove(QLatin1Char('&')).trimmed());
+        }
     connect(&model(), &SettingsModel::onOffChanged, this, &Page::showCheck);
     connect(&model(), &SettingsModel::numberChanged, this,
             [this](Setting setting, int value) { showSlider(setting, value); });
@@ -284,7 +291,7 @@ void Page::buildSliders() {
         bar->setPageStep(r.large);
         bar->setValue(model().number(r.setting));
         bar->setGeometry(tw(240), tw(r.y + 240), tw(1815), tw(200));
-        bar->setAccessibleName(pagelayout::shown(r.title));
+        bar->setAccessibleName(pagelayout::shown(r.title).remove(QLatin1Char('&')).trimmed());
         bar->setAccessibleDescription(schema::helpText(setting.help).trimmed());
         title->setBuddy(bar);
 
@@ -404,8 +411,16 @@ void Page::buildWidgets() {
         w->setGeometry(twips(r.place));
         showText(r.setting, model().text(r.setting));
         // Named by its caption: the label becomes its buddy (a check picture whose caption also names
-        // a box names itself).
-        if (auto* label = r.label ? qobject_cast<QLabel*>(control(r.label)) : nullptr) label->setBuddy(w);
+        // a box names itself). The name is set too, without the caption's outer blanks, since an
+        // editable list box would otherwise be named by the text it holds.
+        if (auto* label = r.label ? qobject_cast<QLabel*>(control(r.label)) : nullptr) {
+            label->setBuddy(w);
+            w->setAccessibleName(label->text().remove(QLatin1Char('&')).trimmed());
+        }
+        // What the help line says of the setting is the box's description, as it is a check
+        // picture's and a slider's: a screen reader speaks it with the box.
+        if (const char* help = schema::row(r.setting).help)
+            w->setAccessibleDescription(schema::helpText(help).trimmed());
         if (r.helpOn != HelpOn::None) {
             QWidget* watched = w;
             if (auto* p = qobject_cast<QPlainTextEdit*>(w)) watched = p->viewport();

@@ -391,6 +391,18 @@ static_assert(oneControlEach(), "every Setting needs exactly one place on a page
 } // namespace
 
 namespace pagelayout {
+QStringList helpTexts() {
+    QStringList out;
+    for (const SchemaRow& r : schema::rows())
+        if (r.help) out << schema::helpText(r.help);
+    for (const CheckPlace& c : kChecks)
+        if (c.captionHelp) out << schema::helpText(c.captionHelp);
+    for (const PageButtonHelp& b : kPageButtonHelps)
+        out << schema::helpText(b.text);
+    out.removeDuplicates();
+    return out;
+}
+
 QString shown(const char* english) {
     return english && *english ? QCoreApplication::translate("Window", english)
                                : QString::fromLatin1(english);

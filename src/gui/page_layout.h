@@ -3,6 +3,7 @@
 #include "core/settings/schema.h"
 
 #include <QString>
+#include <QStringList>
 #include <span>
 #include <string_view>
 
@@ -99,6 +100,8 @@ const SliderPlace* slider(Setting s);
 const TextPlace* text(Setting s);
 // What a page button says of its page.
 const char* pageButtonHelp(std::string_view button);
+// Every text the help line explains the window with, in the user's language.
+QStringList helpTexts();
 // A caption, title, unit or tooltip of this layout as the window shows it: in the user's language.
 QString shown(const char* english);
 } // namespace pagelayout
