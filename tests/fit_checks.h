@@ -126,11 +126,4 @@ inline QString helpCut(MainWindow& f, const QString& text) {
         .arg(text);
 }
 
-// Whether a help text shows whole in the help line: wrapped, in the lines the strip has.
-inline bool helpFits(const QLabel& line, const QString& text) {
-    const QRect room = line.contentsRect();
-    const QRect needed = line.fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000),
-                                                         Qt::TextWordWrap | Qt::AlignLeft, text);
-    return needed.height() <= room.height() && needed.width() <= room.width();
-}
 } // namespace fit

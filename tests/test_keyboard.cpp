@@ -278,6 +278,41 @@ class KeyboardTest : public QObject {
         QVERIFY2(blanks.isEmpty(), qPrintable(blanks.join('\n')));
     }
 
+    // A page switch tells assistive technology of the names that changed, and the help line's new text
+    // once, shown as a notification: no flood of name changes for a screen reader to read out.
+    void pageSwitchIsToldOnce() {
+        Shown s;
+        MainWindow& f = *s.f;
+        for (PageId page : {PageId::Client, PageId::Server, PageId::Maps, PageId::Launch, PageId::Video})
+            f.showPage(page); // every page made once, as a user who looked at each
+        s.fx.finishTyping();
+        static QList<QPair<QObject*, QAccessible::Event>> events;
+        events.clear();
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.control("Picture1"))->role(),
+                 QAccessible::Notification);
+        QAccessible::setActive(true);
+        // Events flow only where the platform has accessibility (a desktop's bus), not offscreen.
+        if (!QAccessible::isActive()) QSKIP("no accessibility on this platform");
+        const auto old = QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
+            if (e->type() == QAccessible::NameChanged || e->type() == QAccessible::ObjectShow)
+                events << qMakePair(e->object(), e->type());
+        });
+        f.showPage(PageId::Client);
+        s.fx.finishTyping();
+        QAccessible::installUpdateHandler(old);
+        QAccessible::setActive(false);
+        QStringList names;
+        int shown = 0;
+        for (const auto& [object, type] : events) {
+            if (type == QAccessible::NameChanged) names << object->objectName();
+            if (type == QAccessible::ObjectShow && object == f.control("Picture1")) ++shown;
+        }
+        QVERIFY2(names == QStringList{"Picture1"}, qPrintable(names.join(", ")));
+        QCOMPARE(shown, 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.control("Picture1"))->role(),
+                 QAccessible::Notification);
+    }
+
     // The help line is named by the help it shows, and only by whole texts: while a text is typed
     // out, its name stays the last whole one, so that a screen reader hears each help text once.
     void helpLineIsNamedByWholeTexts() {

@@ -62,7 +62,17 @@ std::vector<Entry> readTs(const QString& path) {
             entry.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == u"translation") {
             entry.unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            // A text with a count has its plural forms; the first stands for them here.
+            QStringList forms;
+            QString text;
+            while (!xml.atEnd() && !(xml.isEndElement() && xml.name() == u"translation")) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == u"numerusform")
+                    forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                else if (xml.isCharacters())
+                    text += xml.text();
+            }
+            entry.translation = forms.isEmpty() ? text : forms.constFirst();
             out.push_back(entry);
         }
     }
@@ -280,6 +290,68 @@ class LanguagesTest : public QObject {
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
+    void noEnglishLeftInside_data() { eachLanguage(); }
+    // No English word stands inside a translated text (a reviewer found "(zakres 0 or 1)"), and every
+    // text with a count has all the plural forms of the language, each filled in.
+    void noEnglishLeftInside() {
+        QFETCH(QString, language);
+        // Words of English that no language shipped uses; names (files, options, maps) are left out.
+        static const QRegularExpression english(
+            QStringLiteral("\\b(or|and|the|with|your|you|when|which|into|from|this|that|before|after|"
+                           "cannot|could|would|should|there|their|other|only|then|than|must|been|have|"
+                           "does|because|while|please|every|between|uncheck|enable|disable)\\b"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        QStringList found;
+        for (const Entry& e : readTs(tsFile(language))) {
+            // A game's own words kept in English on purpose ("** Fire in the hole! **") are the source.
+            if (e.translation.trimmed() == e.source.trimmed()) continue;
+            QString t = e.translation;
+            for (const QString& name : namesIn(e.source))
+                t.remove(name);
+            if (const auto m = english.match(t); m.hasMatch())
+                found << QString("English '%1' in: %2").arg(m.captured(), e.translation);
+        }
+        // The plural forms: as many as the language has, none empty.
+        const std::map<QString, int> forms{{"ru", 3}, {"uk", 3}, {"pl", 3},   {"tr", 1},
+                                           {"de", 2}, {"es", 2}, {"pt_BR", 2}};
+        QFile file(tsFile(language));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        int counts = 0;
+        QString source;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement()) continue;
+            if (xml.name() == u"source") source = xml.readElementText();
+            if (xml.name() != u"message" ||
+                xml.attributes().value(QLatin1String("numerus")) != QLatin1String("yes"))
+                continue;
+            ++counts;
+            int n = 0;
+            while (!(xml.isEndElement() && xml.name() == u"message") && !xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == u"source") source = xml.readElementText();
+                if (xml.isStartElement() && xml.name() == u"numerusform") {
+                    ++n;
+                    if (xml.readElementText().trimmed().isEmpty()) found << "empty plural form: " + source;
+                }
+            }
+            if (forms.count(language) && n != forms.at(language))
+                found << QString("%1 plural forms, not %2: %3").arg(n).arg(forms.at(language)).arg(source);
+        }
+        // The texts with a count: the packets' unit and the messages that name one file or a list.
+        if (counts < 4) found << QString("only %1 texts with plural forms").arg(counts);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+
+        // The count chooses the form: one packet, two, five.
+        const Language loaded(language);
+        QStringList shown;
+        for (int n : {1, 2, 5})
+            shown << sliderCaption(Caption::Count, QT_TRANSLATE_N_NOOP("Window", "%n packet(s)"), n);
+        QVERIFY2(shown.at(0) != shown.at(2) || language == "tr", qPrintable(shown.join(", ")));
+        QVERIFY(!shown.join(' ').contains("%n"));
+    }
+
     void windowInLanguage_data() { eachLanguage(); }
     // Every page, the menus, the dialogs and the Save boxes in the language, every caption whole.
     void windowInLanguage() {
@@ -313,8 +385,7 @@ class LanguagesTest : public QObject {
             for (const Entry& e : readTs(tsFile(language)))
                 if (e.context == u"Setting") helps << e.translation;
             for (const QString& help : helps)
-                if (!fit::helpFits(f.helpLine(), help))
-                    found << QString("help text longer than the help line: '%1'").arg(help);
+                if (const QString cut = fit::helpCut(f, help); !cut.isEmpty()) found << cut;
             // Save asks and tells in the language.
             fx.box.answer(box::Yes);
             f.save();
@@ -468,6 +539,8 @@ class LanguagesTest : public QObject {
         QCOMPARE(backupTime(time), QString("2026-12-14 13:05:09"));
         QCOMPARE(sliderCaption(Caption::Tenths, " sec", 5), QString("0.5 sec"));
         QCOMPARE(sliderCaption(Caption::Plain, "", 1000), QString("1000"));
+        QCOMPARE(sliderCaption(Caption::Count, "%n packet(s)", 1), QString("1 packet"));
+        QCOMPARE(sliderCaption(Caption::Count, "%n packet(s)", 3), QString("3 packets"));
         const Language loaded(language);
         const QString shown = backupTime(time);
         QVERIFY2(shown != "2026-12-14 13:05:09" && shown.contains("2026") && shown.contains("05") &&

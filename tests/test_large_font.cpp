@@ -110,6 +110,20 @@ class LargeFontTest : public QObject {
             for (int x = 0; x < img.width(); ++x)
                 best = std::max(best, contrastRatio(img.pixelColor(x, y), ground));
         QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
+        // Its focus mark along its edge stands out by 3:1 too.
+        picture->setFocus(Qt::TabFocusReason);
+        const QImage focused = picture->grab().toImage();
+        double mark = 1;
+        for (int y = 0; y < focused.height(); ++y)
+            mark = std::max(mark, contrastRatio(focused.pixelColor(0, y), ground));
+        QVERIFY2(mark >= 3.0, qPrintable(QString::number(mark)));
+        // The picture grows with the font: drawn beyond the 16 pixels it has at the window's own font.
+        bool beyond = false;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                beyond = beyond || ((x > 18 || y > 18) && x < img.width() - 2 && y < img.height() - 2 &&
+                                    contrastRatio(img.pixelColor(x, y), ground) >= 3.0);
+        QVERIFY(beyond);
     }
 };
 

@@ -63,7 +63,7 @@ void HelpLine::tick() {
             setAccessibleName(text_.trimmed());
             // Shown anew: a screen reader speaks the new text once, also when the focus is elsewhere
             // (a name change alone is spoken only of the focused control).
-            if (QAccessible::isActive() && isVisible()) {
+            if (isVisible()) {
                 QAccessibleEvent shown(this, QAccessible::ObjectShow);
                 QAccessible::updateAccessibility(&shown);
             }

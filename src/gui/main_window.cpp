@@ -173,6 +173,13 @@ QAccessibleInterface* pageTabsAccessible(const QString&, QObject* object) {
         return new QAccessibleWidget(list, QAccessible::PageTabList);
     return nullptr;
 }
+// How much the places grow: with the font, and further where a caption would not fit its room.
+double placesScale(const QFont& font) {
+    const double byFont = fontScale(font);
+    // The window's own font in English fits as it always did: nothing to measure at start-up.
+    if (byFont == 1.0 && font == windowFont() && QLocale().language() == QLocale::C) return 1.0;
+    return std::max(byFont, captionScale(font));
+}
 } // namespace
 
 MainWindow::MainWindow(Services services, QWidget* parent)
@@ -180,7 +187,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
       help_(new HelpLine), context_{model_, *help_, services_, state, *this, texts_} {
     setObjectName(QStringLiteral("MainWindow"));
     // Places follow the font (see fontScale).
-    layout::setScale(fontScale(font()));
+    layout::setScale(placesScale(font()));
     setWindowIcon(::windowIcon());
     buildWindow();
     buildMenus();
@@ -391,7 +398,7 @@ bool MainWindow::event(QEvent* e) {
 
 void MainWindow::relayout() {
     const double before = layout::scale();
-    layout::setScale(fontScale(QApplication::font()));
+    layout::setScale(placesScale(QApplication::font()));
     if (layout::scale() == before) return;
     helpLines_.clear();
     placeWindowParts();

@@ -38,7 +38,8 @@ struct CheckPlace {
 };
 
 // How a slider's value is captioned.
-enum class Caption { Plain, Unit, OffAtZero, Tens, Tenths, Colour };
+// Count: the unit is a text with %n that takes the number's plural form ("%n packet(s)").
+enum class Caption { Plain, Unit, OffAtZero, Tens, Tenths, Colour, Count };
 // What a slider's change and drag steps do besides moving: caption it, or caption it and explain.
 enum class Notify { Caption, CaptionHelp };
 
