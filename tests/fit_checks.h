@@ -29,7 +29,11 @@ inline QStringList faults(QWidget* client, QWidget* w) {
     if (auto* group = qobject_cast<QGroupBox*>(w->parentWidget())) {
         // Inside the border: 2 pixels of frame on either side.
         if (!group->rect().adjusted(2, 0, -2, -2).contains(w->geometry()))
-            out << QString("%1 over the border of %2").arg(w->objectName(), group->objectName());
+            out << QString("%1 over the border of %2 (%3..%4 in %5)")
+                       .arg(w->objectName(), group->objectName())
+                       .arg(w->x())
+                       .arg(w->geometry().right())
+                       .arg(group->width());
         for (QObject* o : group->children()) {
             auto* other = qobject_cast<QWidget*>(o);
             if (!other || other == w || !other->isVisible() || other->objectName().isEmpty() ||

@@ -177,7 +177,10 @@ QAccessibleInterface* pageTabsAccessible(const QString&, QObject* object) {
 double placesScale(const QFont& font) {
     const double byFont = fontScale(font);
     // The window's own font in English fits as it always did: nothing to measure at start-up.
-    if (byFont == 1.0 && font == windowFont() && QLocale().language() == QLocale::C) return 1.0;
+    const char* english = " Tune your video settings";
+    if (byFont == 1.0 && font == windowFont() &&
+        QCoreApplication::translate("Setting", english) == QLatin1String(english))
+        return 1.0;
     return std::max(byFont, captionScale(font));
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "gui/window_system.h"
 
 #include <QFontMetricsF>
+#include <cmath>
 
 #include <QComboBox>
 #include <QEvent>
@@ -622,11 +623,11 @@ double captionScale(const QFont& font) {
     QFont boldFont = font;
     boldFont.setBold(true);
     const QFontMetricsF bold(boldFont);
-    // A caption `advance` pixels wide needs a room of `room` twips scaled by this much; 3 pixels of the
-    // room are the group box's border and the caption's own margin, which do not scale.
+    // A caption `advance` pixels wide (and `margin` pixels that do not scale: a group box's border, a
+    // button's frame) needs a room of `room` twips scaled by this much.
     double scale = 0;
-    const auto need = [&scale](qreal advance, int room) {
-        if (room > 60) scale = std::max(scale, 15.0 * (advance + 3) / room);
+    const auto need = [&scale](qreal advance, int margin, int room) {
+        if (room > 60) scale = std::max(scale, 15.0 * (std::ceil(advance) + margin) / room);
     };
     for (const CheckPlace& c : pagelayout::checks()) {
         const FrameRow* frame = frameRow(c.frame);
@@ -637,28 +638,31 @@ double captionScale(const QFont& font) {
         for (const CheckPlace& other : pagelayout::checks())
             if (std::string_view(other.frame) == c.frame && other.x > c.x && std::abs(other.y - c.y) < 255)
                 end = std::min(end, other.x - 60);
-        need(fm.horizontalAdvance(captionOf(c)), end - (c.x + 360));
+        // Sized as the label sizes itself: its text's bounding box, side bearings included.
+        need(std::max<qreal>(fm.horizontalAdvance(captionOf(c)),
+                             QFontMetrics(font).boundingRect(captionOf(c)).width()),
+             3, end - (c.x + 360));
     }
     for (const SliderPlace& s : pagelayout::sliders()) {
         const FrameRow* frame = frameRow(s.frame);
         if (!frame) continue;
         // The title may take the group box's whole width; the value its place right of the slider.
-        need(fm.horizontalAdvance(pagelayout::shown(s.title)), frame->place.w - 120);
+        need(fm.horizontalAdvance(pagelayout::shown(s.title)), 2, frame->place.w - 120);
         const SchemaRow& row = schema::row(s.setting);
         for (int value : {row.min, row.max, 1})
-            need(fm.horizontalAdvance(sliderCaption(s.rule, s.unit, value)), 720);
+            need(fm.horizontalAdvance(sliderCaption(s.rule, s.unit, value)), 0, 720);
     }
     for (const WidgetRow& w : pagelayout::widgets()) {
         if (!w.text || !*w.text) continue;
         const QString text = pagelayout::shown(w.text).remove(QLatin1Char('&'));
         if (w.kind == TextKind::Label)
-            need((std::string_view(w.control) == "lblcolorexample" ? bold : fm).horizontalAdvance(text),
+            need((std::string_view(w.control) == "lblcolorexample" ? bold : fm).horizontalAdvance(text), 0,
                  w.place.w);
         // A button grows to the left where it can (Page::widenButtons); only the page buttons cannot.
         else if (w.kind == TextKind::Button && std::string_view(w.frame) == "framebuttons")
-            need(fm.horizontalAdvance(text) + 4, w.place.w);
+            need(fm.horizontalAdvance(text), 4, w.place.w);
     }
     for (const FrameRow& f : pagelayout::frames())
-        if (f.caption && *f.caption) need(fm.horizontalAdvance(pagelayout::shown(f.caption)) + 13, f.place.w);
+        if (f.caption && *f.caption) need(fm.horizontalAdvance(pagelayout::shown(f.caption)), 16, f.place.w);
     return scale;
 }
