@@ -147,7 +147,8 @@ class ControlsTest : public QObject {
         QTest::newRow("ghost 1") << "scrollghostfreq" << 1 << "0.1 sec";
         QTest::newRow("ghost 25") << "scrollghostfreq" << 25 << "2.5 sec";
         QTest::newRow("ghost 50") << "scrollghostfreq" << 50 << "5 sec";
-        QTest::newRow("packets 1") << "scrollcalculatepackets" << 1 << "1 packets";
+        QTest::newRow("packets 1") << "scrollcalculatepackets" << 1 << "1 packet";
+        QTest::newRow("packets 2") << "scrollcalculatepackets" << 2 << "2 packets";
         QTest::newRow("ratio 100") << "scrollmapratio" << 100 << "100%";
         QTest::newRow("shells 0") << "scrollvisibleshells" << 0 << "0";
         QTest::newRow("red 0") << "scrollred" << 0 << "0";
@@ -172,7 +173,7 @@ class ControlsTest : public QObject {
             QCOMPARE(f.control<QLabel>(r.valueLabel)->text(),
                      sliderCaption(r.rule, r.unit, f.model().number(r.setting)));
         QCOMPARE(f.control<QLabel>("lblresetinterval")->text(), QString("Off"));
-        QCOMPARE(f.control<QLabel>("lblcalculatepackets")->text(), QString("1 packets"));
+        QCOMPARE(f.control<QLabel>("lblcalculatepackets")->text(), QString("1 packet"));
     }
 
     // Which notifications type the slider's help: a completed change, a drag step, the focus.

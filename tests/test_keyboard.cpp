@@ -200,7 +200,8 @@ class KeyboardTest : public QObject {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
             QVERIFY2(a, qPrintable(name));
             QCOMPARE(a->role(), QAccessible::CheckBox);
-            QCOMPARE(a->text(QAccessible::Name), QString(r.caption ? r.caption : schema::keyOf(r.setting)));
+            QCOMPARE(a->text(QAccessible::Name),
+                     QString(r.caption ? r.caption : schema::keyOf(r.setting)).trimmed());
             QCOMPARE(a->text(QAccessible::Description), QString(helpOf(r.setting)).trimmed());
             QCOMPARE(bool(a->state().checked), f.model().isOn(r.setting));
         }
@@ -232,6 +233,10 @@ class KeyboardTest : public QObject {
         for (const auto& [box, name] : named) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.control(box));
             QVERIFY2(a, box);
+            // A box of a setting carries the setting's help, as the check pictures and sliders do.
+            for (const TextPlace& t : pagelayout::texts())
+                if (std::string_view(t.control) == box)
+                    QCOMPARE(a->text(QAccessible::Description), QString(helpOf(t.setting)).trimmed());
             if (qobject_cast<QComboBox*>(f.control(box))) {
                 // On Linux a combo box's name is its value; the label it is labelled by names it.
                 QStringList labels;
@@ -242,13 +247,70 @@ class KeyboardTest : public QObject {
             }
             QCOMPARE(a->text(QAccessible::Name), QString(name));
         }
-        // The current page's button is checked; the others are not.
+        // The page buttons are page tabs in a list of them; the current page's is selected.
         f.showPage(PageId::Maps);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.control("framebuttons"))->role(),
+                 QAccessible::PageTabList);
         for (const char* button : {"cmdvideo", "cmdclient", "cmdserver", "cmdmaps", "cmdlaunch"}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.control(button));
-            QVERIFY(a->state().checkable);
-            QCOMPARE(bool(a->state().checked), std::string_view(button) == "cmdmaps");
+            QCOMPARE(a->role(), QAccessible::PageTab);
+            QVERIFY(a->state().selectable);
+            QVERIFY(!a->state().checkable);
+            QCOMPARE(bool(a->state().selected), std::string_view(button) == "cmdmaps");
+            QVERIFY(!a->text(QAccessible::Name).isEmpty());
         }
+        QAccessibleInterface* launch = QAccessible::queryAccessibleInterface(f.control("cmdlaunch"));
+        launch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(f.control("txtshortcut")->isVisible());
+
+        // No name starts or ends in a blank, on any page.
+        QStringList blanks;
+        for (PageId page : {PageId::Video, PageId::Client, PageId::Server, PageId::MoreServer, PageId::Maps,
+                            PageId::Launch}) {
+            f.showSubPage(page);
+            for (QWidget* w : f.centralWidget()->findChildren<QWidget*>()) {
+                if (!w->isVisible()) continue;
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                const QString name = a ? a->text(QAccessible::Name) : QString();
+                if (name != name.trimmed()) blanks << w->objectName() + ": '" + name + "'";
+            }
+        }
+        QVERIFY2(blanks.isEmpty(), qPrintable(blanks.join('\n')));
+    }
+
+    // A page switch tells assistive technology of the names that changed, and the help line's new text
+    // once, shown as a notification: no flood of name changes for a screen reader to read out.
+    void pageSwitchIsToldOnce() {
+        Shown s;
+        MainWindow& f = *s.f;
+        for (PageId page : {PageId::Client, PageId::Server, PageId::Maps, PageId::Launch, PageId::Video})
+            f.showPage(page); // every page made once, as a user who looked at each
+        s.fx.finishTyping();
+        static QList<QPair<QObject*, QAccessible::Event>> events;
+        events.clear();
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.control("Picture1"))->role(),
+                 QAccessible::Notification);
+        QAccessible::setActive(true);
+        // Events flow only where the platform has accessibility (a desktop's bus), not offscreen.
+        if (!QAccessible::isActive()) QSKIP("no accessibility on this platform");
+        const auto old = QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
+            if (e->type() == QAccessible::NameChanged || e->type() == QAccessible::ObjectShow)
+                events << qMakePair(e->object(), e->type());
+        });
+        f.showPage(PageId::Client);
+        s.fx.finishTyping();
+        QAccessible::installUpdateHandler(old);
+        QAccessible::setActive(false);
+        QStringList names;
+        int shown = 0;
+        for (const auto& [object, type] : events) {
+            if (type == QAccessible::NameChanged) names << object->objectName();
+            if (type == QAccessible::ObjectShow && object == f.control("Picture1")) ++shown;
+        }
+        QVERIFY2(names == QStringList{"Picture1"}, qPrintable(names.join(", ")));
+        QCOMPARE(shown, 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.control("Picture1"))->role(),
+                 QAccessible::Notification);
     }
 
     // The help line is named by the help it shows, and only by whole texts: while a text is typed
@@ -295,6 +357,14 @@ class KeyboardTest : public QObject {
         QCOMPARE(current(), QString("cmdserver"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                         Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(current(), QString("cmdclient"));
+        // Shift+Tab as the other desktops send it: Backtab without Shift, Tab with it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier);
+        QCOMPARE(current(), QString("cmdvideo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(current(), QString("cmdlaunch"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(current(), QString("cmdclient"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
         QCOMPARE(current(), QString("cmdvideo"));

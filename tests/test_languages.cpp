@@ -27,6 +27,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QSet>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -60,7 +62,17 @@ std::vector<Entry> readTs(const QString& path) {
             entry.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == u"translation") {
             entry.unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            // A text with a count has its plural forms; the first stands for them here.
+            QStringList forms;
+            QString text;
+            while (!xml.atEnd() && !(xml.isEndElement() && xml.name() == u"translation")) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == u"numerusform")
+                    forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                else if (xml.isCharacters())
+                    text += xml.text();
+            }
+            entry.translation = forms.isEmpty() ? text : forms.constFirst();
             out.push_back(entry);
         }
     }
@@ -278,6 +290,68 @@ class LanguagesTest : public QObject {
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
+    void noEnglishLeftInside_data() { eachLanguage(); }
+    // No English word stands inside a translated text (a reviewer found "(zakres 0 or 1)"), and every
+    // text with a count has all the plural forms of the language, each filled in.
+    void noEnglishLeftInside() {
+        QFETCH(QString, language);
+        // Words of English that no language shipped uses; names (files, options, maps) are left out.
+        static const QRegularExpression english(
+            QStringLiteral("\\b(or|and|the|with|your|you|when|which|into|from|this|that|before|after|"
+                           "cannot|could|would|should|there|their|other|only|then|than|must|been|have|"
+                           "does|because|while|please|every|between|uncheck|enable|disable)\\b"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        QStringList found;
+        for (const Entry& e : readTs(tsFile(language))) {
+            // A game's own words kept in English on purpose ("** Fire in the hole! **") are the source.
+            if (e.translation.trimmed() == e.source.trimmed()) continue;
+            QString t = e.translation;
+            for (const QString& name : namesIn(e.source))
+                t.remove(name);
+            if (const auto m = english.match(t); m.hasMatch())
+                found << QString("English '%1' in: %2").arg(m.captured(), e.translation);
+        }
+        // The plural forms: as many as the language has, none empty.
+        const std::map<QString, int> forms{{"ru", 3}, {"uk", 3}, {"pl", 3},   {"tr", 1},
+                                           {"de", 2}, {"es", 2}, {"pt_BR", 2}};
+        QFile file(tsFile(language));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        int counts = 0;
+        QString source;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement()) continue;
+            if (xml.name() == u"source") source = xml.readElementText();
+            if (xml.name() != u"message" ||
+                xml.attributes().value(QLatin1String("numerus")) != QLatin1String("yes"))
+                continue;
+            ++counts;
+            int n = 0;
+            while (!(xml.isEndElement() && xml.name() == u"message") && !xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == u"source") source = xml.readElementText();
+                if (xml.isStartElement() && xml.name() == u"numerusform") {
+                    ++n;
+                    if (xml.readElementText().trimmed().isEmpty()) found << "empty plural form: " + source;
+                }
+            }
+            if (forms.count(language) && n != forms.at(language))
+                found << QString("%1 plural forms, not %2: %3").arg(n).arg(forms.at(language)).arg(source);
+        }
+        // The texts with a count: the packets' unit and the messages that name one file or a list.
+        if (counts < 4) found << QString("only %1 texts with plural forms").arg(counts);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+
+        // The count chooses the form: one packet, two, five.
+        const Language loaded(language);
+        QStringList shown;
+        for (int n : {1, 2, 5})
+            shown << sliderCaption(Caption::Count, QT_TRANSLATE_N_NOOP("Window", "%n packet(s)"), n);
+        QVERIFY2(shown.at(0) != shown.at(2) || language == "tr", qPrintable(shown.join(", ")));
+        QVERIFY(!shown.join(' ').contains("%n"));
+    }
+
     void windowInLanguage_data() { eachLanguage(); }
     // Every page, the menus, the dialogs and the Save boxes in the language, every caption whole.
     void windowInLanguage() {
@@ -311,8 +385,7 @@ class LanguagesTest : public QObject {
             for (const Entry& e : readTs(tsFile(language)))
                 if (e.context == u"Setting") helps << e.translation;
             for (const QString& help : helps)
-                if (!fit::helpFits(f.helpLine(), help))
-                    found << QString("help text longer than the help line: '%1'").arg(help);
+                if (const QString cut = fit::helpCut(f, help); !cut.isEmpty()) found << cut;
             // Save asks and tells in the language.
             fx.box.answer(box::Yes);
             f.save();
@@ -336,6 +409,127 @@ class LanguagesTest : public QObject {
         QVERIFY2(found.isEmpty(), qPrintable(language + u'\n' + found.join(u'\n')));
     }
 
+    void helpTextsWhole_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("points");
+        for (const QString& l : QStringList{QString()} + languages())
+            for (int points : {8, 12, 16})
+                QTest::addRow("%s %d pt", l.isEmpty() ? "en" : qPrintable(l), points) << l << points;
+    }
+    // Every help text of the language shows whole in the help line at 8, 12 and 16 points, seen on the
+    // window's pixels: the strip grows to the lines a text needs and stays inside the window.
+    void helpTextsWhole() {
+        QFETCH(QString, language);
+        QFETCH(int, points);
+        std::optional<Language> loaded;
+        if (!language.isEmpty()) loaded.emplace(language);
+        QFont font = windowFont();
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        QStringList found;
+        {
+            WindowFixture fx;
+            fx.makeGame();
+            fx.storeGame(fx.game());
+            MainWindow& f = fx.load();
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QStringList helps = pagelayout::helpTexts();
+            helps << Page::tr(" %1 has %2 %3, beyond this control: kept until you change it.")
+                         .arg("listenserver.cfg", "mp_hostagepenalty", "1000");
+            for (const QString& help : helps)
+                if (const QString cut = fit::helpCut(f, help); !cut.isEmpty()) found << cut;
+        }
+        QApplication::setFont(windowFont());
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    void fitsALaptop_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("points");
+        for (const QString& l : {QString(), QStringLiteral("ru")})
+            for (const auto& [family, points] :
+                 {std::pair{"DejaVu Sans", 10}, std::pair{"Liberation Sans", 16},
+                  std::pair{"Liberation Sans", 20}, std::pair{"DejaVu Sans", 16}})
+                QTest::addRow("%s %s %d pt", l.isEmpty() ? "en" : qPrintable(l), family, points)
+                    << l << QString(family) << points;
+    }
+    // A 1366x768 laptop with a 44-pixel panel along the bottom, at the desktop fonts players use: the
+    // window opens inside the free area, every control of every page is reached by Tab and scrolled
+    // into sight, and every help text shows whole.
+    void fitsALaptop() {
+        QFETCH(QString, language);
+        QFETCH(QString, family);
+        QFETCH(int, points);
+        if (!language.isEmpty() && !languages().contains(language)) QSKIP("language not tested");
+        std::optional<Language> loaded;
+        if (!language.isEmpty()) loaded.emplace(language);
+        QApplication::setFont(QFont(family, points));
+        const QRect area(0, 0, 1366, 768 - 44);
+        QStringList found;
+        {
+            WindowFixture fx;
+            fx.makeGame();
+            fx.storeGame(fx.game());
+            MainWindow& f = fx.create();
+            f.availableArea = [area] { return area; };
+            f.load();
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            // The window and the frame the desktop would draw round it (guessed as the window guesses
+            // it) stay inside.
+            const QRect outer(f.frameGeometry().topLeft(),
+                              f.size().grownBy(QMargins(4, 2 * QFontMetrics(f.font()).height() + 4, 4, 4)));
+            if (!area.contains(outer))
+                found << QString("window %1,%2 %3x%4 outside the free area")
+                             .arg(outer.x())
+                             .arg(outer.y())
+                             .arg(outer.width())
+                             .arg(outer.height());
+            auto* scroller = f.findChild<QScrollArea*>("scroller");
+            QVERIFY(scroller);
+            for (PageId page : {PageId::Video, PageId::Client, PageId::Server, PageId::MoreServer,
+                                PageId::Maps, PageId::Launch}) {
+                f.showSubPage(page);
+                Page* p = f.page(page);
+                // Tab from the page's first control on: every control the page can focus is reached,
+                // and shown in the visible part of the scrolled pages when it is.
+                QSet<QWidget*> reached;
+                QWidget* start = f.control("cmdvideo");
+                start->setFocus(Qt::TabFocusReason);
+                for (int i = 0; i < 400; ++i) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QWidget* now = QApplication::focusWidget();
+                    if (!now || now == start) break;
+                    reached << now;
+                    if (!p->isAncestorOf(now)) continue;
+                    const QRect shown(now->mapTo(scroller->viewport(), QPoint(0, 0)), now->size());
+                    if (!scroller->viewport()->rect().contains(shown.center()))
+                        found << QString("%1 focused out of sight (%2,%3 %4x%5 in %6x%7)")
+                                     .arg(now->objectName())
+                                     .arg(shown.x())
+                                     .arg(shown.y())
+                                     .arg(shown.width())
+                                     .arg(shown.height())
+                                     .arg(scroller->viewport()->width())
+                                     .arg(scroller->viewport()->height());
+                }
+                for (QWidget* w : p->findChildren<QWidget*>())
+                    if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+                        !w->objectName().isEmpty() && !w->objectName().startsWith("qt_") &&
+                        !reached.contains(w) && !(w->focusProxy() && reached.contains(w->focusProxy())))
+                        found << QString("%1 not reached by Tab").arg(w->objectName());
+                found << fit::windowFaults(f);
+            }
+            for (const QString& help : pagelayout::helpTexts())
+                if (const QString cut = fit::helpCut(f, help); !cut.isEmpty()) found << cut;
+        }
+        QApplication::setFont(windowFont());
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
     void datesAndNumbersFollowTheLanguage_data() { eachLanguage(); }
     // The window's numbers and the backups' times in the language's way, all of them; in English as
     // they always were.
@@ -345,6 +539,8 @@ class LanguagesTest : public QObject {
         QCOMPARE(backupTime(time), QString("2026-12-14 13:05:09"));
         QCOMPARE(sliderCaption(Caption::Tenths, " sec", 5), QString("0.5 sec"));
         QCOMPARE(sliderCaption(Caption::Plain, "", 1000), QString("1000"));
+        QCOMPARE(sliderCaption(Caption::Count, "%n packet(s)", 1), QString("1 packet"));
+        QCOMPARE(sliderCaption(Caption::Count, "%n packet(s)", 3), QString("3 packets"));
         const Language loaded(language);
         const QString shown = backupTime(time);
         QVERIFY2(shown != "2026-12-14 13:05:09" && shown.contains("2026") && shown.contains("05") &&

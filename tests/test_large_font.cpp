@@ -55,14 +55,10 @@ class LargeFontTest : public QObject {
         QVERIFY(layout::scale() > 1.0);
 
         QStringList found = fit::windowFaults(f);
-        // Every help text fits the help line whole.
-        if (PageId(page) != PageId::Folder) {
-            const QFontMetrics fm(f.helpLine().font());
-            for (const SchemaRow& r : schema::rows())
-                if (r.help &&
-                    fm.horizontalAdvance(QString::fromLatin1(r.help)) > f.helpLine().contentsRect().width())
-                    found << QString("help of %1 cut").arg(r.key);
-        }
+        // Every help text shows whole in the help line, seen on its pixels.
+        if (PageId(page) == PageId::Video)
+            for (const QString& help : pagelayout::helpTexts())
+                if (const QString cut = fit::helpCut(f, help); !cut.isEmpty()) found << cut;
         if (!byRoute) QApplication::setFont(windowFont());
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
@@ -75,7 +71,10 @@ class LargeFontTest : public QObject {
         WindowFixture fx;
         fx.makeGame();
         fx.storeGame(fx.game());
-        MainWindow& f = fx.load();
+        MainWindow& f = fx.create();
+        // A screen that holds the window at the larger font too.
+        f.availableArea = [] { return QRect(0, 0, 2560, 1600); };
+        f.load();
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.showPage(PageId::Client);
@@ -111,6 +110,20 @@ class LargeFontTest : public QObject {
             for (int x = 0; x < img.width(); ++x)
                 best = std::max(best, contrastRatio(img.pixelColor(x, y), ground));
         QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
+        // Its focus mark along its edge stands out by 3:1 too.
+        picture->setFocus(Qt::TabFocusReason);
+        const QImage focused = picture->grab().toImage();
+        double mark = 1;
+        for (int y = 0; y < focused.height(); ++y)
+            mark = std::max(mark, contrastRatio(focused.pixelColor(0, y), ground));
+        QVERIFY2(mark >= 3.0, qPrintable(QString::number(mark)));
+        // The picture grows with the font: drawn beyond the 16 pixels it has at the window's own font.
+        bool beyond = false;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                beyond = beyond || ((x > 18 || y > 18) && x < img.width() - 2 && y < img.height() - 2 &&
+                                    contrastRatio(img.pixelColor(x, y), ground) >= 3.0);
+        QVERIFY(beyond);
     }
 };
 

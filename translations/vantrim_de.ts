@@ -271,9 +271,12 @@ im Ordner cstrike des Spiels.</translation>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed on disk after Vantrim read it, by another program.</source>
-        <translation>%1 wurde auf dem Datenträger von einem anderen Programm geändert, nachdem Vantrim die Datei gelesen hatte.</translation>
+        <translation>
+            <numerusform>%1 wurde auf dem Datenträger von einem anderen Programm geändert, nachdem Vantrim die Datei gelesen hatte.</numerusform>
+            <numerusform>%1 wurden auf dem Datenträger von einem anderen Programm geändert, nachdem Vantrim die Dateien gelesen hatte.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save anyway: your settings are written over it; what it holds now is kept in a backup set.</source>
@@ -451,22 +454,6 @@ im Ordner cstrike des Spiels.</translation>
 <context>
     <name>Messages</name>
     <message>
-        <source>Damaged: %1 is missing.</source>
-        <translation>Beschädigt: %1 fehlt.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 is a symbolic link, which Vantrim never makes.</source>
-        <translation>Beschädigt: %1 ist ein symbolischer Link, und solche legt Vantrim nie an.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 belongs to another account, so Vantrim did not make it.</source>
-        <translation>Beschädigt: %1 gehört einem anderen Benutzerkonto, stammt also nicht von Vantrim.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 cannot be read.</source>
-        <translation>Beschädigt: %1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>%1 is a symbolic link that belongs to another account</source>
         <translation>%1 ist ein symbolischer Link, der einem anderen Benutzerkonto gehört</translation>
     </message>
@@ -506,9 +493,12 @@ im Ordner cstrike des Spiels.</translation>
         <source>The backup %1 holds no whole copy of %2.</source>
         <translation>Die Sicherung %1 enthält keine vollständige Kopie von %2.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed after the backup was made.</source>
-        <translation>%1 wurde nach dem Anlegen der Sicherung geändert.</translation>
+        <translation>
+            <numerusform>%1 wurde nach dem Anlegen der Sicherung geändert.</numerusform>
+            <numerusform>%1 wurden nach dem Anlegen der Sicherung geändert.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The record of this Save could not be written to %1: %2.</source>
@@ -526,9 +516,12 @@ im Ordner cstrike des Spiels.</translation>
         <source>The files could not be flushed to the disk: %1.</source>
         <translation>Die Dateien konnten nicht vollständig auf den Datenträger geschrieben werden: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 could not be put back.</source>
-        <translation>%1 konnte nicht wiederhergestellt werden.</translation>
+        <translation>
+            <numerusform>%1 konnte nicht wiederhergestellt werden.</numerusform>
+            <numerusform>%1 konnten nicht wiederhergestellt werden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The old files could not be backed up to %1.</source>
@@ -645,18 +638,6 @@ im Ordner cstrike des Spiels.</translation>
     <message>
         <source>Damaged: it is not a folder.</source>
         <translation>Beschädigt: Das ist kein Ordner.</translation>
-    </message>
-    <message>
-        <source>its folder</source>
-        <translation>Der Ordner</translation>
-    </message>
-    <message>
-        <source>its manifest</source>
-        <translation>Das Manifest</translation>
-    </message>
-    <message>
-        <source>its copy of %1</source>
-        <translation>Die Kopie von %1</translation>
     </message>
     <message>
         <source>Damaged: it holds a symbolic link (%1), which Vantrim never makes.</source>
@@ -805,6 +786,50 @@ im Ordner cstrike des Spiels.</translation>
     <message>
         <source>%1 can be written by other accounts, so Vantrim does not use it.</source>
         <translation>In %1 können andere Benutzerkonten schreiben, daher verwendet Vantrim es nicht.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder is missing.</source>
+        <translation>Beschädigt: Der Ordner der Sicherung fehlt.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder is a symbolic link, which Vantrim never makes.</source>
+        <translation>Beschädigt: Der Ordner der Sicherung ist ein symbolischer Link, und solche legt Vantrim nie an.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder belongs to another account, so Vantrim did not make it.</source>
+        <translation>Beschädigt: Der Ordner der Sicherung gehört einem anderen Benutzerkonto, stammt also nicht von Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder cannot be read.</source>
+        <translation>Beschädigt: Der Ordner der Sicherung kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest is missing.</source>
+        <translation>Beschädigt: Das Manifest der Sicherung fehlt.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest is a symbolic link, which Vantrim never makes.</source>
+        <translation>Beschädigt: Das Manifest der Sicherung ist ein symbolischer Link, und solche legt Vantrim nie an.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest belongs to another account, so Vantrim did not make it.</source>
+        <translation>Beschädigt: Das Manifest der Sicherung gehört einem anderen Benutzerkonto, stammt also nicht von Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 is missing.</source>
+        <translation>Beschädigt: Die Kopie von %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 is a symbolic link, which Vantrim never makes.</source>
+        <translation>Beschädigt: Die Kopie von %1 ist ein symbolischer Link, und solche legt Vantrim nie an.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 belongs to another account, so Vantrim did not make it.</source>
+        <translation>Beschädigt: Die Kopie von %1 gehört einem anderen Benutzerkonto, stammt also nicht von Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 cannot be read.</source>
+        <translation>Beschädigt: Die Kopie von %1 kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -1543,10 +1568,6 @@ im Ordner cstrike des Spiels.</translation>
         <translation>Ping über die letzten</translation>
     </message>
     <message>
-        <source> packets</source>
-        <translation> Pakete</translation>
-    </message>
-    <message>
         <source>&amp;Video</source>
         <translation>&amp;Video</translation>
     </message>
@@ -1620,7 +1641,7 @@ im Ordner cstrike des Spiels.</translation>
     </message>
     <message>
         <source>Update shortcut</source>
-        <translation>Aktualisieren</translation>
+        <translation>Verknüpfung aktualisieren</translation>
     </message>
     <message>
         <source>New Counter - Strike path</source>
@@ -1641,6 +1662,13 @@ im Ordner cstrike des Spiels.</translation>
     <message>
         <source>Off</source>
         <translation>Aus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n packet(s)</source>
+        <translation>
+            <numerusform>%n Paket</numerusform>
+            <numerusform>%n Pakete</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

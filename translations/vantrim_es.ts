@@ -271,9 +271,12 @@ en la carpeta cstrike del juego.</translation>
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed on disk after Vantrim read it, by another program.</source>
-        <translation>Otro programa cambió %1 en el disco después de que Vantrim lo leyera.</translation>
+        <translation>
+            <numerusform>Otro programa cambió %1 en el disco después de que Vantrim lo leyera.</numerusform>
+            <numerusform>Otro programa cambió %1 en el disco después de que Vantrim los leyera.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save anyway: your settings are written over it; what it holds now is kept in a backup set.</source>
@@ -451,22 +454,6 @@ en la carpeta cstrike del juego.</translation>
 <context>
     <name>Messages</name>
     <message>
-        <source>Damaged: %1 is missing.</source>
-        <translation>Dañada: falta %1.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 is a symbolic link, which Vantrim never makes.</source>
-        <translation>Dañada: %1 es un enlace simbólico, y Vantrim nunca crea enlaces.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 belongs to another account, so Vantrim did not make it.</source>
-        <translation>Dañada: %1 pertenece a otra cuenta, así que no es obra de Vantrim.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 cannot be read.</source>
-        <translation>Dañada: no se puede leer %1.</translation>
-    </message>
-    <message>
         <source>%1 is a symbolic link that belongs to another account</source>
         <translation>%1 es un enlace simbólico que pertenece a otra cuenta</translation>
     </message>
@@ -506,9 +493,12 @@ en la carpeta cstrike del juego.</translation>
         <source>The backup %1 holds no whole copy of %2.</source>
         <translation>La copia de seguridad %1 no contiene una copia completa de %2.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed after the backup was made.</source>
-        <translation>%1 cambió después de hacerse la copia de seguridad.</translation>
+        <translation>
+            <numerusform>%1 cambió después de hacerse la copia de seguridad.</numerusform>
+            <numerusform>%1 cambiaron después de hacerse la copia de seguridad.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The record of this Save could not be written to %1: %2.</source>
@@ -526,9 +516,12 @@ en la carpeta cstrike del juego.</translation>
         <source>The files could not be flushed to the disk: %1.</source>
         <translation>No se pudieron volcar los archivos al disco: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 could not be put back.</source>
-        <translation>No se pudo restaurar %1.</translation>
+        <translation>
+            <numerusform>No se pudo restaurar %1.</numerusform>
+            <numerusform>No se pudieron restaurar %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The old files could not be backed up to %1.</source>
@@ -645,18 +638,6 @@ en la carpeta cstrike del juego.</translation>
     <message>
         <source>Damaged: it is not a folder.</source>
         <translation>Dañada: no es una carpeta.</translation>
-    </message>
-    <message>
-        <source>its folder</source>
-        <translation>su carpeta</translation>
-    </message>
-    <message>
-        <source>its manifest</source>
-        <translation>su manifiesto</translation>
-    </message>
-    <message>
-        <source>its copy of %1</source>
-        <translation>su copia de %1</translation>
     </message>
     <message>
         <source>Damaged: it holds a symbolic link (%1), which Vantrim never makes.</source>
@@ -805,6 +786,50 @@ en la carpeta cstrike del juego.</translation>
     <message>
         <source>%1 can be written by other accounts, so Vantrim does not use it.</source>
         <translation>Otras cuentas pueden escribir en %1, así que Vantrim no lo usa.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder is missing.</source>
+        <translation>Dañada: falta su carpeta.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder is a symbolic link, which Vantrim never makes.</source>
+        <translation>Dañada: su carpeta es un enlace simbólico, y Vantrim nunca crea enlaces.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder belongs to another account, so Vantrim did not make it.</source>
+        <translation>Dañada: su carpeta pertenece a otra cuenta, así que no es obra de Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder cannot be read.</source>
+        <translation>Dañada: no se puede leer su carpeta.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest is missing.</source>
+        <translation>Dañada: falta su manifiesto.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest is a symbolic link, which Vantrim never makes.</source>
+        <translation>Dañada: su manifiesto es un enlace simbólico, y Vantrim nunca crea enlaces.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest belongs to another account, so Vantrim did not make it.</source>
+        <translation>Dañada: su manifiesto pertenece a otra cuenta, así que no es obra de Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 is missing.</source>
+        <translation>Dañada: falta su copia de %1.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 is a symbolic link, which Vantrim never makes.</source>
+        <translation>Dañada: su copia de %1 es un enlace simbólico, y Vantrim nunca crea enlaces.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 belongs to another account, so Vantrim did not make it.</source>
+        <translation>Dañada: su copia de %1 pertenece a otra cuenta, así que no es obra de Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 cannot be read.</source>
+        <translation>Dañada: no se puede leer su copia de %1.</translation>
     </message>
 </context>
 <context>
@@ -1380,7 +1405,7 @@ en la carpeta cstrike del juego.</translation>
     </message>
     <message>
         <source>Limit observers to chasemode</source>
-        <translation>Espectar solo en persecución</translation>
+        <translation>Espectadores solo en persecución</translation>
     </message>
     <message>
         <source>Log </source>
@@ -1492,7 +1517,7 @@ en la carpeta cstrike del juego.</translation>
     </message>
     <message>
         <source>Ghostfrequency</source>
-        <translation>Frecuencia fantasma</translation>
+        <translation>Frecuencia de fantasmas</translation>
     </message>
     <message>
         <source>Max decals</source>
@@ -1508,7 +1533,7 @@ en la carpeta cstrike del juego.</translation>
     </message>
     <message>
         <source>Map vote ratio</source>
-        <translation>Votación de mapa</translation>
+        <translation>Porcentaje de votos</translation>
     </message>
     <message>
         <source>Decal frequency</source>
@@ -1541,10 +1566,6 @@ en la carpeta cstrike del juego.</translation>
     <message>
         <source>Calculate ping on last</source>
         <translation>Ping con los últimos</translation>
-    </message>
-    <message>
-        <source> packets</source>
-        <translation> paq.</translation>
     </message>
     <message>
         <source>&amp;Video</source>
@@ -1641,6 +1662,13 @@ en la carpeta cstrike del juego.</translation>
     <message>
         <source>Off</source>
         <translation>Desact.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n packet(s)</source>
+        <translation>
+            <numerusform>%n paquete</numerusform>
+            <numerusform>%n paquetes</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

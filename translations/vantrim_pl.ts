@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Change the setting KEY to VALUE (may be given more than once); nothing is written without --save. On/off settings take 0 or 1 (or true, false, on, off).</source>
-        <translation>Zmienia ustawienie KEY na VALUE (można podać wielokrotnie); bez --save nic nie jest zapisywane. Ustawienia typu wł./wył. (zakres 0 or 1) przyjmują 0 lub 1 (albo true, false, on, off).</translation>
+        <translation>Zmienia ustawienie KEY na VALUE (można podać wielokrotnie); bez --save nic nie jest zapisywane. Ustawienia typu wł./wył. (zakres 0 lub 1) przyjmują 0 lub 1 (albo true, false, on, off).</translation>
     </message>
     <message>
         <source>Set the message of the day (motd=PATH) or the further maps of the rotation (maps=PATH) to the text of the file PATH; - reads standard input.</source>
@@ -271,9 +271,13 @@ w jej folderze cstrike.</translation>
         <source>Confirm</source>
         <translation>Potwierdzenie</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed on disk after Vantrim read it, by another program.</source>
-        <translation>Plik %1 został zmieniony na dysku przez inny program, już po wczytaniu go przez Vantrim.</translation>
+        <translation>
+            <numerusform>Plik %1 został zmieniony na dysku przez inny program, już po wczytaniu go przez Vantrim.</numerusform>
+            <numerusform>Pliki %1 zostały zmienione na dysku przez inny program, już po wczytaniu ich przez Vantrim.</numerusform>
+            <numerusform>Pliki %1 zostały zmienione na dysku przez inny program, już po wczytaniu ich przez Vantrim.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save anyway: your settings are written over it; what it holds now is kept in a backup set.</source>
@@ -451,22 +455,6 @@ w jej folderze cstrike.</translation>
 <context>
     <name>Messages</name>
     <message>
-        <source>Damaged: %1 is missing.</source>
-        <translation>Uszkodzona: %1 nie istnieje.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 is a symbolic link, which Vantrim never makes.</source>
-        <translation>Uszkodzona: %1 to dowiązanie symboliczne, a Vantrim nigdy ich nie tworzy.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 belongs to another account, so Vantrim did not make it.</source>
-        <translation>Uszkodzona: %1 należy do innego konta, więc nie pochodzi od programu Vantrim.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 cannot be read.</source>
-        <translation>Uszkodzona: %1 nie daje się odczytać.</translation>
-    </message>
-    <message>
         <source>%1 is a symbolic link that belongs to another account</source>
         <translation>%1 to dowiązanie symboliczne należące do innego konta</translation>
     </message>
@@ -506,9 +494,13 @@ w jej folderze cstrike.</translation>
         <source>The backup %1 holds no whole copy of %2.</source>
         <translation>Kopia zapasowa %1 nie zawiera pełnej kopii: %2.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed after the backup was made.</source>
-        <translation>Po wykonaniu kopii zapasowej zmieniono: %1.</translation>
+        <translation>
+            <numerusform>Po wykonaniu kopii zapasowej zmieniono plik %1.</numerusform>
+            <numerusform>Po wykonaniu kopii zapasowej zmieniono pliki %1.</numerusform>
+            <numerusform>Po wykonaniu kopii zapasowej zmieniono pliki %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The record of this Save could not be written to %1: %2.</source>
@@ -526,9 +518,13 @@ w jej folderze cstrike.</translation>
         <source>The files could not be flushed to the disk: %1.</source>
         <translation>Nie udało się zrzucić plików na dysk: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 could not be put back.</source>
-        <translation>Nie udało się przywrócić: %1.</translation>
+        <translation>
+            <numerusform>Nie udało się przywrócić pliku %1.</numerusform>
+            <numerusform>Nie udało się przywrócić plików %1.</numerusform>
+            <numerusform>Nie udało się przywrócić plików %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The old files could not be backed up to %1.</source>
@@ -645,18 +641,6 @@ w jej folderze cstrike.</translation>
     <message>
         <source>Damaged: it is not a folder.</source>
         <translation>Uszkodzona: to nie jest folder.</translation>
-    </message>
-    <message>
-        <source>its folder</source>
-        <translation>jej folder</translation>
-    </message>
-    <message>
-        <source>its manifest</source>
-        <translation>jej manifest</translation>
-    </message>
-    <message>
-        <source>its copy of %1</source>
-        <translation>jej kopia pliku %1</translation>
     </message>
     <message>
         <source>Damaged: it holds a symbolic link (%1), which Vantrim never makes.</source>
@@ -805,6 +789,50 @@ w jej folderze cstrike.</translation>
     <message>
         <source>%1 can be written by other accounts, so Vantrim does not use it.</source>
         <translation>Inne konta mogą zapisywać w %1, więc Vantrim z tego nie korzysta.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder is missing.</source>
+        <translation>Uszkodzona: brak jej folderu.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder is a symbolic link, which Vantrim never makes.</source>
+        <translation>Uszkodzona: jej folder to dowiązanie symboliczne, a Vantrim nigdy ich nie tworzy.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder belongs to another account, so Vantrim did not make it.</source>
+        <translation>Uszkodzona: jej folder należy do innego konta, więc nie pochodzi od programu Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder cannot be read.</source>
+        <translation>Uszkodzona: jej folderu nie da się odczytać.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest is missing.</source>
+        <translation>Uszkodzona: brak jej manifestu.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest is a symbolic link, which Vantrim never makes.</source>
+        <translation>Uszkodzona: jej manifest to dowiązanie symboliczne, a Vantrim nigdy ich nie tworzy.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest belongs to another account, so Vantrim did not make it.</source>
+        <translation>Uszkodzona: jej manifest należy do innego konta, więc nie pochodzi od programu Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 is missing.</source>
+        <translation>Uszkodzona: brak jej kopii pliku %1.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 is a symbolic link, which Vantrim never makes.</source>
+        <translation>Uszkodzona: jej kopia pliku %1 to dowiązanie symboliczne, a Vantrim nigdy ich nie tworzy.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 belongs to another account, so Vantrim did not make it.</source>
+        <translation>Uszkodzona: jej kopia pliku %1 należy do innego konta, więc nie pochodzi od programu Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 cannot be read.</source>
+        <translation>Uszkodzona: jej kopii pliku %1 nie da się odczytać.</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1228,7 @@ w jej folderze cstrike.</translation>
     </message>
     <message>
         <source>Counter - Strike path</source>
-        <translation>Ścieżka Counter - Strike</translation>
+        <translation>Ścieżka Counter-Strike</translation>
     </message>
     <message>
         <source>Video</source>
@@ -1543,10 +1571,6 @@ w jej folderze cstrike.</translation>
         <translation>Licz ping z ostatnich</translation>
     </message>
     <message>
-        <source> packets</source>
-        <translation> pak.</translation>
-    </message>
-    <message>
         <source>&amp;Video</source>
         <translation>&amp;Wideo</translation>
     </message>
@@ -1624,7 +1648,7 @@ w jej folderze cstrike.</translation>
     </message>
     <message>
         <source>New Counter - Strike path</source>
-        <translation>Nowa ścieżka Counter - Strike</translation>
+        <translation>Nowa ścieżka Counter-Strike</translation>
     </message>
     <message>
         <source>Enter your CS path. Example &apos;c:\games\half-life\cstrike&apos;</source>
@@ -1641,6 +1665,14 @@ w jej folderze cstrike.</translation>
     <message>
         <source>Off</source>
         <translation>Wył.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n packet(s)</source>
+        <translation>
+            <numerusform>%n pakiet</numerusform>
+            <numerusform>%n pakiety</numerusform>
+            <numerusform>%n pakietów</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

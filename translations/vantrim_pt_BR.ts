@@ -271,9 +271,12 @@ na pasta cstrike do jogo.</translation>
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed on disk after Vantrim read it, by another program.</source>
-        <translation>%1 foi alterado no disco por outro programa depois que o Vantrim o leu.</translation>
+        <translation>
+            <numerusform>%1 foi alterado no disco por outro programa depois que o Vantrim o leu.</numerusform>
+            <numerusform>%1 foram alterados no disco por outro programa depois que o Vantrim os leu.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save anyway: your settings are written over it; what it holds now is kept in a backup set.</source>
@@ -309,7 +312,7 @@ na pasta cstrike do jogo.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation>Sucesso</translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>There is no file to delete, or file already deleted.</source>
@@ -451,22 +454,6 @@ na pasta cstrike do jogo.</translation>
 <context>
     <name>Messages</name>
     <message>
-        <source>Damaged: %1 is missing.</source>
-        <translation>Danificado: %1 está faltando.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 is a symbolic link, which Vantrim never makes.</source>
-        <translation>Danificado: %1 é um link simbólico, coisa que o Vantrim nunca cria.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 belongs to another account, so Vantrim did not make it.</source>
-        <translation>Danificado: %1 pertence a outra conta, então não é obra do Vantrim.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 cannot be read.</source>
-        <translation>Danificado: não é possível ler %1.</translation>
-    </message>
-    <message>
         <source>%1 is a symbolic link that belongs to another account</source>
         <translation>%1 é um link simbólico que pertence a outra conta</translation>
     </message>
@@ -506,9 +493,12 @@ na pasta cstrike do jogo.</translation>
         <source>The backup %1 holds no whole copy of %2.</source>
         <translation>O backup %1 não contém uma cópia completa de %2.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed after the backup was made.</source>
-        <translation>Houve alteração em %1 depois que o backup foi feito.</translation>
+        <translation>
+            <numerusform>%1 foi alterado depois que o backup foi feito.</numerusform>
+            <numerusform>%1 foram alterados depois que o backup foi feito.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The record of this Save could not be written to %1: %2.</source>
@@ -526,9 +516,12 @@ na pasta cstrike do jogo.</translation>
         <source>The files could not be flushed to the disk: %1.</source>
         <translation>Não foi possível gravar os arquivos de fato no disco: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 could not be put back.</source>
-        <translation>Não foi possível restaurar %1.</translation>
+        <translation>
+            <numerusform>Não foi possível restaurar %1.</numerusform>
+            <numerusform>Não foi possível restaurar %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The old files could not be backed up to %1.</source>
@@ -600,7 +593,7 @@ na pasta cstrike do jogo.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation>Sucesso</translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Settings saved!</source>
@@ -645,18 +638,6 @@ na pasta cstrike do jogo.</translation>
     <message>
         <source>Damaged: it is not a folder.</source>
         <translation>Danificado: não é uma pasta.</translation>
-    </message>
-    <message>
-        <source>its folder</source>
-        <translation>a pasta do backup</translation>
-    </message>
-    <message>
-        <source>its manifest</source>
-        <translation>o manifesto do backup</translation>
-    </message>
-    <message>
-        <source>its copy of %1</source>
-        <translation>a cópia de %1 no backup</translation>
     </message>
     <message>
         <source>Damaged: it holds a symbolic link (%1), which Vantrim never makes.</source>
@@ -806,12 +787,56 @@ na pasta cstrike do jogo.</translation>
         <source>%1 can be written by other accounts, so Vantrim does not use it.</source>
         <translation>Outras contas podem gravar em %1, então o Vantrim não o usa.</translation>
     </message>
+    <message>
+        <source>Damaged: its folder is missing.</source>
+        <translation>Danificado: a pasta do backup está faltando.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder is a symbolic link, which Vantrim never makes.</source>
+        <translation>Danificado: a pasta do backup é um link simbólico, coisa que o Vantrim nunca cria.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder belongs to another account, so Vantrim did not make it.</source>
+        <translation>Danificado: a pasta do backup pertence a outra conta, então não é obra do Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder cannot be read.</source>
+        <translation>Danificado: não é possível ler a pasta do backup.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest is missing.</source>
+        <translation>Danificado: o manifesto do backup está faltando.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest is a symbolic link, which Vantrim never makes.</source>
+        <translation>Danificado: o manifesto do backup é um link simbólico, coisa que o Vantrim nunca cria.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest belongs to another account, so Vantrim did not make it.</source>
+        <translation>Danificado: o manifesto do backup pertence a outra conta, então não é obra do Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 is missing.</source>
+        <translation>Danificado: a cópia de %1 no backup está faltando.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 is a symbolic link, which Vantrim never makes.</source>
+        <translation>Danificado: a cópia de %1 no backup é um link simbólico, coisa que o Vantrim nunca cria.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 belongs to another account, so Vantrim did not make it.</source>
+        <translation>Danificado: a cópia de %1 no backup pertence a outra conta, então não é obra do Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 cannot be read.</source>
+        <translation>Danificado: não é possível ler a cópia de %1 no backup.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
     <message>
         <source> %1 has %2 %3, beyond this control: kept until you change it.</source>
-        <translation> %1 tem %2 %3, fora do alcance deste controle: fica assim até você mudar.</translation>
+        <translation> %1 tem %2 %3, fora da faixa deste controle: fica assim até você mudar.</translation>
     </message>
     <message>
         <source>You must enter a valid Counter -Strike installation path. Example: &apos;c:\games\half-life\cstrike&apos;</source>
@@ -1169,7 +1194,7 @@ na pasta cstrike do jogo.</translation>
     </message>
     <message>
         <source> register server at WON. Uncheck if you play LAN game.</source>
-        <translation> registra o servidor na WON. Desmarque se for jogar em LAN.</translation>
+        <translation> Registra o servidor na WON. Desmarque se for jogar em LAN.</translation>
     </message>
     <message>
         <source> Tune your video settings</source>
@@ -1543,10 +1568,6 @@ na pasta cstrike do jogo.</translation>
         <translation>Calc. ping nos últimos</translation>
     </message>
     <message>
-        <source> packets</source>
-        <translation> pacotes</translation>
-    </message>
-    <message>
         <source>&amp;Video</source>
         <translation>&amp;Vídeo</translation>
     </message>
@@ -1641,6 +1662,13 @@ na pasta cstrike do jogo.</translation>
     <message>
         <source>Off</source>
         <translation>Desl.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n packet(s)</source>
+        <translation>
+            <numerusform>%n pacote</numerusform>
+            <numerusform>%n pacotes</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

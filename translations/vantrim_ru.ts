@@ -271,9 +271,13 @@ in the game&apos;s cstrike folder.</source>
         <source>Confirm</source>
         <translation>Подтверждение</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed on disk after Vantrim read it, by another program.</source>
-        <translation>Файл %1 был изменён на диске другой программой после того, как Vantrim его прочитал.</translation>
+        <translation>
+            <numerusform>Файл %1 был изменён на диске другой программой после того, как Vantrim его прочитал.</numerusform>
+            <numerusform>Файлы %1 были изменены на диске другой программой после того, как Vantrim их прочитал.</numerusform>
+            <numerusform>Файлы %1 были изменены на диске другой программой после того, как Vantrim их прочитал.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save anyway: your settings are written over it; what it holds now is kept in a backup set.</source>
@@ -451,22 +455,6 @@ in the game&apos;s cstrike folder.</source>
 <context>
     <name>Messages</name>
     <message>
-        <source>Damaged: %1 is missing.</source>
-        <translation>Повреждено: отсутствует %1.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 is a symbolic link, which Vantrim never makes.</source>
-        <translation>Повреждено: %1 — символическая ссылка, а Vantrim их никогда не создаёт.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 belongs to another account, so Vantrim did not make it.</source>
-        <translation>Повреждено: %1 принадлежит другой учётной записи, то есть это сделал не Vantrim.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 cannot be read.</source>
-        <translation>Повреждено: %1 не читается.</translation>
-    </message>
-    <message>
         <source>%1 is a symbolic link that belongs to another account</source>
         <translation>%1 — символическая ссылка, принадлежащая другой учётной записи</translation>
     </message>
@@ -506,9 +494,13 @@ in the game&apos;s cstrike folder.</source>
         <source>The backup %1 holds no whole copy of %2.</source>
         <translation>В резервной копии %1 нет полной копии %2.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed after the backup was made.</source>
-        <translation>После создания резервной копии изменились: %1.</translation>
+        <translation>
+            <numerusform>После создания резервной копии изменился файл %1.</numerusform>
+            <numerusform>После создания резервной копии изменились файлы %1.</numerusform>
+            <numerusform>После создания резервной копии изменились файлы %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The record of this Save could not be written to %1: %2.</source>
@@ -526,9 +518,13 @@ in the game&apos;s cstrike folder.</source>
         <source>The files could not be flushed to the disk: %1.</source>
         <translation>Не удалось сбросить файлы на диск: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 could not be put back.</source>
-        <translation>Не удалось вернуть: %1.</translation>
+        <translation>
+            <numerusform>Не удалось вернуть файл %1.</numerusform>
+            <numerusform>Не удалось вернуть файлы %1.</numerusform>
+            <numerusform>Не удалось вернуть файлы %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The old files could not be backed up to %1.</source>
@@ -645,18 +641,6 @@ in the game&apos;s cstrike folder.</source>
     <message>
         <source>Damaged: it is not a folder.</source>
         <translation>Повреждено: это не папка.</translation>
-    </message>
-    <message>
-        <source>its folder</source>
-        <translation>папка копии</translation>
-    </message>
-    <message>
-        <source>its manifest</source>
-        <translation>манифест копии</translation>
-    </message>
-    <message>
-        <source>its copy of %1</source>
-        <translation>копия файла %1</translation>
     </message>
     <message>
         <source>Damaged: it holds a symbolic link (%1), which Vantrim never makes.</source>
@@ -805,6 +789,50 @@ in the game&apos;s cstrike folder.</source>
     <message>
         <source>%1 can be written by other accounts, so Vantrim does not use it.</source>
         <translation>В %1 могут записывать другие учётные записи, поэтому Vantrim это не использует.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder is missing.</source>
+        <translation>Повреждено: отсутствует папка копии.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder is a symbolic link, which Vantrim never makes.</source>
+        <translation>Повреждено: папка копии — символическая ссылка, а Vantrim их никогда не создаёт.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder belongs to another account, so Vantrim did not make it.</source>
+        <translation>Повреждено: папка копии принадлежит другой учётной записи, то есть её создал не Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder cannot be read.</source>
+        <translation>Повреждено: папка копии не читается.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest is missing.</source>
+        <translation>Повреждено: отсутствует манифест копии.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest is a symbolic link, which Vantrim never makes.</source>
+        <translation>Повреждено: манифест копии — символическая ссылка, а Vantrim их никогда не создаёт.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest belongs to another account, so Vantrim did not make it.</source>
+        <translation>Повреждено: манифест копии принадлежит другой учётной записи, то есть его создал не Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 is missing.</source>
+        <translation>Повреждено: отсутствует копия файла %1.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 is a symbolic link, which Vantrim never makes.</source>
+        <translation>Повреждено: копия файла %1 — символическая ссылка, а Vantrim их никогда не создаёт.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 belongs to another account, so Vantrim did not make it.</source>
+        <translation>Повреждено: копия файла %1 принадлежит другой учётной записи, то есть её создал не Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 cannot be read.</source>
+        <translation>Повреждено: копия файла %1 не читается.</translation>
     </message>
 </context>
 <context>
@@ -1169,7 +1197,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source> register server at WON. Uncheck if you play LAN game.</source>
-        <translation> регистрировать сервер в WON. Снимите галочку, если играете по LAN.</translation>
+        <translation> Регистрировать сервер в WON. Снимите галочку, если играете по LAN.</translation>
     </message>
     <message>
         <source> Tune your video settings</source>
@@ -1200,7 +1228,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>Counter - Strike path</source>
-        <translation>Путь к Counter - Strike</translation>
+        <translation>Путь к Counter-Strike</translation>
     </message>
     <message>
         <source>Video</source>
@@ -1316,7 +1344,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>Enable connection settings</source>
-        <translation>Настройки соединения</translation>
+        <translation>Задавать настройки соединения</translation>
     </message>
     <message>
         <source>Lag compensation</source>
@@ -1508,7 +1536,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>Map vote ratio</source>
-        <translation>Голосов за карту</translation>
+        <translation>Доля голосов за карту</translation>
     </message>
     <message>
         <source>Decal frequency</source>
@@ -1516,7 +1544,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>Max hostagekills</source>
-        <translation>Убитых заложников</translation>
+        <translation>Макс. убитых заложников</translation>
     </message>
     <message>
         <source>Max team1 &lt;&gt; team2</source>
@@ -1541,10 +1569,6 @@ in the game&apos;s cstrike folder.</source>
     <message>
         <source>Calculate ping on last</source>
         <translation>Пинг по последним</translation>
-    </message>
-    <message>
-        <source> packets</source>
-        <translation> пак.</translation>
     </message>
     <message>
         <source>&amp;Video</source>
@@ -1641,6 +1665,14 @@ in the game&apos;s cstrike folder.</source>
     <message>
         <source>Off</source>
         <translation>Выкл.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n packet(s)</source>
+        <translation>
+            <numerusform>%n пакет</numerusform>
+            <numerusform>%n пакета</numerusform>
+            <numerusform>%n пакетов</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -271,9 +271,11 @@ oyunun cstrike klasöründe düzenler.</translation>
         <source>Confirm</source>
         <translation>Onay</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed on disk after Vantrim read it, by another program.</source>
-        <translation>%1, Vantrim okuduktan sonra başka bir program tarafından diskte değiştirildi.</translation>
+        <translation>
+            <numerusform>%1, Vantrim okuduktan sonra başka bir program tarafından diskte değiştirildi.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save anyway: your settings are written over it; what it holds now is kept in a backup set.</source>
@@ -451,22 +453,6 @@ oyunun cstrike klasöründe düzenler.</translation>
 <context>
     <name>Messages</name>
     <message>
-        <source>Damaged: %1 is missing.</source>
-        <translation>Hasarlı: %1 eksik.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 is a symbolic link, which Vantrim never makes.</source>
-        <translation>Hasarlı: %1 sembolik bir bağlantı; Vantrim hiçbir zaman sembolik bağlantı oluşturmaz.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 belongs to another account, so Vantrim did not make it.</source>
-        <translation>Hasarlı: %1 başka bir hesaba ait, yani Vantrim tarafından oluşturulmadı.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 cannot be read.</source>
-        <translation>Hasarlı: %1 okunamıyor.</translation>
-    </message>
-    <message>
         <source>%1 is a symbolic link that belongs to another account</source>
         <translation>%1 başka bir hesaba ait bir sembolik bağlantı</translation>
     </message>
@@ -506,9 +492,11 @@ oyunun cstrike klasöründe düzenler.</translation>
         <source>The backup %1 holds no whole copy of %2.</source>
         <translation>%1 yedeğinde şunların tam bir kopyası yok: %2.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed after the backup was made.</source>
-        <translation>%1, yedek alındıktan sonra değişti.</translation>
+        <translation>
+            <numerusform>%1, yedek alındıktan sonra değişti.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The record of this Save could not be written to %1: %2.</source>
@@ -526,9 +514,11 @@ oyunun cstrike klasöründe düzenler.</translation>
         <source>The files could not be flushed to the disk: %1.</source>
         <translation>Dosyalar diske aktarılamadı: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 could not be put back.</source>
-        <translation>%1 eski haline döndürülemedi.</translation>
+        <translation>
+            <numerusform>%1 eski haline döndürülemedi.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The old files could not be backed up to %1.</source>
@@ -645,18 +635,6 @@ oyunun cstrike klasöründe düzenler.</translation>
     <message>
         <source>Damaged: it is not a folder.</source>
         <translation>Hasarlı: bir klasör değil.</translation>
-    </message>
-    <message>
-        <source>its folder</source>
-        <translation>klasörü</translation>
-    </message>
-    <message>
-        <source>its manifest</source>
-        <translation>içerik listesi</translation>
-    </message>
-    <message>
-        <source>its copy of %1</source>
-        <translation>içindeki %1 kopyası</translation>
     </message>
     <message>
         <source>Damaged: it holds a symbolic link (%1), which Vantrim never makes.</source>
@@ -805,6 +783,50 @@ oyunun cstrike klasöründe düzenler.</translation>
     <message>
         <source>%1 can be written by other accounts, so Vantrim does not use it.</source>
         <translation>%1 başka hesaplar tarafından yazılabildiği için Vantrim onu kullanmıyor.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder is missing.</source>
+        <translation>Hasarlı: yedeğin klasörü eksik.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder is a symbolic link, which Vantrim never makes.</source>
+        <translation>Hasarlı: yedeğin klasörü sembolik bir bağlantı; Vantrim hiçbir zaman sembolik bağlantı oluşturmaz.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder belongs to another account, so Vantrim did not make it.</source>
+        <translation>Hasarlı: yedeğin klasörü başka bir hesaba ait, yani Vantrim tarafından oluşturulmadı.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder cannot be read.</source>
+        <translation>Hasarlı: yedeğin klasörü okunamıyor.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest is missing.</source>
+        <translation>Hasarlı: yedeğin içerik listesi eksik.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest is a symbolic link, which Vantrim never makes.</source>
+        <translation>Hasarlı: yedeğin içerik listesi sembolik bir bağlantı; Vantrim hiçbir zaman sembolik bağlantı oluşturmaz.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest belongs to another account, so Vantrim did not make it.</source>
+        <translation>Hasarlı: yedeğin içerik listesi başka bir hesaba ait, yani Vantrim tarafından oluşturulmadı.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 is missing.</source>
+        <translation>Hasarlı: yedekteki %1 kopyası eksik.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 is a symbolic link, which Vantrim never makes.</source>
+        <translation>Hasarlı: yedekteki %1 kopyası sembolik bir bağlantı; Vantrim hiçbir zaman sembolik bağlantı oluşturmaz.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 belongs to another account, so Vantrim did not make it.</source>
+        <translation>Hasarlı: yedekteki %1 kopyası başka bir hesaba ait, yani Vantrim tarafından oluşturulmadı.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 cannot be read.</source>
+        <translation>Hasarlı: yedekteki %1 kopyası okunamıyor.</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1222,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source>Counter - Strike path</source>
-        <translation>Counter - Strike yolu</translation>
+        <translation>Counter-Strike yolu</translation>
     </message>
     <message>
         <source>Video</source>
@@ -1380,11 +1402,11 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source>Limit observers to chasemode</source>
-        <translation>İzleyici sadece takip kamerası</translation>
+        <translation>İzleyiciler yalnızca takip kamerasında</translation>
     </message>
     <message>
         <source>Log </source>
-        <translation>Kayıt </translation>
+        <translation>Log </translation>
     </message>
     <message>
         <source>Log messages</source>
@@ -1543,10 +1565,6 @@ oyunun cstrike klasöründe düzenler.</translation>
         <translation>Ping hesabı: son</translation>
     </message>
     <message>
-        <source> packets</source>
-        <translation> paket</translation>
-    </message>
-    <message>
         <source>&amp;Video</source>
         <translation>&amp;Görüntü</translation>
     </message>
@@ -1624,7 +1642,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source>New Counter - Strike path</source>
-        <translation>Yeni Counter - Strike yolu</translation>
+        <translation>Yeni Counter-Strike yolu</translation>
     </message>
     <message>
         <source>Enter your CS path. Example &apos;c:\games\half-life\cstrike&apos;</source>
@@ -1641,6 +1659,12 @@ oyunun cstrike klasöründe düzenler.</translation>
     <message>
         <source>Off</source>
         <translation>Kapalı</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n packet(s)</source>
+        <translation>
+            <numerusform>%n paket</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -271,9 +271,13 @@ in the game&apos;s cstrike folder.</source>
         <source>Confirm</source>
         <translation>Підтвердження</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed on disk after Vantrim read it, by another program.</source>
-        <translation>Після того як Vantrim прочитав файли, інша програма змінила на диску: %1.</translation>
+        <translation>
+            <numerusform>Після того як Vantrim прочитав файл, інша програма змінила на диску %1.</numerusform>
+            <numerusform>Після того як Vantrim прочитав файли, інша програма змінила на диску %1.</numerusform>
+            <numerusform>Після того як Vantrim прочитав файли, інша програма змінила на диску %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save anyway: your settings are written over it; what it holds now is kept in a backup set.</source>
@@ -451,22 +455,6 @@ in the game&apos;s cstrike folder.</source>
 <context>
     <name>Messages</name>
     <message>
-        <source>Damaged: %1 is missing.</source>
-        <translation>Пошкоджено: відсутній компонент — %1.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 is a symbolic link, which Vantrim never makes.</source>
-        <translation>Пошкоджено: %1 — символьне посилання, а Vantrim таких ніколи не створює.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 belongs to another account, so Vantrim did not make it.</source>
-        <translation>Пошкоджено: %1 належить іншому обліковому запису, отже, це створив не Vantrim.</translation>
-    </message>
-    <message>
-        <source>Damaged: %1 cannot be read.</source>
-        <translation>Пошкоджено: не вдається прочитати — %1.</translation>
-    </message>
-    <message>
         <source>%1 is a symbolic link that belongs to another account</source>
         <translation>%1 — символьне посилання, що належить іншому обліковому запису</translation>
     </message>
@@ -506,9 +494,13 @@ in the game&apos;s cstrike folder.</source>
         <source>The backup %1 holds no whole copy of %2.</source>
         <translation>Резервна копія %1 не містить повної копії %2.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 changed after the backup was made.</source>
-        <translation>%1 змінено після створення резервної копії.</translation>
+        <translation>
+            <numerusform>Файл %1 змінено після створення резервної копії.</numerusform>
+            <numerusform>Файли %1 змінено після створення резервної копії.</numerusform>
+            <numerusform>Файли %1 змінено після створення резервної копії.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The record of this Save could not be written to %1: %2.</source>
@@ -526,9 +518,13 @@ in the game&apos;s cstrike folder.</source>
         <source>The files could not be flushed to the disk: %1.</source>
         <translation>Не вдалося остаточно записати файли на диск: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 could not be put back.</source>
-        <translation>Не вдалося повернути %1.</translation>
+        <translation>
+            <numerusform>Не вдалося повернути файл %1.</numerusform>
+            <numerusform>Не вдалося повернути файли %1.</numerusform>
+            <numerusform>Не вдалося повернути файли %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The old files could not be backed up to %1.</source>
@@ -645,18 +641,6 @@ in the game&apos;s cstrike folder.</source>
     <message>
         <source>Damaged: it is not a folder.</source>
         <translation>Пошкоджено: це не тека.</translation>
-    </message>
-    <message>
-        <source>its folder</source>
-        <translation>тека резервної копії</translation>
-    </message>
-    <message>
-        <source>its manifest</source>
-        <translation>маніфест резервної копії</translation>
-    </message>
-    <message>
-        <source>its copy of %1</source>
-        <translation>збережена копія %1</translation>
     </message>
     <message>
         <source>Damaged: it holds a symbolic link (%1), which Vantrim never makes.</source>
@@ -805,6 +789,50 @@ in the game&apos;s cstrike folder.</source>
     <message>
         <source>%1 can be written by other accounts, so Vantrim does not use it.</source>
         <translation>До %1 можуть записувати інші облікові записи, тому Vantrim цього не використовує.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder is missing.</source>
+        <translation>Пошкоджено: відсутня тека резервної копії.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder is a symbolic link, which Vantrim never makes.</source>
+        <translation>Пошкоджено: тека резервної копії — символьне посилання, а Vantrim таких ніколи не створює.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder belongs to another account, so Vantrim did not make it.</source>
+        <translation>Пошкоджено: тека резервної копії належить іншому обліковому запису, отже, її створив не Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its folder cannot be read.</source>
+        <translation>Пошкоджено: не вдається прочитати теку резервної копії.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest is missing.</source>
+        <translation>Пошкоджено: відсутній маніфест резервної копії.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest is a symbolic link, which Vantrim never makes.</source>
+        <translation>Пошкоджено: маніфест резервної копії — символьне посилання, а Vantrim таких ніколи не створює.</translation>
+    </message>
+    <message>
+        <source>Damaged: its manifest belongs to another account, so Vantrim did not make it.</source>
+        <translation>Пошкоджено: маніфест резервної копії належить іншому обліковому запису, отже, його створив не Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 is missing.</source>
+        <translation>Пошкоджено: відсутня збережена копія %1.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 is a symbolic link, which Vantrim never makes.</source>
+        <translation>Пошкоджено: збережена копія %1 — символьне посилання, а Vantrim таких ніколи не створює.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 belongs to another account, so Vantrim did not make it.</source>
+        <translation>Пошкоджено: збережена копія %1 належить іншому обліковому запису, отже, її створив не Vantrim.</translation>
+    </message>
+    <message>
+        <source>Damaged: its copy of %1 cannot be read.</source>
+        <translation>Пошкоджено: не вдається прочитати збережену копію %1.</translation>
     </message>
 </context>
 <context>
@@ -1169,7 +1197,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source> register server at WON. Uncheck if you play LAN game.</source>
-        <translation> реєструвати сервер у WON. Зніміть позначку, якщо граєте в LAN.</translation>
+        <translation> Реєструвати сервер у WON. Зніміть позначку, якщо граєте в LAN.</translation>
     </message>
     <message>
         <source> Tune your video settings</source>
@@ -1448,7 +1476,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>Updates from server rate</source>
-        <translation>Оновлень від сервера</translation>
+        <translation>Оновлення від сервера</translation>
     </message>
     <message>
         <source>Updates to server rate</source>
@@ -1541,10 +1569,6 @@ in the game&apos;s cstrike folder.</source>
     <message>
         <source>Calculate ping on last</source>
         <translation>Пінг за останні</translation>
-    </message>
-    <message>
-        <source> packets</source>
-        <translation> пак.</translation>
     </message>
     <message>
         <source>&amp;Video</source>
@@ -1641,6 +1665,14 @@ in the game&apos;s cstrike folder.</source>
     <message>
         <source>Off</source>
         <translation>Вимк.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n packet(s)</source>
+        <translation>
+            <numerusform>%n пакет</numerusform>
+            <numerusform>%n пакети</numerusform>
+            <numerusform>%n пакетів</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -11,11 +11,13 @@
 #include <QPen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QtMath>
 
 CheckPicture::CheckPicture(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(caption);
+    // The caption without the blanks that place it on the page.
+    setAccessibleName(QString(caption).remove(QLatin1Char('&')).trimmed());
 }
 
 QSize CheckPicture::sizeHint() const {
@@ -25,9 +27,14 @@ QSize CheckPicture::sizeHint() const {
 void CheckPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QColor ground = palette().color(QPalette::Window);
-    QPixmap picture = desktopIsDark(palette()) ? checkPictureOn(isChecked(), devicePixelRatioF(), ground,
-                                                                palette().color(QPalette::WindowText))
-                                               : checkPicture(isChecked(), devicePixelRatioF());
+    // The picture grows with the places (a larger font): its 16 pixels stand in a place of 17 at the
+    // window's own font.
+    const qreal grow = height() > 17 ? height() / 17.0 : 1.0;
+    const qreal ratio = devicePixelRatioF() * grow;
+    QPixmap picture = desktopIsDark(palette())
+                          ? checkPictureOn(isChecked(), ratio, ground, palette().color(QPalette::WindowText))
+                          : checkPicture(isChecked(), ratio);
+    if (grow > 1.0) picture.setDevicePixelRatio(devicePixelRatioF());
     if (!isEnabled()) {
         // Greyed as a picture in a disabled group always was.
         QStyleOption o;
@@ -38,8 +45,12 @@ void CheckPicture::paintEvent(QPaintEvent*) {
     // The focus mark, once the keyboard has moved the focus: drawn here rather than by the style, whose
     // mark (where it draws one at all) would vanish on the round picture.
     if (hasFocus() && keyboardFocus_) {
-        QPen pen(palette().color(QPalette::Highlight));
+        // In the highlight colour where it stands out from the ground by 3:1, else in the text's.
+        QColor mark = palette().color(QPalette::Highlight);
+        if (contrastRatio(mark, ground) < 3.0) mark = palette().color(QPalette::WindowText);
+        QPen pen(mark);
         pen.setStyle(Qt::DotLine);
+        if (grow >= 2.0) pen.setWidth(qFloor(grow));
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect().adjusted(0, 0, -1, -1));

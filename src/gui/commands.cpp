@@ -36,7 +36,9 @@ bool saveWithConfirmation(const Settings& settings, AppState& state, Preferences
     for (;;) {
         if (const QStringList changed = changedOnDisk(seen, state.gamePath); !changed.isEmpty()) {
             const int answer = box.show(
-                QStringList{Commands::tr("%1 changed on disk after Vantrim read it, by another program.")
+                // The count chooses the verb's form: one file or a list of them.
+                QStringList{Commands::tr("%1 changed on disk after Vantrim read it, by another program.",
+                                         nullptr, int(changed.size()))
                                 .arg(changed.join(QStringLiteral(", "))),
                             QString(),
                             Commands::tr("Save anyway: your settings are written over it; what it holds now "

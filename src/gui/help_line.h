@@ -27,8 +27,26 @@ class HelpLine final : public QLabel {
     void setPending(const QString& text) { text_ = text; }
     const QString& shown() const { return shown_; }
 
+    // The lines `text` takes in a strip `width` wide: one where it fits, also a little narrowed; else
+    // as many as it wraps to.
+    int linesFor(const QString& text, int width) const;
+    // The height of a strip of `lines`, at least `least`.
+    int heightFor(int lines, int least) const;
+
+  signals:
+    // The whole of a new text is out.
+    void textShown();
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
   private:
     void draw(const QString& text);
+    // The font the line inherits, without any narrowing.
+    QFont plainFont() const;
+    // Narrows the letters of a one-line text a little where that makes it fit the strip whole.
+    void narrowFor(const QString& text);
     void applyTimer();
 
     QString text_;

@@ -26,6 +26,8 @@
 #include "gui/window_system.h"
 #include "messages/messages.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,11 +45,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QWindow>
 
 namespace {
 constexpr QColor kWhite(255, 255, 255);
@@ -68,6 +72,12 @@ constexpr PageButton kPageButtons[] = {{"cmdvideo", PageId::Video},
 // The page frames in the order of PageId.
 constexpr const char* kPageFrames[] = {"framevideo", "frameclient", "frameserver",    "framemore",
                                        "framemaps",  "framelaunch", "framechangepath"};
+
+// The column of page buttons: a list of page tabs to assistive technology.
+class PageTabList final : public QWidget {
+  public:
+    using QWidget::QWidget;
+};
 
 // A page button drawn flat in its own back colour, so the current page's mark shows whatever the
 // style's buttons look like. The current page's button is checked (assistive technology says so)
@@ -120,6 +130,59 @@ class FlatPageButton final : public QPushButton {
         }
     }
 };
+// A page button is a page tab to assistive technology, selected while its page shows, rather than a
+// check box that is checked.
+class PageTabAccessible final : public QAccessibleWidget {
+  public:
+    explicit PageTabAccessible(QAbstractButton* b) : QAccessibleWidget(b, QAccessible::PageTab) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text().remove(QLatin1Char('&')).trimmed();
+        if (t == QAccessible::Accelerator) {
+            const QKeySequence key = QKeySequence::mnemonic(button()->text());
+            return key.toString(QKeySequence::NativeText);
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+  private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* pageTabsAccessible(const QString&, QObject* object) {
+    // Known by the list that holds it: a button may be asked for while it is still being made.
+    if (auto* b = qobject_cast<QAbstractButton*>(object); b && dynamic_cast<PageTabList*>(b->parent()))
+        return new PageTabAccessible(b);
+    if (auto* list = dynamic_cast<PageTabList*>(object))
+        return new QAccessibleWidget(list, QAccessible::PageTabList);
+    return nullptr;
+}
+// How much the places grow: with the font, and further where a caption would not fit its room.
+double placesScale(const QFont& font) {
+    const double byFont = fontScale(font);
+    // The window's own font in English fits as it always did: nothing to measure at start-up.
+    const char* english = " Tune your video settings";
+    if (byFont == 1.0 && font == windowFont() &&
+        QCoreApplication::translate("Setting", english) == QLatin1String(english))
+        return 1.0;
+    return std::max(byFont, captionScale(font));
+}
 } // namespace
 
 MainWindow::MainWindow(Services services, QWidget* parent)
@@ -127,7 +190,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
       help_(new HelpLine), context_{model_, *help_, services_, state, *this, texts_} {
     setObjectName(QStringLiteral("MainWindow"));
     // Places follow the font (see fontScale).
-    layout::setScale(fontScale(font()));
+    layout::setScale(placesScale(font()));
     setWindowIcon(::windowIcon());
     buildWindow();
     buildMenus();
@@ -141,6 +204,10 @@ MainWindow::MainWindow(Services services, QWidget* parent)
         if (dialog.exec() != QDialog::Accepted || dialog.chosen() < 0) return std::nullopt;
         return dialog.chosen();
     };
+    availableArea = [this] {
+        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        return s ? s->availableGeometry() : QRect();
+    };
     // The sliders and the boxes of many lines show no focus of their own in this style: a frame
     // around the one that has the focus shows where the keyboard is.
     focusFrame_ = new QFocusFrame(this);
@@ -149,9 +216,19 @@ MainWindow::MainWindow(Services services, QWidget* parent)
         const bool framed = focused && isAncestorOf(focused) &&
                             (qobject_cast<QScrollBar*>(focused) || qobject_cast<QPlainTextEdit*>(focused));
         focusFrame_->setWidget(framed ? focused : nullptr);
+        // On a screen too small for the whole window, the pages scroll to what the keyboard reaches.
+        // The whole control where it fits, not only the text cursor of a box.
+        if (focused && canvas_->isAncestorOf(focused)) {
+            const QRect r(focused->mapTo(canvas_, QPoint(0, 0)), focused->size());
+            scroller_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
+        }
     });
     connect(&model_, &SettingsModel::numberChanged, this,
             [this](Setting s, int, SettingsModel::Motion motion) { numberChanged(s, motion); });
+    // A help text longer than the strip has room for makes it higher.
+    connect(help_, &HelpLine::textShown, this, [this] {
+        if (mainShape_ && helpHeightFor(central_->width()) > help_->height()) fitMainShape();
+    });
     // The launch line follows the launch options and texts.
     const auto launchLineFollows = [this](Setting s) {
         const Store store = schema::row(s).store;
@@ -177,11 +254,31 @@ void MainWindow::buildWindow() {
     central_->setAutoFillBackground(true);
     setCentralWidget(central_);
 
-    buttons_ = new QWidget(central_);
+    // The page buttons and the pages stand on a canvas of their own size, which scrolls where the
+    // screen's free area is smaller than the window (a large font on a laptop). Where the window fits,
+    // the canvas fills the area above the help line and nothing of the scrolling shows.
+    scroller_ = new QScrollArea(central_);
+    scroller_->setObjectName(QStringLiteral("scroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    canvas_ = new QWidget;
+    canvas_->setObjectName(QStringLiteral("canvas"));
+    canvas_->setPalette(pal);
+    canvas_->setAutoFillBackground(true);
+    scroller_->setWidget(canvas_);
+    central_->installEventFilter(this);
+
+    static const bool pageTabs = [] {
+        QAccessible::installFactory(pageTabsAccessible);
+        return true;
+    }();
+    (void)pageTabs;
+    buttons_ = new PageTabList(canvas_);
     buttons_->setObjectName(QStringLiteral("framebuttons"));
     buttons_->setAutoFillBackground(true);
 
-    stack_ = new QStackedWidget(central_);
+    stack_ = new QStackedWidget(canvas_);
     stack_->setObjectName(QStringLiteral("pages"));
     stack_->hide();
 
@@ -202,15 +299,91 @@ void MainWindow::buildWindow() {
 }
 
 void MainWindow::placeWindowParts() {
+    canvas_->setFixedSize(tw(8130), tw(6760));
     buttons_->setGeometry(tw(120), tw(360), tw(1215), tw(3015));
     stack_->setGeometry(tw(1500), tw(200), tw(6615), tw(6495));
-    help_->setGeometry(0, tw(6800), tw(8295), tw(495));
-    dividers_[0]->setGeometry(0, tw(6760), tw(10000), 1);
-    dividers_[1]->setGeometry(0, tw(6780), tw(10000), 1);
     for (QPushButton* b : pageButtons_)
         for (const WidgetRow& r : pagelayout::widgets())
             if (b->objectName() == QLatin1String(r.control))
                 b->setGeometry(tw(r.place.x), tw(r.place.y), tw(r.place.w), tw(r.place.h));
+    if (mainShape_) placeBottom();
+}
+
+void MainWindow::placeBottom() {
+    // The help line runs along the bottom of the client area, as wide as the window, as high as its
+    // longest text needs; the two divider lines stand just above it.
+    const int width = central_->width();
+    const int helpHeight = helpHeightFor(width);
+    const int helpTop = central_->height() - helpHeight;
+    help_->setGeometry(0, helpTop, width, helpHeight);
+    const int dividersTop = helpTop - (tw(6800) - tw(6760));
+    dividers_[0]->setGeometry(0, dividersTop, width, 1);
+    dividers_[1]->setGeometry(0, helpTop - (tw(6800) - tw(6780)), width, 1);
+    scroller_->setGeometry(0, 0, width, std::max(0, dividersTop));
+}
+
+int MainWindow::helpHeightFor(int width) const {
+    const int room = width - help_->contentsMargins().left() - help_->contentsMargins().right();
+    auto [at, made] = helpLines_.try_emplace(width, 1);
+    if (made)
+        for (const QString& text : pagelayout::helpTexts())
+            at->second = std::max(at->second, help_->linesFor(text, room));
+    // A text of the moment (the note on a value from the files) may be longer than any of them; the
+    // strip keeps its room for it, rather than the window jumping with every text.
+    if (!help_->text().isEmpty()) at->second = std::max(at->second, help_->linesFor(help_->text(), room));
+    return help_->heightFor(at->second, tw(7110) - tw(6800));
+}
+
+QMargins MainWindow::decoration() const {
+    if (const QWindow* w = windowHandle(); w && isVisible())
+        if (const QMargins m = w->frameMargins(); !m.isNull()) return m;
+    // Before the desktop frames the window: a title bar of about two lines of its font, thin borders.
+    return QMargins(4, 2 * QFontMetrics(QApplication::font()).height() + 4, 4, 4);
+}
+
+void MainWindow::fitMainShape() {
+    const int menu = menuBar()->sizeHint().height();
+    const int full = tw(8130);
+    const QSize natural(full, tw(6800) + helpHeightFor(full));
+    const QRect area = availableArea ? availableArea() : QRect();
+    const QSize room = area.isValid() ? area.size().shrunkBy(decoration()) - QSize(0, menu)
+                                      : natural.expandedTo(QSize(1, 1));
+    QSize client = natural;
+    if (natural.width() <= room.width() && natural.height() <= room.height()) {
+        setFixedSize(natural.width(), natural.height() + menu);
+    } else {
+        // As much of the window as the free area holds, the pages scrolling; the user may make it
+        // smaller or, up to the whole window, larger.
+        const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+        const bool tall = natural.height() > room.height();
+        const int width = std::min(full + (tall ? bar : 0), room.width());
+        const bool narrow = width < full + (tall ? bar : 0);
+        const int height = std::min(tw(6800) + helpHeightFor(width) + (narrow ? bar : 0), room.height());
+        client = QSize(width, std::max(height, 1));
+        setMinimumSize(std::min(client.width(), tw(3000)), std::min(client.height(), tw(2000)) + menu);
+        setMaximumSize(full + bar, tw(6800) + helpHeightFor(full) + bar + menu);
+        resize(client.width(), client.height() + menu);
+    }
+    // The client area takes its size from the window once it is laid out; the parts go there now.
+    central_->resize(client);
+    placeBottom();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // Once the desktop has framed the window, its real title bar may leave less room than guessed.
+    QTimer::singleShot(0, this, [this] {
+        if (!mainShape_) return;
+        const QRect area = availableArea ? availableArea() : QRect();
+        if (!area.isValid() || area.contains(frameGeometry())) return;
+        fitMainShape();
+        centerWindow();
+    });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == central_ && e->type() == QEvent::Resize && mainShape_) placeBottom();
+    return QMainWindow::eventFilter(watched, e);
 }
 
 bool MainWindow::event(QEvent* e) {
@@ -228,8 +401,9 @@ bool MainWindow::event(QEvent* e) {
 
 void MainWindow::relayout() {
     const double before = layout::scale();
-    layout::setScale(fontScale(QApplication::font()));
+    layout::setScale(placesScale(QApplication::font()));
     if (layout::scale() == before) return;
+    helpLines_.clear();
     placeWindowParts();
     // The pages are made again at the new size; what they show lives in the model and WindowTexts.
     const auto* shown = qobject_cast<const Page*>(stack_->currentWidget());
@@ -334,14 +508,21 @@ void MainWindow::stepPage(int by) {
 
 void MainWindow::buildPageButtons() {
     // Ctrl+Tab and Ctrl+Page Down go to the next page, Ctrl+Shift+Tab and Ctrl+Page Up to the previous
-    // one, from anywhere in the window.
-    for (const auto& [key, by] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-                                  std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-                                  std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-                                  std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
-        auto* shortcut = new QShortcut(key, this);
+    // one, from anywhere in the window. Shift+Tab comes as Backtab, with Shift (X11) or without it
+    // (Wayland, some keyboard layouts), or as Tab with Shift: each is a key of the one shortcut, and
+    // where the toolkit finds more than one of them in a key press the shortcut calls that ambiguous,
+    // which here means the same.
+    const QList<QKeySequence> forward{QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                      QKeySequence(Qt::CTRL | Qt::Key_PageDown)};
+    const QList<QKeySequence> back{
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)};
+    for (const auto& [keys, by] : {std::pair{forward, 1}, std::pair{back, -1}}) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, by = by] { stepPage(by); });
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, [this, by = by] { stepPage(by); });
     }
     for (const WidgetRow& r : pagelayout::widgets()) {
         if (std::string_view(r.frame) != "framebuttons") continue;
@@ -540,14 +721,21 @@ void MainWindow::setMainShape() {
     for (QMenu* m : menus_)
         m->menuAction()->setVisible(true);
     menuBar()->setVisible(true);
-    central_->setFixedSize(tw(8130), tw(7110));
-    setFixedSize(central_->width(), central_->height() + menuBar()->sizeHint().height());
+    mainShape_ = true;
+    for (QWidget* d : dividers_)
+        d->show();
+    central_->setMinimumSize(0, 0);
+    central_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    fitMainShape();
 }
 
 void MainWindow::setFolderShape() {
     for (QMenu* m : menus_)
         m->menuAction()->setVisible(false);
     menuBar()->setVisible(false);
+    mainShape_ = false;
+    for (QWidget* d : dividers_)
+        d->hide();
     central_->setFixedSize(tw(3680), tw(1170));
     setFixedSize(central_->size());
 }
@@ -556,6 +744,7 @@ void MainWindow::setupWindow() {
     setMainShape();
     setWindowTitle(QStringLiteral("Vantrim beta 2.0"));
     if (made(PageId::Folder)) page(PageId::Folder)->hide();
+    scroller_->show();
     buttons_->show();
     stack_->show();
     help_->show();
@@ -566,11 +755,12 @@ void MainWindow::setupWindow() {
 }
 
 void MainWindow::centerWindow() {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    const QRect r = s->geometry();
-    move(r.x() + (r.width() - frameGeometry().width()) / 2,
-         r.y() + (r.height() - frameGeometry().height()) / 2);
+    const QRect r = availableArea ? availableArea() : QRect();
+    if (!r.isValid()) return;
+    const QSize outer = size().grownBy(decoration());
+    // A window larger than the area (the folder page never is) keeps its title bar on the screen.
+    move(std::max(r.x(), r.x() + (r.width() - outer.width()) / 2),
+         std::max(r.y(), r.y() + (r.height() - outer.height()) / 2));
 }
 
 void MainWindow::layoutPages() {
@@ -589,6 +779,7 @@ void MainWindow::showFolderPage() {
             texts_.setText(WindowTexts::FolderPath, QDir::toNativeSeparators(found.constFirst()));
     }
     // Only the folder page stands: nothing hidden under it can take the focus.
+    scroller_->hide();
     buttons_->hide();
     stack_->hide();
     help_->hide();

@@ -68,7 +68,11 @@ class MainWindow final : public QMainWindow, private PageHost {
     // when not.
     void openFolder(const QString& testPath) override;
     void setupWindow();
+    // Puts the window in the middle of the free area of its screen (the panels left out).
     void centerWindow();
+    // The free area of the window's screen; by default the screen's available geometry. Tests hand in
+    // a laptop's.
+    std::function<QRect()> availableArea;
     void layoutPages();
     void exitProgram() override;
     void showFolderPage();
@@ -102,6 +106,8 @@ class MainWindow final : public QMainWindow, private PageHost {
   protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     void buildWindow();
@@ -118,6 +124,16 @@ class MainWindow final : public QMainWindow, private PageHost {
     void numberChanged(Setting s, SettingsModel::Motion motion);
     // Sets the places of the window's own parts (page buttons, page stack, help line) for the font.
     void placeWindowParts();
+    // The help line, its dividers and the scrolled pages, for the client area's size.
+    void placeBottom();
+    // The help line's height at a width: the lines its longest text needs, at least the one line it
+    // always had.
+    int helpHeightFor(int width) const;
+    // The main shape's size: the whole window where the free area of the screen holds it, else as
+    // much as it holds, the pages scrolling.
+    void fitMainShape();
+    // The window's frame (title bar and borders) as the desktop draws it, or a guess before it shows.
+    QMargins decoration() const;
     // Lays the window out again for a changed font.
     void relayout();
     // Shows the folder page, its caption and its box with the focus.
@@ -138,6 +154,13 @@ class MainWindow final : public QMainWindow, private PageHost {
     std::vector<QMenu*> menus_;
     std::vector<QPushButton*> pageButtons_;
     QWidget* central_ = nullptr;
+    // What the help line does not take of the client area: the page buttons and the pages, scrolled
+    // where the screen is too small for them.
+    class QScrollArea* scroller_ = nullptr;
+    QWidget* canvas_ = nullptr;
+    bool mainShape_ = false;
+    // The help texts' lines by the help line's width, for the font and language in use.
+    mutable std::map<int, int> helpLines_;
     class QFocusFrame* focusFrame_ = nullptr;
     std::vector<QWidget*> dividers_;
     bool relayoutPending_ = false;

@@ -10,6 +10,9 @@
 #include "gui/widgets.h"
 #include "gui/window_system.h"
 
+#include <QFontMetricsF>
+#include <cmath>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -216,6 +219,13 @@ void Page::build() {
     buildSliders();
     buildWidgets();
     orderFocus();
+    // A caption's outer blanks place it on the page; assistive technology hears the words alone.
+    for (const auto& [name, w] : controls_)
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->accessibleName().isEmpty()) {
+            const QString text = label->text();
+            if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
+                label->setAccessibleName(QString(text).remove(QLatin1Char('&')).trimmed());
+        }
     connect(&model(), &SettingsModel::onOffChanged, this, &Page::showCheck);
     connect(&model(), &SettingsModel::numberChanged, this,
             [this](Setting setting, int value) { showSlider(setting, value); });
@@ -285,7 +295,7 @@ void Page::buildSliders() {
         bar->setPageStep(r.large);
         bar->setValue(model().number(r.setting));
         bar->setGeometry(tw(240), tw(r.y + 240), tw(1815), tw(200));
-        bar->setAccessibleName(pagelayout::shown(r.title));
+        bar->setAccessibleName(pagelayout::shown(r.title).remove(QLatin1Char('&')).trimmed());
         bar->setAccessibleDescription(schema::helpText(setting.help).trimmed());
         title->setBuddy(bar);
 
@@ -397,6 +407,7 @@ void Page::buildWidgets() {
         w->setGeometry(twips(r.place));
         if (r.tooltip) w->setToolTip(pagelayout::shown(r.tooltip));
     }
+    widenButtons();
     for (const TextPlace& r : pagelayout::texts()) {
         if (!onPage(r.frame, frame_)) continue;
         QWidget* w = makeBox(r.kind, r.control, schema::row(r.setting).max, control(r.frame), r.setting);
@@ -405,8 +416,16 @@ void Page::buildWidgets() {
         w->setGeometry(twips(r.place));
         showText(r.setting, model().text(r.setting));
         // Named by its caption: the label becomes its buddy (a check picture whose caption also names
-        // a box names itself).
-        if (auto* label = r.label ? qobject_cast<QLabel*>(control(r.label)) : nullptr) label->setBuddy(w);
+        // a box names itself). The name is set too, without the caption's outer blanks, since an
+        // editable list box would otherwise be named by the text it holds.
+        if (auto* label = r.label ? qobject_cast<QLabel*>(control(r.label)) : nullptr) {
+            label->setBuddy(w);
+            w->setAccessibleName(label->text().remove(QLatin1Char('&')).trimmed());
+        }
+        // What the help line says of the setting is the box's description, as it is a check
+        // picture's and a slider's: a screen reader speaks it with the box.
+        if (const char* help = schema::row(r.setting).help)
+            w->setAccessibleDescription(schema::helpText(help).trimmed());
         if (r.helpOn != HelpOn::None) {
             QWidget* watched = w;
             if (auto* p = qobject_cast<QPlainTextEdit*>(w)) watched = p->viewport();
@@ -417,6 +436,38 @@ void Page::buildWidgets() {
                 w->installEventFilter(this);
             }
         }
+    }
+}
+
+void Page::widenButtons() {
+    // A button whose words are wider than its place (a translation) grows to the left, into the room a
+    // caption on its row leaves after its text, rather than the whole window growing for it.
+    for (const WidgetRow& r : pagelayout::widgets()) {
+        if (r.kind != TextKind::Button || !onPage(r.frame, frame_)) continue;
+        auto* b = control<QPushButton>(r.control);
+        if (!b) continue;
+        const int needed = b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))) + 8;
+        if (needed <= b->width()) continue;
+        int limit = 4;
+        for (QObject* o : b->parentWidget()->children()) {
+            auto* other = qobject_cast<QWidget*>(o);
+            if (!other || other == b || other->geometry().left() >= b->geometry().left() ||
+                other->geometry().bottom() < b->geometry().top() ||
+                other->geometry().top() > b->geometry().bottom())
+                continue;
+            const auto* label = qobject_cast<QLabel*>(other);
+            limit =
+                std::max(limit, label ? other->x() + label->fontMetrics().horizontalAdvance(label->text()) + 6
+                                      : other->geometry().right() + 6);
+        }
+        const QRect place = b->geometry();
+        const int left = std::max(limit, place.right() + 1 - needed);
+        b->setGeometry(QRect(QPoint(left, place.top()), place.bottomRight()));
+        // A caption's place that reached under the button now ends before it (its text did already).
+        for (QObject* o : b->parentWidget()->children())
+            if (auto* label = qobject_cast<QLabel*>(o);
+                label && label->geometry().intersects(b->geometry()) && label->x() < left)
+                label->resize(left - 4 - label->x(), label->height());
     }
 }
 
@@ -586,4 +637,53 @@ void Page::showText(Setting s, const QString& value) {
         c->setEditText(shown);
     }
     w->setProperty("showing", false);
+}
+
+double captionScale(const QFont& font) {
+    const QFontMetricsF fm(font);
+    QFont boldFont = font;
+    boldFont.setBold(true);
+    const QFontMetricsF bold(boldFont);
+    // A caption `advance` pixels wide (and `margin` pixels that do not scale: a group box's border, a
+    // button's frame) needs a room of `room` twips scaled by this much.
+    double scale = 0;
+    const auto need = [&scale](qreal advance, int margin, int room) {
+        if (room > 60) scale = std::max(scale, 15.0 * (std::ceil(advance) + margin) / room);
+    };
+    for (const CheckPlace& c : pagelayout::checks()) {
+        const FrameRow* frame = frameRow(c.frame);
+        if (!frame) continue;
+        // The caption runs from beside its picture to the group box's edge, or to the next picture on
+        // its row.
+        int end = frame->place.w;
+        for (const CheckPlace& other : pagelayout::checks())
+            if (std::string_view(other.frame) == c.frame && other.x > c.x && std::abs(other.y - c.y) < 255)
+                end = std::min(end, other.x - 60);
+        // Sized as the label sizes itself: its text's bounding box, side bearings included.
+        need(std::max<qreal>(fm.horizontalAdvance(captionOf(c)),
+                             QFontMetrics(font).boundingRect(captionOf(c)).width()),
+             3, end - (c.x + 360));
+    }
+    for (const SliderPlace& s : pagelayout::sliders()) {
+        const FrameRow* frame = frameRow(s.frame);
+        if (!frame) continue;
+        // The title may take the group box's whole width; the value its place right of the slider.
+        need(fm.horizontalAdvance(pagelayout::shown(s.title)), 2, frame->place.w - 120);
+        const SchemaRow& row = schema::row(s.setting);
+        for (int value : {row.min, row.max, 1})
+            need(fm.horizontalAdvance(sliderCaption(s.rule, s.unit, value)), 0, 720);
+    }
+    for (const WidgetRow& w : pagelayout::widgets()) {
+        if (!w.text || !*w.text) continue;
+        const QString text = pagelayout::shown(w.text).remove(QLatin1Char('&'));
+        if (w.kind == TextKind::Label)
+            need((std::string_view(w.control) == "lblcolorexample" ? bold : fm).horizontalAdvance(text), 0,
+                 w.place.w);
+        // A button grows to the left where it can (Page::widenButtons); only the page buttons cannot.
+        else if (w.kind == TextKind::Button && std::string_view(w.frame) == "framebuttons")
+            need(fm.horizontalAdvance(text), 4, w.place.w);
+    }
+    for (const FrameRow& f : pagelayout::frames())
+        if (f.caption && *f.caption) need(fm.horizontalAdvance(pagelayout::shown(f.caption)), 16, f.place.w);
+    return scale;
 }

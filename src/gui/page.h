@@ -92,6 +92,7 @@ class Page : public QWidget {
     void buildChecks();
     void buildSliders();
     void buildWidgets();
+    void widenButtons();
     void orderFocus();
     QWidget* makeBox(TextKind kind, const char* name, int maxLength, QWidget* holder,
                      std::optional<Setting> setting);
@@ -107,6 +108,11 @@ class Page : public QWidget {
     std::map<Setting, ScrollBar*> sliders_;
     std::map<Setting, QWidget*> boxes_;
 };
+
+// How much the window's places must grow beyond the font's own scale (see fontScale) for every
+// caption of every page to fit its room at `font`: above 1 where a font's letters are wider than its
+// height says (DejaVu Sans) or a translation is longer than its place. Measured in the user's language.
+double captionScale(const QFont& font);
 
 // The multi-line boxes keep their text as read until the user edits it; an edit writes the box's
 // text with the line ends the text had.

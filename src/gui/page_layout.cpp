@@ -222,8 +222,8 @@ constexpr SliderPlace kSliders[] = {
     {Setting::MaxUnlag, "scrollcompensate", QT_TRANSLATE_NOOP("Window", "Compensate up to"),
      "scrollcompensate_title", "lbllagcompensate", 1, 10, C::Plain, "", CapHelp, Cap, true, "Frame9", 840},
     {Setting::UnlagSamples, "scrollcalculatepackets", QT_TRANSLATE_NOOP("Window", "Calculate ping on last"),
-     "scrollcalculatepackets_title", "lblcalculatepackets", 1, 1, C::Unit,
-     QT_TRANSLATE_NOOP("Window", " packets"), CapHelp, Cap, true, "Frame9", 1440},
+     "scrollcalculatepackets_title", "lblcalculatepackets", 1, 1, C::Count,
+     QT_TRANSLATE_N_NOOP("Window", "%n packet(s)"), CapHelp, Cap, true, "Frame9", 1440},
 };
 
 using K = TextKind;
@@ -391,6 +391,18 @@ static_assert(oneControlEach(), "every Setting needs exactly one place on a page
 } // namespace
 
 namespace pagelayout {
+QStringList helpTexts() {
+    QStringList out;
+    for (const SchemaRow& r : schema::rows())
+        if (r.help) out << schema::helpText(r.help);
+    for (const CheckPlace& c : kChecks)
+        if (c.captionHelp) out << schema::helpText(c.captionHelp);
+    for (const PageButtonHelp& b : kPageButtonHelps)
+        out << schema::helpText(b.text);
+    out.removeDuplicates();
+    return out;
+}
+
 QString shown(const char* english) {
     return english && *english ? QCoreApplication::translate("Window", english)
                                : QString::fromLatin1(english);

@@ -3,6 +3,7 @@
 #include "core/settings/schema.h"
 
 #include <QString>
+#include <QStringList>
 #include <span>
 #include <string_view>
 
@@ -37,7 +38,8 @@ struct CheckPlace {
 };
 
 // How a slider's value is captioned.
-enum class Caption { Plain, Unit, OffAtZero, Tens, Tenths, Colour };
+// Count: the unit is a text with %n that takes the number's plural form ("%n packet(s)").
+enum class Caption { Plain, Unit, OffAtZero, Tens, Tenths, Colour, Count };
 // What a slider's change and drag steps do besides moving: caption it, or caption it and explain.
 enum class Notify { Caption, CaptionHelp };
 
@@ -99,6 +101,8 @@ const SliderPlace* slider(Setting s);
 const TextPlace* text(Setting s);
 // What a page button says of its page.
 const char* pageButtonHelp(std::string_view button);
+// Every text the help line explains the window with, in the user's language.
+QStringList helpTexts();
 // A caption, title, unit or tooltip of this layout as the window shows it: in the user's language.
 QString shown(const char* english);
 } // namespace pagelayout

@@ -18,21 +18,52 @@ QString fileList(const QStringList& names) {
     return names.join(QStringLiteral(", "));
 }
 
-// Why a set, or a file of it, is not trusted.
-QString distrust(Backups::Trust trust, const QString& what) {
-    switch (trust) {
-    case Backups::Trust::Ok:
-        return {};
-    case Backups::Trust::Missing:
-        return Messages::tr("Damaged: %1 is missing.").arg(what);
-    case Backups::Trust::Link:
-        return Messages::tr("Damaged: %1 is a symbolic link, which Vantrim never makes.").arg(what);
-    case Backups::Trust::Foreign:
-        return Messages::tr("Damaged: %1 belongs to another account, so Vantrim did not make it.").arg(what);
-    case Backups::Trust::NotFile:
-        break;
+// Why a set, or a file of it, is not trusted: whole sentences, so that each language words the part
+// (the set's folder, its manifest, its copy of a file) as its grammar needs.
+QString distrust(Backups::Trust trust, SetProblem::Part part, const QString& name) {
+    using T = Backups::Trust;
+    using P = SetProblem::Part;
+    if (trust == T::Ok) return {};
+    switch (part) {
+    case P::Folder:
+        switch (trust) {
+        case T::Missing:
+            return Messages::tr("Damaged: its folder is missing.");
+        case T::Link:
+            return Messages::tr("Damaged: its folder is a symbolic link, which Vantrim never makes.");
+        case T::Foreign:
+            return Messages::tr(
+                "Damaged: its folder belongs to another account, so Vantrim did not make it.");
+        default:
+            return Messages::tr("Damaged: its folder cannot be read.");
+        }
+    case P::Manifest:
+        switch (trust) {
+        case T::Missing:
+            return Messages::tr("Damaged: its manifest is missing.");
+        case T::Link:
+            return Messages::tr("Damaged: its manifest is a symbolic link, which Vantrim never makes.");
+        case T::Foreign:
+            return Messages::tr(
+                "Damaged: its manifest belongs to another account, so Vantrim did not make it.");
+        default:
+            return Messages::tr("Damaged: its manifest cannot be read.");
+        }
+    default:
+        switch (trust) {
+        case T::Missing:
+            return Messages::tr("Damaged: its copy of %1 is missing.").arg(name);
+        case T::Link:
+            return Messages::tr("Damaged: its copy of %1 is a symbolic link, which Vantrim never makes.")
+                .arg(name);
+        case T::Foreign:
+            return Messages::tr(
+                       "Damaged: its copy of %1 belongs to another account, so Vantrim did not make it.")
+                .arg(name);
+        default:
+            return Messages::tr("Damaged: its copy of %1 cannot be read.").arg(name);
+        }
     }
-    return Messages::tr("Damaged: %1 cannot be read.").arg(what);
 }
 
 QString blocked(const Blocked& b) {
@@ -71,7 +102,9 @@ QString stopReason(const ReplaceOutcome& o) {
     case S::BackupIncomplete:
         return Messages::tr("The backup %1 holds no whole copy of %2.").arg(o.backupSet, fileList(o.files));
     case S::ChangedSinceBackup:
-        return Messages::tr("%1 changed after the backup was made.").arg(fileList(o.files));
+        // The count chooses the verb's form: one file or a list of them.
+        return Messages::tr("%1 changed after the backup was made.", nullptr, int(o.files.size()))
+            .arg(fileList(o.files));
     case S::RecordUnwritable: {
         // The record lies in the backups folder, beside the set.
         const QString root = QFileInfo(o.backupSet).absolutePath();
@@ -86,7 +119,7 @@ QString stopReason(const ReplaceOutcome& o) {
     case S::NotFlushed:
         return Messages::tr("The files could not be flushed to the disk: %1.").arg(writeFault(o.cause));
     case S::NotPutBack:
-        return Messages::tr("%1 could not be put back.").arg(fileList(o.files));
+        return Messages::tr("%1 could not be put back.", nullptr, int(o.files.size())).arg(fileList(o.files));
     }
     return {};
 }
@@ -320,10 +353,7 @@ QString setProblem(const SetProblem& p) {
     case K::NotAFolder:
         return Messages::tr("Damaged: it is not a folder.");
     case K::Distrusted:
-        return distrust(p.trust, p.part == SetProblem::Part::Folder ? Messages::tr("its folder")
-                                 : p.part == SetProblem::Part::Manifest
-                                     ? Messages::tr("its manifest")
-                                     : Messages::tr("its copy of %1").arg(p.name));
+        return distrust(p.trust, p.part, p.name);
     case K::HoldsLink:
         return Messages::tr("Damaged: it holds a symbolic link (%1), which Vantrim never makes.").arg(p.name);
     case K::NoManifest:

@@ -14,6 +14,8 @@ const QString kPrefix = QStringLiteral("vantrim_");
 struct Loaded {
     bool done = false;
     QString language;
+    // The user's own locale that chose it ("es_MX" for "es"): its numbers and dates are shown.
+    QString locale;
     QTranslator own;
     QTranslator qt;
 };
@@ -54,7 +56,7 @@ QStringList folders() {
 
 // Which translation the languages ("de-DE", "pt", "en-US"...) ask for first, among the files in
 // `folders`: its base name without "vantrim_", or an empty string for English.
-QString chooseLanguage(const QStringList& uiLanguages, const QStringList& folders) {
+QString chooseLanguage(const QStringList& uiLanguages, const QStringList& folders, QString* chosenBy) {
     for (QString ui : uiLanguages) {
         ui.replace(u'-', u'_');
         const QString language = ui.section(u'_', 0, 0);
@@ -62,9 +64,11 @@ QString chooseLanguage(const QStringList& uiLanguages, const QStringList& folder
         if (language == u"C" || language == u"en" || language.isEmpty()) return {};
         // "pt_BR" as named, else the language alone, else the language for another country.
         const QString country = ui.section(u'_', -1);
+        *chosenBy = ui;
         if (ui != language && hasFile(folders, language + u'_' + country)) return language + u'_' + country;
         if (hasFile(folders, language)) return language;
         if (const QString other = sameLanguage(folders, language); !other.isEmpty()) return other;
+        chosenBy->clear();
     }
     return {};
 }
@@ -76,7 +80,7 @@ QString install() {
     if (!l.done) {
         l.done = true;
         const QStringList where = folders();
-        l.language = chooseLanguage(QLocale::system().uiLanguages(), where);
+        l.language = chooseLanguage(QLocale::system().uiLanguages(), where, &l.locale);
         if (!l.language.isEmpty()) {
             for (const QString& folder : where)
                 if (l.own.load(kPrefix + l.language, folder)) break;
@@ -92,6 +96,10 @@ QString install() {
 
 QLocale shownLocale(const QString& language) {
     QLocale locale = language.isEmpty() ? QLocale::c() : QLocale(language);
+    // A country the translation is not named for ("es_MX" with the Spanish of Spain, "pt_PT" with the
+    // Portuguese of Brazil): the words are the translation's, the numbers and dates the user's own.
+    if (const Loaded& l = loaded(); !language.isEmpty() && l.language == language && !l.locale.isEmpty())
+        if (const QLocale own(l.locale); own.language() == locale.language()) locale = own;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
 }
