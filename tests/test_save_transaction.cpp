@@ -583,7 +583,7 @@ class TestSaveTransaction : public QObject {
             << "the backups folder can be written by other accounts";
         QTest::newRow("naming a set outside the backups folder")
             << "outside set"
-            << "Damaged: manifest.json belongs to another account, so Vantrim did not make it.";
+            << "Damaged: its manifest belongs to another account, so Vantrim did not make it.";
         QTest::newRow("cut short") << "cut short"
                                    << "cannot be read: it is cut short or damaged";
     }

@@ -125,7 +125,9 @@ QString stopReason(const ReplaceOutcome& o) {
 }
 // Why a set's part cannot be trusted, as a sentence of its own.
 QString distrustSentence(Backups::Trust trust, const QString& part) {
-    return distrust(trust == Backups::Trust::Ok ? Backups::Trust::NotFile : trust, part);
+    const SetProblem::Part which =
+        part == QLatin1String(Backups::kManifest) ? SetProblem::Part::Manifest : SetProblem::Part::Copy;
+    return distrust(trust == Backups::Trust::Ok ? Backups::Trust::NotFile : trust, which, part);
 }
 } // namespace
 
