@@ -28,6 +28,12 @@
 #include <vector>
 
 namespace {
+// A folder of the user's own, not a link: what a set (or a folder of sets) must be to be read.
+bool isOwnFolder(const QString& path, struct stat& st) {
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::geteuid();
+}
+
 // A set's name: UTC date and time to the millisecond, so that names sort in the order the sets were
 // made whatever the time zone or daylight saving does; a second set within the same millisecond gets
 // "-1", "-2" and so on.
@@ -144,9 +150,7 @@ void Backups::adoptFlatSets() const {
     for (const QString& name : flat) {
         const QString path = sys::join(root_, name);
         struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-            st.st_uid != ::geteuid())
-            continue;
+        if (!isOwnFolder(path, st)) continue;
         QByteArray manifest;
         const Trust t = readSetFile(path, QLatin1String(kManifest), manifest);
         // What a killed backup of an earlier version left: it can never be restored.
@@ -362,9 +366,7 @@ void Backups::prune(const QString& folder, const QDateTime& now) const {
         if (!isSetName(name) || name == made) continue;
         const QString path = it.filePath();
         struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-            st.st_uid != ::geteuid())
-            continue;
+        if (!isOwnFolder(path, st)) continue;
         QByteArray manifest;
         const Trust t = readSetFile(path, QLatin1String(kManifest), manifest);
         if (t == Trust::Missing) {

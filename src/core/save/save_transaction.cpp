@@ -174,11 +174,9 @@ void setStepHook(StepHook hook) {
 } // namespace savetxn
 
 QString saveRecordPath(const QString& backupsRoot, const QString& gamePath) {
-    QString folder = QFileInfo(gamePath).canonicalFilePath();
-    if (folder.isEmpty()) folder = QDir::cleanPath(QFileInfo(gamePath).absoluteFilePath());
-    const QByteArray id =
-        QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return sys::join(backupsRoot, QStringLiteral("saving-") + QLatin1String(id) + QStringLiteral(".json"));
+    // The same key names the folder's own folder of sets and its lock.
+    return sys::join(backupsRoot,
+                     QStringLiteral("saving-") + Backups::folderKey(gamePath) + QStringLiteral(".json"));
 }
 
 SaveTransaction::SaveTransaction(QString gamePath, QString backupSet)
