@@ -316,6 +316,16 @@ class GameRunsTest : public QObject {
         QCOMPARE(state.skippedExecs[0].line, 3);
     }
 
+    // A script that is there but cannot be read is said, not passed over as if it were missing.
+    void unreadableScriptIsSaid() {
+        Folder f("autoexec.cfg and server.cfg disagree");
+        QVERIFY(QFile::remove(f.file("server.cfg")));
+        QVERIFY(QDir().mkdir(f.file("server.cfg")));
+        const auto r = f.run({"--get", "mp_timelimit"});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.contains("warning: " + f.file("server.cfg") + " cannot be read"), qPrintable(r.err));
+    }
+
     // A double quote cannot stand in a quoted name: refused before anything is read or written.
     void quoteInServerNameIsRefused() {
         Folder f("autoexec.cfg and server.cfg disagree");
