@@ -3,7 +3,7 @@
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
-DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2 xvfb xauth xdotool qt6ct \
+DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core xvfb xauth xdotool qt6ct \
   libdtl-dev acl librsvg2-bin patch ansible-core \
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
