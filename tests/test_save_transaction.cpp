@@ -122,6 +122,32 @@ void killAfter(Folder& f, int files) {
 class TestSaveTransaction : public QObject {
     Q_OBJECT
   private slots:
+    // A backup that cannot be written says the system's reason, and Save's message carries it: a full
+    // disk is told as one, not as "could not be backed up" alone.
+    void backupFailureSaysWhy() {
+        GameFixture f;
+        QVERIFY(testutil::writeFile(f.file("autoexec.cfg"), QByteArray(4096, 'x')));
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool backedUp = f.backups.backUp(f.game, saveFileNames());
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldSignal);
+        QVERIFY(!backedUp);
+        QCOMPARE(f.backups.lastFault().error, EFBIG);
+
+        SaveOutcome full{
+            .ok = false, .result = SaveOutcome::Result::BackupFailed, .backupSet = "/b/20260101-000000000"};
+        full.files.cause = textfile::faultOf(ENOSPC);
+        QCOMPARE(
+            saveMessage(full, f.game).text,
+            QString("The old files could not be backed up to /b/20260101-000000000: the disk is full.\r\n"
+                    "Nothing was saved."));
+    }
+
     void refusedBeforeAnythingIsTouched_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("file");

@@ -831,6 +831,10 @@ im Ordner cstrike des Spiels.</translation>
         <source>Damaged: its copy of %1 cannot be read.</source>
         <translation>Beschädigt: Die Kopie von %1 kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The old files could not be backed up to %1: %2.</source>
+        <translation>Die alten Dateien konnten nicht nach %1 gesichert werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -831,6 +831,10 @@ en la carpeta cstrike del juego.</translation>
         <source>Damaged: its copy of %1 cannot be read.</source>
         <translation>Dañada: no se puede leer su copia de %1.</translation>
     </message>
+    <message>
+        <source>The old files could not be backed up to %1: %2.</source>
+        <translation>No se pudo hacer una copia de seguridad de los archivos anteriores en %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -834,6 +834,10 @@ w jej folderze cstrike.</translation>
         <source>Damaged: its copy of %1 cannot be read.</source>
         <translation>Uszkodzona: jej kopii pliku %1 nie da się odczytać.</translation>
     </message>
+    <message>
+        <source>The old files could not be backed up to %1: %2.</source>
+        <translation>Nie udało się zrobić kopii zapasowej starych plików w %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -831,6 +831,10 @@ na pasta cstrike do jogo.</translation>
         <source>Damaged: its copy of %1 cannot be read.</source>
         <translation>Danificado: não é possível ler a cópia de %1 no backup.</translation>
     </message>
+    <message>
+        <source>The old files could not be backed up to %1: %2.</source>
+        <translation>Não foi possível fazer backup dos arquivos antigos em %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -834,6 +834,10 @@ in the game&apos;s cstrike folder.</source>
         <source>Damaged: its copy of %1 cannot be read.</source>
         <translation>Повреждено: копия файла %1 не читается.</translation>
     </message>
+    <message>
+        <source>The old files could not be backed up to %1: %2.</source>
+        <translation>Не удалось сделать резервную копию старых файлов в %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -828,6 +828,10 @@ oyunun cstrike klasöründe düzenler.</translation>
         <source>Damaged: its copy of %1 cannot be read.</source>
         <translation>Hasarlı: yedekteki %1 kopyası okunamıyor.</translation>
     </message>
+    <message>
+        <source>The old files could not be backed up to %1: %2.</source>
+        <translation>Eski dosyalar %1 konumuna yedeklenemedi: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -834,6 +834,10 @@ in the game&apos;s cstrike folder.</source>
         <source>Damaged: its copy of %1 cannot be read.</source>
         <translation>Пошкоджено: не вдається прочитати збережену копію %1.</translation>
     </message>
+    <message>
+        <source>The old files could not be backed up to %1: %2.</source>
+        <translation>Не вдалося створити резервну копію старих файлів у %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>

@@ -161,9 +161,12 @@ QString lockFailure(FolderLock::Problem problem, int error, const QString& lockF
            outcome;
 }
 
-QString backupFailed(const QString& folder, const QString& outcome) {
-    return Messages::tr("The old files could not be backed up to %1.").arg(folder) + QStringLiteral("\r\n") +
-           outcome;
+QString backupFailed(const QString& folder, const QString& outcome, const textfile::WriteResult& cause) {
+    const QString failed =
+        cause.ok()
+            ? Messages::tr("The old files could not be backed up to %1.").arg(folder)
+            : Messages::tr("The old files could not be backed up to %1: %2.").arg(folder, writeFault(cause));
+    return failed + QStringLiteral("\r\n") + outcome;
 }
 
 QString writeFault(const textfile::WriteResult& result) {
@@ -232,7 +235,7 @@ Message saveMessage(const SaveOutcome& o, const QString& gamePath) {
                                QStringLiteral("\r\n") + Messages::tr("Nothing was saved.")};
         break;
     case SaveOutcome::Result::BackupFailed:
-        return {error, backupFailed(o.backupSet, Messages::tr("Nothing was saved."))};
+        return {error, backupFailed(o.backupSet, Messages::tr("Nothing was saved."), o.files.cause)};
     case SaveOutcome::Result::FilesFailed:
         return {error, replaceFailure(o.files, gamePath)};
     case SaveOutcome::Result::Locked:

@@ -19,7 +19,8 @@ struct Message {
 // "the disk is full").
 QString writeFault(const textfile::WriteResult& result);
 // That the old files could not be backed up to `folder`, and what that means (`outcome`, a sentence).
-QString backupFailed(const QString& folder, const QString& outcome);
+// With the system's reason where there is one (`cause`).
+QString backupFailed(const QString& folder, const QString& outcome, const textfile::WriteResult& cause = {});
 // Which file, why, and whether the folder is as it was.
 QString replaceFailure(const ReplaceOutcome& outcome, const QString& gamePath);
 // Why the game folder's lock (`lockFile`) could not be taken, and what that means (`outcome`).

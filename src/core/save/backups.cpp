@@ -198,6 +198,12 @@ void Backups::adoptFlatSets() const {
 
 bool Backups::backUp(const QString& folder, const QStringList& names, const QDateTime& when) {
     lastSet_.clear();
+    lastFault_ = {};
+    // The system's reason for the step that failed, for the message.
+    const auto failed = [this] {
+        lastFault_ = textfile::faultOf(errno);
+        return false;
+    };
     // Every file is read before the set is made: one that cannot be read cannot be kept.
     struct Old {
         QString name;
@@ -222,11 +228,11 @@ bool Backups::backUp(const QString& folder, const QStringList& names, const QDat
     const QString sets = setsFolder(folder);
     const QString base = sys::join(sets, now.toString(QStringLiteral("yyyyMMdd-HHmmsszzz")));
     lastSet_ = base;
-    if (!makeRoot()) return false;
+    if (!makeRoot()) return failed();
     // Earlier sets of this folder among them before pruning counts them.
     adoptFlatSets();
     const bool newSets = ::mkdir(QFile::encodeName(sets).constData(), 0700) == 0;
-    if (!newSets && errno != EEXIST) return false;
+    if (!newSets && errno != EEXIST) return failed();
     // A link or another account's folder in its place is never written into.
     if (!ownFolder(sets)) return false;
 
@@ -237,7 +243,7 @@ bool Backups::backUp(const QString& folder, const QStringList& names, const QDat
         const QString candidate = n == 0 ? base : base + QLatin1Char('-') + QString::number(n);
         if (::mkdir(QFile::encodeName(candidate).constData(), 0700) != 0) {
             if (errno == EEXIST) continue;
-            return false;
+            return failed();
         }
         lastSet_ = candidate;
         made = true;
@@ -256,18 +262,29 @@ bool Backups::backUp(const QString& folder, const QStringList& names, const QDat
             missing.append(o.name);
             continue;
         }
-        ok = ok && textfile::writeAtomic(sys::join(lastSet_, o.name), o.bytes, &sync);
+        if (ok) {
+            const textfile::WriteResult w = textfile::replace(sys::join(lastSet_, o.name), o.bytes, &sync);
+            if (!w.ok()) lastFault_ = w;
+            ok = w.ok();
+        }
         files.append(QJsonObject{{QStringLiteral("name"), o.name}, {QStringLiteral("size"), o.bytes.size()}});
     }
     const QJsonObject manifest{{QStringLiteral("folder"), folder},
                                {QStringLiteral("time"), now.toString(Qt::ISODateWithMs)},
                                {QStringLiteral("files"), files},
                                {QStringLiteral("missing"), missing}};
-    ok = ok && textfile::writeAtomic(sys::join(lastSet_, QLatin1String(kManifest)),
-                                     QJsonDocument(manifest).toJson(), &sync);
+    if (ok) {
+        const textfile::WriteResult w = textfile::replace(sys::join(lastSet_, QLatin1String(kManifest)),
+                                                          QJsonDocument(manifest).toJson(), &sync);
+        if (!w.ok()) lastFault_ = w;
+        ok = w.ok();
+    }
     sync.add(QFile::encodeName(sets));
     if (newSets) sync.add(QFile::encodeName(root_));
-    ok = ok && sync.syncAll();
+    if (ok && !sync.syncAll()) {
+        lastFault_ = textfile::faultOf(errno);
+        ok = false;
+    }
     if (!ok) {
         // Half a set would look like a good one later: take it away.
         QDir(lastSet_).removeRecursively();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/io/textfile.h"
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -22,6 +23,9 @@ class Backups {
     bool backUp(const QString& folder, const QStringList& names, const QDateTime& now = {});
     // The set folder of the last backUp (made, or tried and removed).
     const QString& lastSet() const { return lastSet_; }
+    // Why the last backUp could not write its set (the disk is full, say); no fault when it could, or
+    // when a file to back up could not be read.
+    const textfile::WriteResult& lastFault() const { return lastFault_; }
     // How many sets of one game folder are kept.
     static constexpr int kKeep = 20;
     // The file in each set that says which folder it came from, when, and which files it holds.
@@ -67,4 +71,5 @@ class Backups {
     void prune(const QString& folder, const QDateTime& now) const;
     QString root_;
     QString lastSet_;
+    textfile::WriteResult lastFault_;
 };

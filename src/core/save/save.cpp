@@ -167,7 +167,10 @@ SaveOutcome writeSave(const Settings& settings, const QString& gamePath, Prefere
     // A Save that changes no byte of the game files touches none of them and makes no backup set.
     if (plan->changesGameFiles()) {
         if (!backups.backUp(gamePath, saveFileNames()))
-            return {.ok = false, .result = R::BackupFailed, .backupSet = backups.lastSet()};
+            return {.ok = false,
+                    .result = R::BackupFailed,
+                    .backupSet = backups.lastSet(),
+                    .files = {.ok = false, .cause = backups.lastFault()}};
         // All files or none: a file that cannot be written stops Save before any is replaced, and one
         // that fails part way has the others put back from the set just made.
         std::vector<FileChange> changes;
