@@ -465,13 +465,8 @@ class HeadlessCommand {
         }
         // The other scripts the game runs are often not there at all; one that is there but cannot
         // be read leaves its values out of what --get and --list print.
-        for (const GameRun::Script script :
-             {GameRun::Script::Config, GameRun::Script::ListenServer, GameRun::Script::Server}) {
-            QByteArray ignored;
-            const QString& file = GameRun::fileName(script);
-            if (textfile::load(sys::join(folder_, file), ignored) == textfile::ReadStatus::Unreadable)
-                say(unreadableFileWarning(folder_, file, textfile::ReadStatus::Unreadable));
-        }
+        for (const QString& file : state_.unreadableScripts)
+            say(unreadableFileWarning(folder_, file, textfile::ReadStatus::Unreadable));
     }
 
     // What the command line names counts as changed even where the value stays: Save then writes it

@@ -83,6 +83,10 @@ void loadGameFolder(Settings& settings, AppState& state, const Preferences& pref
             state.runsDiffer.insert(QString::fromLatin1(key), ends);
     }
     state.skippedExecs = game.skipped();
+    state.unreadableScripts.clear();
+    for (const GameRun::Script s :
+         {GameRun::Script::Config, GameRun::Script::ListenServer, GameRun::Script::Server})
+        if (game.unreadable(s)) state.unreadableScripts << GameRun::fileName(s);
 
     readMapcycle(settings, state, sys::join(state.gamePath, QStringLiteral("mapcycle.txt")));
     readMotd(settings, state, sys::join(state.gamePath, QStringLiteral("motd.txt")));

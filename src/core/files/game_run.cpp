@@ -63,6 +63,12 @@ bool GameRun::has(Script script) {
     return this->script(fileName(script), why).has_value();
 }
 
+bool GameRun::unreadable(Script script) {
+    SkippedExec::Why why{};
+    return !this->script(fileName(script), why) &&
+           (why == SkippedExec::Why::Unreadable || why == SkippedExec::Why::NotAFile);
+}
+
 void GameRun::setOurs(const QString& file, QSet<QByteArray> keys) {
     ours_.insert(file, std::move(keys));
     ends_ = {};
@@ -82,9 +88,11 @@ std::optional<QByteArray> GameRun::script(const QString& name, SkippedExec::Why&
     why = SkippedExec::Why::Missing;
     const QFileInfo info(path);
     const QString landing = info.canonicalFilePath();
-    const bool top =
-        !name.contains(u'/') && (name == fileName(Script::Config) || name == fileName(Script::Autoexec) ||
-                                 name == fileName(Script::ListenServer) || name == fileName(Script::Server));
+    // The scripts the game runs on its own may be the user's links to shared files anywhere, as
+    // before; only a script reached by exec must lie inside the folder.
+    bool top = false;
+    for (const Script s : {Script::Config, Script::Autoexec, Script::ListenServer, Script::Server})
+        top = top || name == fileName(s);
     if (landing.isEmpty()) {
         why = SkippedExec::Why::Missing;
     } else if (!canonicalRoot_.isEmpty() && !top && !landing.startsWith(canonicalRoot_ + u'/')) {

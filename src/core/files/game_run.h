@@ -37,6 +37,8 @@ class GameRun {
     void use(Script script, std::optional<QByteArray> bytes);
     // Whether the script is there (and could be read).
     bool has(Script script);
+    // Whether the script is there but cannot be read (a folder, a special file, too large, no access).
+    bool unreadable(Script script);
     // The keys whose lines in `file` are the program's: a comment on a line of only those keys goes
     // with the values (console::Held::comment), as the writer carries it over.
     void setOurs(const QString& file, QSet<QByteArray> keys);

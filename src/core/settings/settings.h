@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <bitset>
 #include <optional>
@@ -117,6 +118,8 @@ struct AppState {
     QHash<QString, RunEnds> runsDiffer;
     // The "exec" lines loading did not follow.
     std::vector<SkippedExec> skippedExecs;
+    // config.cfg, listenserver.cfg or server.cfg, where one is there but cannot be read.
+    QStringList unreadableScripts;
     // What each file Save writes held when the window last read or wrote it (see fileFingerprints),
     // so that Save notices a change another program made since; empty: nothing is compared.
     QHash<QString, QByteArray> fingerprints;
