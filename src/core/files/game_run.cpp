@@ -36,6 +36,19 @@ std::optional<QString> insideName(const QByteArray& written, SkippedExec::Why& w
     if (!parts.last().contains(u'.')) parts.last() += QStringLiteral(".cfg");
     return parts.join(u'/');
 }
+
+// Whether a run keeps what a key ends with: only the keys the program reads or writes in some form.
+// A script of millions of other commands (aliases, binds, or bytes that are no script at all) would
+// otherwise cost a table entry each.
+bool heldKey(const QByteArray& key) {
+    static const QSet<QByteArray> keys = [] {
+        QSet<QByteArray> k{"drawradar", "hideradar", "con_color", "setinfo ghosts"};
+        for (const SchemaRow& r : schema::rows())
+            if (r.section != Section::None) k.insert(QByteArray(r.key).toLower());
+        return k;
+    }();
+    return keys.contains(key);
+}
 } // namespace
 
 struct GameRun::State {
@@ -56,6 +69,7 @@ GameRun::GameRun(QString gamePath)
 void GameRun::use(Script script, std::optional<QByteArray> bytes) {
     given_[fileName(script)] = std::move(bytes);
     ends_ = {};
+    steps_.clear();
 }
 
 bool GameRun::has(Script script) {
@@ -72,6 +86,7 @@ bool GameRun::unreadable(Script script) {
 void GameRun::setOurs(const QString& file, QSet<QByteArray> keys) {
     ours_.insert(file, std::move(keys));
     ends_ = {};
+    steps_.clear();
 }
 
 std::optional<QByteArray> GameRun::script(const QString& name, SkippedExec::Why& why) {
@@ -120,12 +135,12 @@ void GameRun::note(SkippedExec skip) {
     skipped_.push_back(std::move(skip));
 }
 
-void GameRun::follow(const console::Command& exec, const QString& from, int line, State& state) {
+void GameRun::follow(const QByteArray& exec, const QString& from, int line, State& state) {
     // "exec" alone only tells how to use it.
-    if (exec.value.isEmpty()) return;
-    const QString written = QFile::decodeName(exec.value);
+    if (exec.isEmpty()) return;
+    const QString written = QFile::decodeName(exec);
     SkippedExec::Why why{};
-    const auto name = insideName(exec.value, why);
+    const auto name = insideName(exec, why);
     if (!name) return note({from, line, written, why});
     if (state.running.contains(*name)) return note({from, line, written, SkippedExec::Why::Loop});
     if (state.running.size() > kDeepest) return note({from, line, written, SkippedExec::Why::TooDeep});
@@ -134,10 +149,15 @@ void GameRun::follow(const console::Command& exec, const QString& from, int line
     runScript(*name, *bytes, state);
 }
 
-void GameRun::runScript(const QString& name, const QByteArray& bytes, State& state) {
-    state.running << name;
+const std::vector<GameRun::Step>& GameRun::steps(const QString& name, const QByteArray& bytes) {
+    if (const auto it = steps_.find(name); it != steps_.end()) return it->second;
     const auto o = ours_.constFind(name);
     const QSet<QByteArray>* ours = o == ours_.cend() ? nullptr : &*o;
+    std::vector<Step> out;
+    // Between two "exec"s only the last command of each key counts; its place among the others is
+    // kept, for two commands of one setting (drawradar and hideradar) are told apart by their order.
+    QHash<QByteArray, std::size_t> lastOf;
+    std::size_t dropped = 0;
     int number = 0;
     console::forEachLine(bytes, [&](const console::Line& line) {
         ++number;
@@ -146,17 +166,40 @@ void GameRun::runScript(const QString& name, const QByteArray& bytes, State& sta
             allOurs = allOurs && ours->contains(console::keyOf(c));
         for (const console::Command& c : line.commands) {
             if (c.key == "exec") {
-                follow(c, name, number, state);
+                out.push_back({{}, {}, c.value, number});
+                lastOf.clear();
                 continue;
             }
             const bool bare = c.key == "drawradar" || c.key == "hideradar";
             // A key alone only prints its value in the console; it sets nothing.
             if (c.args.isEmpty() && !bare) continue;
-            console::Held h{c.args.toByteArray(), c.value, {}, ++state.order, name, number};
+            QByteArray key = console::keyOf(c);
+            if (!heldKey(key)) continue;
+            console::Held h{c.args.toByteArray(), c.value, {}, 0, name, number};
             if (allOurs) h.comment = c.comment.toByteArray();
-            state.held.insert(console::keyOf(c), std::move(h));
+            if (const auto last = lastOf.constFind(key); last != lastOf.cend()) {
+                out[*last].line = 0;
+                ++dropped;
+            }
+            lastOf.insert(key, out.size());
+            out.push_back({std::move(key), std::move(h), {}, number});
         }
     });
+    if (dropped > 0) std::erase_if(out, [](const Step& step) { return step.line == 0; });
+    return steps_.emplace(name, std::move(out)).first->second;
+}
+
+void GameRun::runScript(const QString& name, const QByteArray& bytes, State& state) {
+    state.running << name;
+    for (const Step& step : steps(name, bytes)) {
+        if (step.key.isEmpty()) {
+            follow(step.exec, name, step.line, state);
+            continue;
+        }
+        console::Held h = step.held;
+        h.order = ++state.order;
+        state.held.insert(step.key, std::move(h));
+    }
     state.running.removeLast();
 }
 

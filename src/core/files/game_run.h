@@ -52,8 +52,18 @@ class GameRun {
 
   private:
     struct State;
+    // What running a script does, kept once it has been read: the commands that set a key the program
+    // reads or writes and its "exec"s, in order. The three runs each run autoexec.cfg, and a script may
+    // be millions of lines of other commands.
+    struct Step {
+        QByteArray key; // empty for an "exec"
+        console::Held held;
+        QByteArray exec; // what an "exec" names
+        int line = 0;
+    };
+    const std::vector<Step>& steps(const QString& name, const QByteArray& bytes);
     void runScript(const QString& name, const QByteArray& bytes, State& state);
-    void follow(const console::Command& exec, const QString& from, int line, State& state);
+    void follow(const QByteArray& exec, const QString& from, int line, State& state);
     // The bytes of the script `name` (inside the game folder); nothing, with the reason, when it is not
     // followed.
     std::optional<QByteArray> script(const QString& name, SkippedExec::Why& why);
@@ -65,6 +75,7 @@ class GameRun {
     std::map<QString, std::pair<std::optional<QByteArray>, SkippedExec::Why>> read_;
     QHash<QString, QSet<QByteArray>> ours_;
     std::array<std::optional<console::HeldValues>, 3> ends_;
+    std::map<QString, std::vector<Step>> steps_;
     std::vector<SkippedExec> skipped_;
 };
 

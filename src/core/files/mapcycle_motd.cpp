@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -81,6 +83,36 @@ class MapNameCursor {
     qsizetype i_ = 0;
 };
 
+// The names of the further maps' box as bytes, the box's text encoded a piece at a time: a box of
+// millions of names is not held encoded whole beside its text and the file.
+class BoxNames {
+  public:
+    explicit BoxNames(QString text) : text_(std::move(text)) {}
+    // The name stays valid until the next call.
+    bool next(QByteArrayView& name) {
+        for (;;) {
+            if (cursor_ && cursor_->next(name)) return true;
+            if (at_ >= text_.size()) return false;
+            // Pieces end after a line end: no name, quote or comment runs on past one.
+            qsizetype end = std::min(text_.size(), at_ + kPiece);
+            if (end < text_.size()) {
+                const qsizetype lf = text_.indexOf(u'\n', end);
+                end = lf < 0 ? text_.size() : lf + 1;
+            }
+            piece_ = ansi::encode(text_.sliced(at_, end - at_));
+            at_ = end;
+            cursor_.emplace(piece_);
+        }
+    }
+
+  private:
+    static constexpr qsizetype kPiece = 1 << 20;
+    QString text_;
+    qsizetype at_ = 0;
+    QByteArray piece_;
+    std::optional<MapNameCursor> cursor_;
+};
+
 template <class Visit> void forEachMapName(QByteArrayView data, Visit visit) {
     MapNameCursor cursor(data);
     QByteArrayView name;
@@ -88,10 +120,17 @@ template <class Visit> void forEachMapName(QByteArrayView data, Visit visit) {
         visit(name);
 }
 
-// The index of an official map, or -1.
+// The index of an official map, or -1. Asked once for every name of a rotation that may hold
+// millions, so the official names are measured once.
 int officialIndex(QByteArrayView name) {
+    static const auto names = [] {
+        std::array<QByteArrayView, kMapCount> views;
+        for (int i = 0; i < kMapCount; ++i)
+            views[i] = QByteArrayView(mapName(i));
+        return views;
+    }();
     for (int i = 0; i < kMapCount; ++i)
-        if (name == QByteArrayView(mapName(i))) return i;
+        if (name == names[i]) return i;
     return -1;
 }
 } // namespace
@@ -181,7 +220,6 @@ bool mapcycleChanged(const Settings& settings) {
 
 QByteArray mapcycleBytes(const Settings& settings, const std::optional<QByteArray>& current) {
     if (!current) return mapcycleBytes(settings);
-    const QByteArray box = ansi::encode(settings.text(Setting::FurtherMaps));
     QByteArray out;
     out.reserve(current->size() + 64);
     const auto put = [&](QByteArrayView name) {
@@ -195,7 +233,7 @@ QByteArray mapcycleBytes(const Settings& settings, const std::optional<QByteArra
     {
         std::vector<bool> listed(kMapCount, false);
         MapNameCursor file(*current);
-        MapNameCursor inBox(box);
+        BoxNames inBox(settings.text(Setting::FurtherMaps));
         QByteArrayView name;
         QByteArrayView boxed;
         bool same = true;
@@ -220,6 +258,7 @@ QByteArray mapcycleBytes(const Settings& settings, const std::optional<QByteArra
 
     // The further names in the box, each either one the file held (in the box's order, they take the
     // places such names had in the file) or a new one.
+    const QByteArray box = ansi::encode(settings.text(Setting::FurtherMaps));
     QHash<QByteArrayView, int> inFile;
     std::vector<bool> listed(kMapCount, false);
     forEachMapName(*current, [&](QByteArrayView name) {

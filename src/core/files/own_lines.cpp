@@ -29,77 +29,87 @@ const QSet<QByteArray>& programLines() {
 } // namespace
 
 namespace ownlines {
-QByteArray usersLines(const std::vector<console::Line>& lines, const QSet<QByteArray>& ours) {
-    enum class Kind { Empty, Program, User };
+QByteArray usersLines(QByteArrayView current, const QSet<QByteArray>& ours) {
+    // One pass, one line at a time: a script of millions of lines is not held split into lines.
+    enum class Kind { Program, User };
     const QSet<QByteArray>& whole = programLines();
-    std::vector<Kind> kinds;
-    std::vector<QByteArray> rewritten; // a line that loses the program's commands and keeps the user's
-    kinds.reserve(lines.size());
-    for (const console::Line& l : lines) {
-        if (isEmpty(l.text)) {
-            kinds.push_back(Kind::Empty);
-            continue;
-        }
-        if (whole.contains(l.text.toByteArray())) {
-            kinds.push_back(Kind::Program);
-            continue;
-        }
-        std::size_t mine = 0;
-        for (const console::Command& c : l.commands)
-            mine += ours.contains(console::keyOf(c)) ? 1 : 0;
-        if (mine == 0) {
-            kinds.push_back(Kind::User);
-        } else if (mine == l.commands.size()) {
-            // Every command is the program's; its comment goes with the program's line.
-            kinds.push_back(Kind::Program);
-        } else {
-            // The program's commands leave; the user's stay where they were, with the comment.
-            // A comment stays too: the program's command leaves it behind as an empty command.
-            QByteArray text;
-            for (const console::Command& c : l.commands) {
-                const bool mineToo = ours.contains(console::keyOf(c));
-                if (mineToo && c.comment.isEmpty()) continue;
-                if (!text.isEmpty()) text += "; ";
-                if (!mineToo) text += c.text;
-                if (!c.comment.isEmpty()) text += (mineToo ? "" : " ") + c.comment.toByteArray();
-            }
-            if (rewritten.empty()) rewritten.resize(lines.size());
-            rewritten[kinds.size()] = std::move(text);
-            kinds.push_back(Kind::User);
-        }
-    }
-
-    // For each line, the kind of the next line that is not empty (Program at the end), found in one
-    // pass from the end so that a long run of empty lines costs no more than its length.
-    std::vector<Kind> nextKind(lines.size());
-    Kind next = Kind::Program;
-    for (std::size_t i = lines.size(); i-- > 0;) {
-        nextKind[i] = next;
-        if (kinds[i] != Kind::Empty) next = kinds[i];
-    }
-
     QByteArray kept;
     Kind before = Kind::Program; // the last line that was not empty
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (kinds[i] == Kind::Empty) {
-            // An empty line stays only between two of the user's lines, so that the empty lines around
-            // the program's own lines do not pile up in the kept block Save after Save.
-            if (before != Kind::User || nextKind[i] != Kind::User) continue;
-        } else {
-            before = kinds[i];
-            if (kinds[i] == Kind::Program) continue;
+    // The empty lines since the last line that was not empty, as one stretch of the file's bytes: they
+    // stay only between two of the user's lines, so that the empty lines around the program's own
+    // lines do not pile up in the kept block Save after Save.
+    qsizetype emptyFrom = -1;
+    qsizetype emptyTo = -1;
+    const auto offset = [&](QByteArrayView part) { return qsizetype(part.data() - current.data()); };
+    // Kept bytes that follow each other in the file are copied as one stretch.
+    qsizetype copyFrom = 0;
+    qsizetype copyTo = 0;
+    const auto flush = [&] {
+        kept += current.sliced(copyFrom, copyTo - copyFrom);
+        copyFrom = copyTo = 0;
+    };
+    // A part of the file's own bytes.
+    const auto keep = [&](QByteArrayView part) {
+        const qsizetype at = offset(part);
+        if (at != copyTo || copyTo == copyFrom) {
+            flush();
+            copyFrom = at;
         }
-        if (!rewritten.empty() && !rewritten[i].isEmpty())
-            kept += rewritten[i];
+        copyTo = at + part.size();
+    };
+    // Bytes made here.
+    const auto add = [&](QByteArrayView made) {
+        flush();
+        kept += made;
+    };
+    console::forEachLine(current, [&](const console::Line& l) {
+        if (isEmpty(l.text)) {
+            if (emptyFrom < 0) emptyFrom = offset(l.text);
+            emptyTo = offset(l.end) + l.end.size();
+            return;
+        }
+        Kind kind = Kind::User;
+        QByteArray rewritten; // a line that loses the program's commands and keeps the user's
+        if (whole.contains(l.text.toByteArray())) {
+            kind = Kind::Program;
+        } else {
+            std::size_t mine = 0;
+            for (const console::Command& c : l.commands)
+                mine += ours.contains(console::keyOf(c)) ? 1 : 0;
+            if (mine == 0) {
+                kind = Kind::User;
+            } else if (mine == l.commands.size()) {
+                // Every command is the program's; its comment goes with the program's line.
+                kind = Kind::Program;
+            } else {
+                // The program's commands leave; the user's stay where they were, with the comment.
+                // A comment stays too: the program's command leaves it behind as an empty command.
+                for (const console::Command& c : l.commands) {
+                    const bool mineToo = ours.contains(console::keyOf(c));
+                    if (mineToo && c.comment.isEmpty()) continue;
+                    if (!rewritten.isEmpty()) rewritten += "; ";
+                    if (!mineToo) rewritten += c.text;
+                    if (!c.comment.isEmpty()) rewritten += (mineToo ? "" : " ") + c.comment.toByteArray();
+                }
+            }
+        }
+        if (emptyFrom >= 0 && before == Kind::User && kind == Kind::User)
+            keep(current.sliced(emptyFrom, emptyTo - emptyFrom));
+        emptyFrom = -1;
+        before = kind;
+        if (kind == Kind::Program) return;
+        if (rewritten.isEmpty())
+            keep(l.text);
         else
-            kept += lines[i].text;
+            add(rewritten);
         // A last line without its end gets one, for the program's lines follow it now; where a quote
         // is left open, the console would take a CR into the quoted value, so it gets LF alone.
-        if (lines[i].end.isEmpty())
-            kept += lines[i].text.count('"') % 2 != 0 ? QByteArrayView("\n") : QByteArrayView("\r\n");
+        if (l.end.isEmpty())
+            add(l.text.count('"') % 2 != 0 ? QByteArrayView("\n") : QByteArrayView("\r\n"));
         else
-            kept += lines[i].end;
-    }
+            keep(l.end);
+    });
+    flush();
     return kept;
 }
 
@@ -110,7 +120,7 @@ QByteArray usersLines(const QByteArray& current, const QByteArray& written) {
         if (!l.text.startsWith("//") && !l.text.startsWith("echo "))
             for (const console::Command& c : l.commands)
                 ours.insert(console::keyOf(c));
-    return usersLines(console::parse(current), withOtherForms(std::move(ours)));
+    return usersLines(QByteArrayView(current), withOtherForms(std::move(ours)));
 }
 
 QByteArray withUsersLines(const QByteArray& written, const QByteArray& kept) {

@@ -22,9 +22,9 @@ inline constexpr char kHeading[] = "// Your own lines, kept by Vantrim";
 // program's banner, section comments, closing echo line, the heading above and empty lines next to
 // any of the program's lines are the program's too. Empty lines between two of the user's lines stay.
 QByteArray usersLines(const QByteArray& current, const QByteArray& written);
-// The same for a file already split into lines, with the keys that are the program's (see keyOf). A
-// line that holds commands of both keeps the user's commands and its comment.
-QByteArray usersLines(const std::vector<console::Line>& lines, const QSet<QByteArray>& ours);
+// The same with the keys that are the program's (see keyOf). A line that holds commands of both keeps
+// the user's commands and its comment.
+QByteArray usersLines(QByteArrayView current, const QSet<QByteArray>& ours);
 
 // `written` with `kept` put in under the heading, after the banner and its empty lines and before the
 // program's settings, with one empty line after them; `written` itself when nothing is kept.

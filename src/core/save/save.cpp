@@ -111,7 +111,7 @@ std::optional<SavePlan> planSave(const Settings& settings, const QString& gamePa
         }
         const QSet<QByteArray>& ours = autoexec ? autoexecOurs : serverKeys();
         after.push_back(
-            ownlines::withUsersLines(written, ownlines::usersLines(console::parse(*before[i]), ours)));
+            ownlines::withUsersLines(written, ownlines::usersLines(QByteArrayView(*before[i]), ours)));
     }
     SavePlan plan;
     for (int i = 0; i < saveFileNames().size(); ++i)
