@@ -143,6 +143,7 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_programs
 	$(BENCH_BUILD)/bench_run $(BENCH_BUILD) .
 	bench/many_folders.sh $(BENCH_BUILD)/vantrim 1000
+	bench/large_files.sh $(BENCH_BUILD)
 
 # The command line over 1,000 server folders beside sed alone (a part of `make bench`).
 .PHONY: bench-folders

@@ -7,6 +7,10 @@
 //   bench_load <kind> <file> <config>   kind: mapcycle, motd or autoexec
 //   bench_load bare <file>              the floor of a text box: the file read and decoded into a
 //                                       bare QPlainTextEdit, nothing of the program's
+//   bench_load changes <config>         the window started on the game folder <config> names, its Maps
+//                                       page opened, de_dust taken out and File > Show changes...
+//                                       shown: two lines, "open" for the start and the page, "changes"
+//                                       for the changes, each "<wall ns> <processor ns> <peak KiB>"
 //
 // The last two print "load <wall ns> <processor ns> <peak KiB before> <peak KiB after>". <config> is
 // the preferences folder whose vantrim/vantrim.conf names the sample game folder.
@@ -16,6 +20,7 @@
 #include "core/io/system.h"
 #include "core/save/save.h"
 #include "gui/appearance.h"
+#include "gui/changes_dialog.h"
 #include "gui/folderchooser.h"
 #include "gui/main_window.h"
 #include "gui/messagebox.h"
@@ -80,6 +85,43 @@ struct Measure {
     }
 };
 
+// What a user waits for with a huge game folder: the window and its Maps page, then Show changes.
+[[noreturn]] void changes(const QString& config) {
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    const auto ns = [](std::chrono::steady_clock::duration d) {
+        return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
+    };
+    auto start = now();
+    long long cpu = cpuNs();
+    ScriptedMessageBox box;
+    ScriptedFolderChooser chooser;
+    Preferences prefs(config);
+    RecordingEnding ending;
+    Backups backups(config + QStringLiteral("/backups"));
+    MainWindow form({box, chooser, prefs, ending, backups});
+    form.show();
+    form.load();
+    form.showPage(PageId::Maps);
+    QCoreApplication::processEvents();
+    std::printf("open %lld %lld %ld\n", ns(now() - start), cpuNs() - cpu, peakKiB());
+    start = now();
+    cpu = cpuNs();
+    form.model().setOn(Setting::MapDeDust, !form.model().isOn(Setting::MapDeDust));
+    QString shown;
+    form.presentChanges = [&](const QString& text) {
+        ChangesDialog dialog(text, &form);
+        dialog.show();
+        QCoreApplication::processEvents();
+        shown = text;
+    };
+    form.showChanges();
+    std::printf("changes %lld %lld %ld\n", ns(now() - start), cpuNs() - cpu, peakKiB());
+    std::fflush(stdout);
+    for (const auto& b : box.shown())
+        std::fprintf(stderr, "the window said: %s\n", qPrintable(b.prompt));
+    std::_Exit(shown.isEmpty() || !box.shown().empty() ? 1 : 0);
+}
+
 // The floor: what any program pays to show the file in a QPlainTextEdit.
 [[noreturn]] void bare(const QString& file) {
     QPlainTextEdit box;
@@ -108,6 +150,11 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         applyAppearance(app);
         bare(QString::fromLocal8Bit(argv[2]));
+    }
+    if (std::strcmp(argv[1], "changes") == 0) {
+        QApplication app(argc, argv);
+        applyAppearance(app);
+        changes(QString::fromLocal8Bit(argv[2]));
     }
     const QString kind = QString::fromLocal8Bit(argv[1]);
     const QString file = sizeOnly ? QString() : QString::fromLocal8Bit(argv[2]);

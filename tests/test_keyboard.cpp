@@ -237,13 +237,14 @@ class KeyboardTest : public QObject {
             for (const TextPlace& t : pagelayout::texts())
                 if (std::string_view(t.control) == box)
                     QCOMPARE(a->text(QAccessible::Description), QString(helpOf(t.setting)).trimmed());
-            if (qobject_cast<QComboBox*>(f.control(box))) {
-                // On Linux a combo box's name is its value; the label it is labelled by names it.
+            if (auto* combo = qobject_cast<QComboBox*>(f.control(box))) {
+                // Named by its caption, not by the text it shows, and labelled by its caption too.
                 QStringList labels;
                 for (const auto& [other, relation] : a->relations(QAccessible::Label))
                     labels << other->text(QAccessible::Name);
                 QVERIFY2(labels.contains(QString(name)), box);
-                continue;
+                QCOMPARE(a->role(), QAccessible::ComboBox);
+                QCOMPARE(a->text(QAccessible::Value), combo->currentText());
             }
             QCOMPARE(a->text(QAccessible::Name), QString(name));
         }

@@ -552,6 +552,38 @@ class LanguagesTest : public QObject {
         QVERIFY(!sliderCaption(Caption::Plain, "", 1000).contains(QLocale().groupSeparator()));
     }
 
+    // Another country's way with numbers stays the user's under the translation of its language.
+    void numbersOfTheUsersCountry_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("userLocale");
+        QTest::addColumn<QString>("half");
+        QTest::newRow("Mexico, the Spanish of Spain") << "es"
+                                                      << "es_MX.UTF-8"
+                                                      << "0.5";
+        QTest::newRow("Spain") << "es"
+                               << "es_ES"
+                               << "0,5";
+        QTest::newRow("Portugal, the Portuguese of Brazil") << "pt_BR"
+                                                            << "pt_PT"
+                                                            << "0,5";
+        QTest::newRow("Switzerland, German") << "de"
+                                             << "de_CH"
+                                             << "0.5";
+        QTest::newRow("another language's country") << "ru"
+                                                    << "en_US"
+                                                    << "0,5";
+        QTest::newRow("English") << ""
+                                 << "es_MX"
+                                 << "0.5";
+    }
+    void numbersOfTheUsersCountry() {
+        QFETCH(QString, language);
+        QFETCH(QString, userLocale);
+        QFETCH(QString, half);
+        QCOMPARE(translations::shownLocale(language, userLocale).toString(0.5), half);
+        QCOMPARE(translations::shownLocale(language, userLocale).toString(12345), QString("12345"));
+    }
+
     void savesTheSameBytes_data() { eachLanguage(); }
     // The files never depend on the language (the net graph's place chosen from its translated list
     // included); numbers are written as the game reads them.

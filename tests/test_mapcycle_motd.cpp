@@ -127,6 +127,15 @@ class TestMapcycleMotd : public QObject {
             file += QByteArray::number(i);
             file += "\r\n";
         }
+        // Written back over the file with an official map taken out: every further name once, in
+        // its place, however the box's text is taken a piece at a time.
+        {
+            const QByteArray rotation = "de_dust\r\n" + file + "\"my map\"\r\nfy_last\r\n";
+            PlainSettings s;
+            loadMapcycleBytes(s, rotation);
+            s.setOn(Setting::MapDeDust, false);
+            QCOMPARE(::mapcycleBytes(s, rotation), rotation.sliced(9));
+        }
         QVERIFY(writeFile(path("big.txt"), file));
         PlainSettings s;
         AppState state;

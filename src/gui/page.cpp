@@ -13,6 +13,8 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -66,8 +68,12 @@ QWidget* makeFrame(const FrameRow& f, QWidget* parent) {
 // 20 MB takes seconds and most of a gigabyte. A longer line read from a file is shown cut, and its
 // box takes no typing while it is, so that what Save writes is still the whole text that was read.
 constexpr qsizetype kLongestShownLine = 10000;
+// The same for the lines of a text: Qt's editor keeps a block of some hundred bytes for each, so a
+// map rotation of millions of names would take minutes and gigabytes to show. No real one comes near.
+constexpr qsizetype kMostShownLines = 100000;
 
-// `text` with every line longer than the limit cut; `text` itself when none is.
+// `text` with every line longer than the limit cut, and the lines past the last shown left out; `text`
+// itself when none is.
 QString shownCut(const QString& text, bool& cut) {
     cut = false;
     QString out;
@@ -75,6 +81,7 @@ QString shownCut(const QString& text, bool& cut) {
     const qsizetype n = text.size();
     qsizetype start = 0;  // of the current line
     qsizetype copied = 0; // text before this is in `out`
+    qsizetype lines = 0;
     for (qsizetype i = 0; i <= n; ++i) {
         if (i < n && d[i] != u'\r' && d[i] != u'\n') continue;
         if (i - start > kLongestShownLine) {
@@ -83,11 +90,51 @@ QString shownCut(const QString& text, bool& cut) {
             out.append(QChar(0x2026));
             copied = i;
         }
+        // CR LF ends one line.
+        if (i < n && d[i] == u'\r' && i + 1 < n && d[i + 1] == u'\n') ++i;
         start = i + 1;
+        if (++lines == kMostShownLines && start < n) {
+            cut = true;
+            out.append(d + copied, start - copied);
+            out.append(QChar(0x2026));
+            return out;
+        }
     }
     if (!cut) return text;
     out.append(d + copied, n - copied);
     return out;
+}
+
+// A list box of a setting, named by its caption: on Linux, Qt names a combo box by the text it shows
+// ("Center") and leaves its caption to the label relation, which not every screen reader follows.
+class CaptionedComboAccessible final : public QAccessibleWidget {
+  public:
+    explicit CaptionedComboAccessible(QComboBox* c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && !widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
+        if (t == QAccessible::Value) return combo()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == showMenuAction())
+            combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+  private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* captionedComboAccessible(const QString&, QObject* object) {
+    if (auto* c = qobject_cast<QComboBox*>(object); c && c->property("captioned").toBool())
+        return new CaptionedComboAccessible(c);
+    return nullptr;
 }
 
 template <class Box> void markCut(Box* box, bool cut) {
@@ -355,7 +402,17 @@ QWidget* Page::makeBox(TextKind kind, const char* name, int maxLength, QWidget* 
         return e;
     }
     case TextKind::Combo: {
+        static const bool installed = [] {
+            QAccessible::installFactory(captionedComboAccessible);
+            return true;
+        }();
+        (void)installed;
         auto* c = new QComboBox(holder);
+        c->setProperty("captioned", true);
+        // An interface made while the box was being made is Qt's own, which names it by its text.
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+            a && !dynamic_cast<CaptionedComboAccessible*>(a))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         // The text is what the user types: no list entry completes it behind their back.

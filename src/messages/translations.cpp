@@ -95,11 +95,16 @@ QString install() {
 }
 
 QLocale shownLocale(const QString& language) {
+    const Loaded& l = loaded();
+    return shownLocale(language, !language.isEmpty() && l.language == language ? l.locale : QString());
+}
+
+QLocale shownLocale(const QString& language, const QString& userLocale) {
     QLocale locale = language.isEmpty() ? QLocale::c() : QLocale(language);
     // A country the translation is not named for ("es_MX" with the Spanish of Spain, "pt_PT" with the
     // Portuguese of Brazil): the words are the translation's, the numbers and dates the user's own.
-    if (const Loaded& l = loaded(); !language.isEmpty() && l.language == language && !l.locale.isEmpty())
-        if (const QLocale own(l.locale); own.language() == locale.language()) locale = own;
+    if (!language.isEmpty() && !userLocale.isEmpty())
+        if (const QLocale own(userLocale); own.language() == locale.language()) locale = own;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
 }

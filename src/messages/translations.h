@@ -14,4 +14,7 @@ QString install();
 // The locale the window shows numbers and times in: the translation's, without group separators,
 // or the C locale for English (as the window always showed them).
 QLocale shownLocale(const QString& language);
+// The same where the user's own locale is `userLocale` ("es_MX"): of the same language, its numbers
+// and times are the user's own, the words the translation's.
+QLocale shownLocale(const QString& language, const QString& userLocale);
 } // namespace translations

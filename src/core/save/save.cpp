@@ -231,8 +231,9 @@ QHash<QString, QByteArray> fileFingerprints(const QString& gamePath) {
     for (const QString& name : saveFileNames()) {
         QByteArray bytes;
         const auto status = textfile::load(sys::join(gamePath, name), bytes);
+        // BLAKE2b: as sure as SHA-256 and over twice as fast on a file of hundreds of megabytes.
         out.insert(name, status == textfile::ReadStatus::Ok
-                             ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)
+                             ? QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256)
                              : QByteArray(status == textfile::ReadStatus::Missing ? "-" : "?"));
     }
     return out;
