@@ -721,11 +721,11 @@ im Ordner cstrike des Spiels.</translation>
     </message>
     <message>
         <source>it is a symbolic link, which Vantrim never makes</source>
-        <translation>sie ist ein symbolischer Link, und solche legt Vantrim nie an</translation>
+        <translation>das ist ein symbolischer Link, und solche legt Vantrim nie an</translation>
     </message>
     <message>
         <source>it, or the backups folder, belongs to another account</source>
-        <translation>sie oder der Sicherungsordner gehört einem anderen Benutzerkonto</translation>
+        <translation>die Datei oder der Sicherungsordner gehört einem anderen Benutzerkonto</translation>
     </message>
     <message>
         <source>the backups folder can be written by other accounts</source>
@@ -745,11 +745,11 @@ im Ordner cstrike des Spiels.</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>sie ist keine Datei</translation>
+        <translation>das ist keine Datei</translation>
     </message>
     <message>
         <source>it belongs to another account</source>
-        <translation>sie gehört einem anderen Benutzerkonto</translation>
+        <translation>die Datei gehört einem anderen Benutzerkonto</translation>
     </message>
     <message>
         <source>the folder at %1 is no longer the one that Save wrote into</source>
