@@ -516,7 +516,7 @@ w jej folderze cstrike.</translation>
     </message>
     <message>
         <source>The files could not be flushed to the disk: %1.</source>
-        <translation>Nie udało się zrzucić plików na dysk: %1.</translation>
+        <translation>Nie udało się trwale zapisać plików na dysku: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%1 could not be put back.</source>
