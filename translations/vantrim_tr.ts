@@ -138,7 +138,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source>%1 is out of range (%2)</source>
-        <translation>%1 aralığın dışında (%2)</translation>
+        <translation>%1 izin verilen aralığın dışında (%2)</translation>
     </message>
     <message>
         <source>%1 is not a whole number (%2)</source>
@@ -146,7 +146,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source>%1 is not a number in tenths (%2)</source>
-        <translation>%1 en fazla bir ondalık basamaklı bir sayı değil (%2)</translation>
+        <translation>%1, en fazla bir ondalık basamaklı bir sayı olmalı (%2)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too long (%2)</source>
