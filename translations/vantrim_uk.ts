@@ -728,7 +728,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>it, or the backups folder, belongs to another account</source>
-        <translation>він або тека резервних копій належить іншому обліковому запису</translation>
+        <translation>цей файл або тека резервних копій належить іншому обліковому запису</translation>
     </message>
     <message>
         <source>the backups folder can be written by other accounts</source>
@@ -752,7 +752,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>it belongs to another account</source>
-        <translation>він належить іншому обліковому запису</translation>
+        <translation>цей файл належить іншому обліковому запису</translation>
     </message>
     <message>
         <source>the folder at %1 is no longer the one that Save wrote into</source>
