@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
-        <translation>Siehe &apos;%1 --help&apos;.</translation>
+        <translation>Versuchen Sie &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>Edit the settings, map rotation and message of the day of Counter-Strike
@@ -721,11 +721,11 @@ im Ordner cstrike des Spiels.</translation>
     </message>
     <message>
         <source>it is a symbolic link, which Vantrim never makes</source>
-        <translation>sie ist ein symbolischer Link, und solche legt Vantrim nie an</translation>
+        <translation>das ist ein symbolischer Link, und solche legt Vantrim nie an</translation>
     </message>
     <message>
         <source>it, or the backups folder, belongs to another account</source>
-        <translation>sie oder der Sicherungsordner gehört einem anderen Benutzerkonto</translation>
+        <translation>die Datei oder der Sicherungsordner gehört einem anderen Benutzerkonto</translation>
     </message>
     <message>
         <source>the backups folder can be written by other accounts</source>
@@ -741,15 +741,15 @@ im Ordner cstrike des Spiels.</translation>
     </message>
     <message>
         <source>%1 changed on disk after Vantrim read it, by another program.</source>
-        <translation>%1 wurde auf dem Datenträger von einem anderen Programm geändert, nachdem Vantrim die Datei gelesen hatte.</translation>
+        <translation>Nach dem Lesen durch Vantrim von einem anderen Programm auf dem Datenträger geändert: %1.</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>sie ist keine Datei</translation>
+        <translation>das ist keine Datei</translation>
     </message>
     <message>
         <source>it belongs to another account</source>
-        <translation>sie gehört einem anderen Benutzerkonto</translation>
+        <translation>die Datei gehört einem anderen Benutzerkonto</translation>
     </message>
     <message>
         <source>the folder at %1 is no longer the one that Save wrote into</source>
@@ -777,7 +777,7 @@ im Ordner cstrike des Spiels.</translation>
     </message>
     <message>
         <source>%1 changed since that Save, so Vantrim left it as it is now.</source>
-        <translation>%1 wurde seit diesem Speichervorgang geändert, daher hat Vantrim es so gelassen, wie es jetzt ist.</translation>
+        <translation>Seit diesem Speichervorgang geändert und daher von Vantrim so belassen, wie es jetzt ist: %1.</translation>
     </message>
     <message>
         <source>%1 belongs to another account, so Vantrim does not use it.</source>
@@ -962,7 +962,7 @@ im Ordner cstrike des Spiels.</translation>
     </message>
     <message>
         <source> Use lag compensation.</source>
-        <translation> Lagkompensation verwenden.</translation>
+        <translation> Verwendet Lagkompensation.</translation>
     </message>
     <message>
         <source> Determines whether the action must be validiated by server before it happens.</source>
@@ -970,7 +970,7 @@ im Ordner cstrike des Spiels.</translation>
     </message>
     <message>
         <source> Use blod and gib prediction.</source>
-        <translation> Vorhersage für Blut und Gibs (Körperteile) verwenden.</translation>
+        <translation> Verwendet Vorhersage für Blut und Gibs (Körperteile).</translation>
     </message>
     <message>
         <source> Allow upload to server.</source>
@@ -1425,7 +1425,7 @@ im Ordner cstrike des Spiels.</translation>
     </message>
     <message>
         <source>Auto team balance</source>
-        <translation>Automatischer Teamausgleich</translation>
+        <translation>Auto-Teamausgleich</translation>
     </message>
     <message>
         <source>Team mate kill penalty</source>

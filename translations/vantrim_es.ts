@@ -725,7 +725,7 @@ en la carpeta cstrike del juego.</translation>
     </message>
     <message>
         <source>it, or the backups folder, belongs to another account</source>
-        <translation>ella, o la carpeta de copias de seguridad, pertenece a otra cuenta</translation>
+        <translation>el archivo, o la carpeta de copias de seguridad, pertenece a otra cuenta</translation>
     </message>
     <message>
         <source>the backups folder can be written by other accounts</source>
@@ -741,7 +741,7 @@ en la carpeta cstrike del juego.</translation>
     </message>
     <message>
         <source>%1 changed on disk after Vantrim read it, by another program.</source>
-        <translation>Otro programa cambió %1 en el disco después de que Vantrim lo leyera.</translation>
+        <translation>Otro programa cambió en el disco lo que Vantrim ya había leído: %1.</translation>
     </message>
     <message>
         <source>it is not a file</source>
@@ -777,7 +777,7 @@ en la carpeta cstrike del juego.</translation>
     </message>
     <message>
         <source>%1 changed since that Save, so Vantrim left it as it is now.</source>
-        <translation>%1 cambió desde ese guardado, así que Vantrim lo dejó como está ahora.</translation>
+        <translation>Vantrim dejó como está ahora lo que cambió después de ese guardado: %1.</translation>
     </message>
     <message>
         <source>%1 belongs to another account, so Vantrim does not use it.</source>
@@ -840,7 +840,7 @@ en la carpeta cstrike del juego.</translation>
     <name>Page</name>
     <message>
         <source> %1 has %2 %3, beyond this control: kept until you change it.</source>
-        <translation> %1 tiene %2 %3, fuera del alcance de este control: se conserva hasta que lo cambies.</translation>
+        <translation> %1 tiene %2 %3, fuera del rango de este control: se conserva hasta que lo cambies.</translation>
     </message>
     <message>
         <source>You must enter a valid Counter -Strike installation path. Example: &apos;c:\games\half-life\cstrike&apos;</source>
@@ -852,11 +852,11 @@ en la carpeta cstrike del juego.</translation>
     </message>
     <message>
         <source> The game ends this differently: a listen server with %1 (%2), a dedicated server with %3 (%4).</source>
-        <translation> El juego termina distinto: un servidor local con %1 (%2), un servidor dedicado con %3 (%4).</translation>
+        <translation> El juego acaba con valores distintos: un servidor local con %1 (%2), un servidor dedicado con %3 (%4).</translation>
     </message>
     <message>
         <source> The game ends this differently: your game with %1 (%2), a listen server with %3 (%4).</source>
-        <translation> El juego termina distinto: tu juego con %1 (%2), un servidor local con %3 (%4).</translation>
+        <translation> El juego acaba con valores distintos: tu juego con %1 (%2), un servidor local con %3 (%4).</translation>
     </message>
 </context>
 <context>
@@ -1645,7 +1645,7 @@ en la carpeta cstrike del juego.</translation>
     </message>
     <message>
         <source>Update shortcut</source>
-        <translation>Actualizar</translation>
+        <translation>Actualizar acceso directo</translation>
     </message>
     <message>
         <source>New Counter - Strike path</source>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Change the setting KEY to VALUE (may be given more than once); nothing is written without --save. On/off settings take 0 or 1 (or true, false, on, off).</source>
-        <translation>Zmienia ustawienie KEY na VALUE (można podać wielokrotnie); bez --save nic nie jest zapisywane. Ustawienia typu wł./wył. (zakres 0 lub 1) przyjmują 0 lub 1 (albo true, false, on, off).</translation>
+        <translation>Zmienia ustawienie KEY na VALUE (można podać wielokrotnie); bez --save nic nie jest zapisywane. Ustawienia typu wł./wył. przyjmują 0 lub 1 (albo true, false, on, off).</translation>
     </message>
     <message>
         <source>Set the message of the day (motd=PATH) or the further maps of the rotation (maps=PATH) to the text of the file PATH; - reads standard input.</source>
@@ -516,7 +516,7 @@ w jej folderze cstrike.</translation>
     </message>
     <message>
         <source>The files could not be flushed to the disk: %1.</source>
-        <translation>Nie udało się zrzucić plików na dysk: %1.</translation>
+        <translation>Nie udało się trwale zapisać plików na dysku: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%1 could not be put back.</source>
@@ -636,7 +636,7 @@ w jej folderze cstrike.</translation>
     </message>
     <message>
         <source>The last Save into %1 did not finish before it changed any file; the files are as they were. Check your settings and save again.</source>
-        <translation>Ostatni zapis do %1 przerwano, zanim zmienił jakikolwiek plik; pliki są bez zmian. Sprawdź ustawienia i zapisz ponownie.</translation>
+        <translation>Ostatni zapis do %1 został przerwany, zanim zmienił jakikolwiek plik; pliki są bez zmian. Sprawdź ustawienia i zapisz ponownie.</translation>
     </message>
     <message>
         <source>Damaged: it is not a folder.</source>
@@ -744,7 +744,7 @@ w jej folderze cstrike.</translation>
     </message>
     <message>
         <source>%1 changed on disk after Vantrim read it, by another program.</source>
-        <translation>Plik %1 został zmieniony na dysku przez inny program, już po wczytaniu go przez Vantrim.</translation>
+        <translation>Inny program zmienił na dysku, już po wczytaniu przez Vantrim: %1.</translation>
     </message>
     <message>
         <source>it is not a file</source>
@@ -847,7 +847,7 @@ w jej folderze cstrike.</translation>
     </message>
     <message>
         <source>You must enter a valid Counter -Strike installation path. Example: &apos;c:\games\half-life\cstrike&apos;</source>
-        <translation>Musisz podać prawidłową ścieżkę instalacji Counter -Strike. Przykład: &apos;c:\games\half-life\cstrike&apos;</translation>
+        <translation>Musisz podać prawidłową ścieżkę instalacji Counter-Strike. Przykład: &apos;c:\games\half-life\cstrike&apos;</translation>
     </message>
     <message>
         <source>Enter CS path</source>
@@ -855,11 +855,11 @@ w jej folderze cstrike.</translation>
     </message>
     <message>
         <source> The game ends this differently: a listen server with %1 (%2), a dedicated server with %3 (%4).</source>
-        <translation> Gra kończy to różnie: serwer lokalny z %1 (%2), serwer dedykowany z %3 (%4).</translation>
+        <translation> Ostateczna wartość w grze jest różna: serwer lokalny – %1 (%2), serwer dedykowany – %3 (%4).</translation>
     </message>
     <message>
         <source> The game ends this differently: your game with %1 (%2), a listen server with %3 (%4).</source>
-        <translation> Gra kończy to różnie: twoja gra z %1 (%2), serwer lokalny z %3 (%4).</translation>
+        <translation> Ostateczna wartość w grze jest różna: twoja gra – %1 (%2), serwer lokalny – %3 (%4).</translation>
     </message>
 </context>
 <context>
@@ -1556,7 +1556,7 @@ w jej folderze cstrike.</translation>
     </message>
     <message>
         <source>Reset interval</source>
-        <translation>Co ile reset gry</translation>
+        <translation>Reset gry co</translation>
     </message>
     <message>
         <source>Map rotation time</source>
@@ -1624,7 +1624,7 @@ w jej folderze cstrike.</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Wszystkie</translation>
+        <translation>Zaznacz wszystkie</translation>
     </message>
     <message>
         <source>Players</source>

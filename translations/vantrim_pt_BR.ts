@@ -725,7 +725,7 @@ na pasta cstrike do jogo.</translation>
     </message>
     <message>
         <source>it, or the backups folder, belongs to another account</source>
-        <translation>ele, ou a pasta de backups, pertence a outra conta</translation>
+        <translation>o arquivo, ou a pasta de backups, pertence a outra conta</translation>
     </message>
     <message>
         <source>the backups folder can be written by other accounts</source>
@@ -741,7 +741,7 @@ na pasta cstrike do jogo.</translation>
     </message>
     <message>
         <source>%1 changed on disk after Vantrim read it, by another program.</source>
-        <translation>%1 foi alterado no disco por outro programa depois que o Vantrim o leu.</translation>
+        <translation>Outro programa alterou no disco o que o Vantrim já tinha lido: %1.</translation>
     </message>
     <message>
         <source>it is not a file</source>
@@ -777,7 +777,7 @@ na pasta cstrike do jogo.</translation>
     </message>
     <message>
         <source>%1 changed since that Save, so Vantrim left it as it is now.</source>
-        <translation>%1 mudou desde esse salvamento, então o Vantrim o deixou como está agora.</translation>
+        <translation>O Vantrim deixou como está o que mudou depois desse salvamento: %1.</translation>
     </message>
     <message>
         <source>%1 belongs to another account, so Vantrim does not use it.</source>
@@ -852,11 +852,11 @@ na pasta cstrike do jogo.</translation>
     </message>
     <message>
         <source> The game ends this differently: a listen server with %1 (%2), a dedicated server with %3 (%4).</source>
-        <translation> O jogo termina diferente: um servidor local com %1 (%2), um servidor dedicado com %3 (%4).</translation>
+        <translation> O jogo acaba com valores diferentes: servidor local com %1 (%2), servidor dedicado com %3 (%4).</translation>
     </message>
     <message>
         <source> The game ends this differently: your game with %1 (%2), a listen server with %3 (%4).</source>
-        <translation> O jogo termina diferente: seu jogo com %1 (%2), um servidor local com %3 (%4).</translation>
+        <translation> O jogo acaba com valores diferentes: seu jogo com %1 (%2), servidor local com %3 (%4).</translation>
     </message>
 </context>
 <context>

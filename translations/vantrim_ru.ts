@@ -150,7 +150,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>&quot;%1&quot; is too long (%2)</source>
-        <translation>&quot;%1&quot; — слишком длинный текст (%2)</translation>
+        <translation>«%1» — слишком длинный текст (%2)</translation>
     </message>
     <message>
         <source>the message of the day starts empty</source>
@@ -347,7 +347,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>NOTE: If this is the first time you run this program, the autoexec.cfg  may not have been created yet. Default settings loaded</source>
-        <translation>ВНИМАНИЕ: если вы запускаете программу впервые, autoexec.cfg, возможно, ещё не создан. Загружены настройки по умолчанию</translation>
+        <translation>ПРИМЕЧАНИЕ: если вы запускаете программу впервые, autoexec.cfg, возможно, ещё не создан. Загружены настройки по умолчанию</translation>
     </message>
     <message>
         <source>- Cannot open mapcycle.txt.</source>
@@ -744,7 +744,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>%1 changed on disk after Vantrim read it, by another program.</source>
-        <translation>Файл %1 был изменён на диске другой программой после того, как Vantrim его прочитал.</translation>
+        <translation>Другая программа изменила на диске уже прочитанное Vantrim: %1.</translation>
     </message>
     <message>
         <source>it is not a file</source>
@@ -780,7 +780,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>%1 changed since that Save, so Vantrim left it as it is now.</source>
-        <translation>%1 изменено после того сохранения, поэтому Vantrim оставил как есть.</translation>
+        <translation>После того сохранения изменено: %1, поэтому Vantrim оставил это как есть.</translation>
     </message>
     <message>
         <source>%1 belongs to another account, so Vantrim does not use it.</source>
@@ -847,7 +847,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>You must enter a valid Counter -Strike installation path. Example: &apos;c:\games\half-life\cstrike&apos;</source>
-        <translation>Нужно указать правильный путь к установленной Counter -Strike. Пример: &apos;c:\games\half-life\cstrike&apos;</translation>
+        <translation>Нужно указать правильный путь к установленной Counter-Strike. Пример: &apos;c:\games\half-life\cstrike&apos;</translation>
     </message>
     <message>
         <source>Enter CS path</source>
@@ -855,11 +855,11 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source> The game ends this differently: a listen server with %1 (%2), a dedicated server with %3 (%4).</source>
-        <translation> Игра заканчивает по-разному: локальный сервер — %1 (%2), выделенный сервер — %3 (%4).</translation>
+        <translation> Итоговое значение в игре разное: локальный сервер — %1 (%2), выделенный сервер — %3 (%4).</translation>
     </message>
     <message>
         <source> The game ends this differently: your game with %1 (%2), a listen server with %3 (%4).</source>
-        <translation> Игра заканчивает по-разному: ваша игра — %1 (%2), локальный сервер — %3 (%4).</translation>
+        <translation> Итоговое значение в игре разное: ваша игра — %1 (%2), локальный сервер — %3 (%4).</translation>
     </message>
 </context>
 <context>
@@ -1209,7 +1209,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source> Setup client side settings</source>
-        <translation> Настройки клиента</translation>
+        <translation> Настройте клиент</translation>
     </message>
     <message>
         <source> Setup your server.</source>
@@ -1452,7 +1452,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>Register at masterserver (WON)</source>
-        <translation>Мастер-сервер (WON)</translation>
+        <translation>Регистрация в WON</translation>
     </message>
     <message>
         <source>Use 32-bit colors</source>

@@ -138,7 +138,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source>%1 is out of range (%2)</source>
-        <translation>%1 aralığın dışında (%2)</translation>
+        <translation>%1 izin verilen aralığın dışında (%2)</translation>
     </message>
     <message>
         <source>%1 is not a whole number (%2)</source>
@@ -146,7 +146,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source>%1 is not a number in tenths (%2)</source>
-        <translation>%1 en fazla bir ondalık basamaklı bir sayı değil (%2)</translation>
+        <translation>%1, en fazla bir ondalık basamaklı bir sayı olmalı (%2)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too long (%2)</source>
@@ -774,7 +774,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source>%1 changed since that Save, so Vantrim left it as it is now.</source>
-        <translation>%1 o kaydetme işleminden sonra değişti; Vantrim onu şimdiki haliyle bıraktı.</translation>
+        <translation>O kaydetme işleminden sonra değişenler Vantrim tarafından şimdiki halleriyle bırakıldı: %1.</translation>
     </message>
     <message>
         <source>%1 belongs to another account, so Vantrim does not use it.</source>
@@ -841,7 +841,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source>You must enter a valid Counter -Strike installation path. Example: &apos;c:\games\half-life\cstrike&apos;</source>
-        <translation>Geçerli bir Counter -Strike kurulum yolu girmelisiniz. Örnek: &apos;c:\games\half-life\cstrike&apos;</translation>
+        <translation>Geçerli bir Counter-Strike kurulum yolu girmelisiniz. Örnek: &apos;c:\games\half-life\cstrike&apos;</translation>
     </message>
     <message>
         <source>Enter CS path</source>
@@ -849,11 +849,11 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source> The game ends this differently: a listen server with %1 (%2), a dedicated server with %3 (%4).</source>
-        <translation> Oyun bunu farklı bitiriyor: yerel sunucu %1 (%2), adanmış sunucu %3 (%4).</translation>
+        <translation> Oyunda sonuç farklı: yerel sunucuda %1 (%2), adanmış sunucuda %3 (%4).</translation>
     </message>
     <message>
         <source> The game ends this differently: your game with %1 (%2), a listen server with %3 (%4).</source>
-        <translation> Oyun bunu farklı bitiriyor: oyununuz %1 (%2), yerel sunucu %3 (%4).</translation>
+        <translation> Oyunda sonuç farklı: oyununuzda %1 (%2), yerel sunucuda %3 (%4).</translation>
     </message>
 </context>
 <context>
@@ -1055,11 +1055,11 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source> Log events on your server.</source>
-        <translation> Sunucunuzdaki olayları kayda (log) geçirir.</translation>
+        <translation> Sunucunuzdaki olayları log dosyasına yazar.</translation>
     </message>
     <message>
         <source> Include chatmessages in log.</source>
-        <translation> Sohbet mesajlarını da kayda geçirir.</translation>
+        <translation> Sohbet mesajlarını da log dosyasına yazar.</translation>
     </message>
     <message>
         <source> Set the time from C4 bomb placement until detonation.</source>
@@ -1095,7 +1095,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source> Allow users to pause game. Not recommended.</source>
-        <translation> Kullanıcıların oyunu duraklatmasına izin verir. Önerilmez.</translation>
+        <translation> Oyuncuların oyunu duraklatmasına izin verir. Önerilmez.</translation>
     </message>
     <message>
         <source> Enable client auto-aim. Not recommended.</source>
@@ -1286,7 +1286,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source>Message Of The Day</source>
-        <translation>Günün Mesajı</translation>
+        <translation>Günün mesajı</translation>
     </message>
     <message>
         <source>Timer</source>
@@ -1326,7 +1326,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source>Z-buffer halflength</source>
-        <translation>Z-buffer yarı uzunluk</translation>
+        <translation>Yarım Z-buffer</translation>
     </message>
     <message>
         <source>Trilinear (instead of bilinear)</source>
@@ -1398,7 +1398,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source>Hear client footsteps</source>
-        <translation>Ayak seslerini duy</translation>
+        <translation>Ayak sesleri duyulsun</translation>
     </message>
     <message>
         <source>Force chasecam</source>
@@ -1414,7 +1414,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source>Log messages</source>
-        <translation>Mesaj kaydı</translation>
+        <translation>Sohbet logu</translation>
     </message>
     <message>
         <source>Autokick</source>
@@ -1434,7 +1434,7 @@ oyunun cstrike klasöründe düzenler.</translation>
     </message>
     <message>
         <source>Allow pause game</source>
-        <translation>Oyunu duraklatmaya izin ver</translation>
+        <translation>Duraklatmaya izin ver</translation>
     </message>
     <message>
         <source>Autoaim</source>

@@ -150,7 +150,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>&quot;%1&quot; is too long (%2)</source>
-        <translation>Текст «%1» задовгий (%2)</translation>
+        <translation>текст «%1» задовгий (%2)</translation>
     </message>
     <message>
         <source>the message of the day starts empty</source>
@@ -728,7 +728,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>it, or the backups folder, belongs to another account</source>
-        <translation>він або тека резервних копій належить іншому обліковому запису</translation>
+        <translation>цей файл або тека резервних копій належить іншому обліковому запису</translation>
     </message>
     <message>
         <source>the backups folder can be written by other accounts</source>
@@ -752,7 +752,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>it belongs to another account</source>
-        <translation>він належить іншому обліковому запису</translation>
+        <translation>цей файл належить іншому обліковому запису</translation>
     </message>
     <message>
         <source>the folder at %1 is no longer the one that Save wrote into</source>
@@ -855,11 +855,11 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source> The game ends this differently: a listen server with %1 (%2), a dedicated server with %3 (%4).</source>
-        <translation> Гра завершує по-різному: локальний сервер — %1 (%2), виділений сервер — %3 (%4).</translation>
+        <translation> Підсумкове значення в грі різне: локальний сервер — %1 (%2), виділений сервер — %3 (%4).</translation>
     </message>
     <message>
         <source> The game ends this differently: your game with %1 (%2), a listen server with %3 (%4).</source>
-        <translation> Гра завершує по-різному: ваша гра — %1 (%2), локальний сервер — %3 (%4).</translation>
+        <translation> Підсумкове значення в грі різне: ваша гра — %1 (%2), локальний сервер — %3 (%4).</translation>
     </message>
 </context>
 <context>
@@ -1296,7 +1296,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>Timer</source>
-        <translation>Таймер</translation>
+        <translation>Час</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -1348,7 +1348,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>Enable connection settings</source>
-        <translation>Налаштування з’єднання</translation>
+        <translation>Задавати налаштування з’єднання</translation>
     </message>
     <message>
         <source>Lag compensation</source>
@@ -1484,7 +1484,7 @@ in the game&apos;s cstrike folder.</source>
     </message>
     <message>
         <source>Updates to server rate</source>
-        <translation>Оновлень на сервер</translation>
+        <translation>Оновлення на сервер</translation>
     </message>
     <message>
         <source>Red</source>
