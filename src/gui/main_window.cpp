@@ -174,7 +174,7 @@ double placesScale(const QFont& font) {
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent), services_(services),
       help_(new HelpLine), context_{model_, *help_, services_, state, *this, texts_} {
-    setObjectName(QStringLiteral("MainWindow"));
+    setObjectName(pagelayout::nameOf(Part::Window));
     // Places follow the font (see fontScale).
     layout::setScale(placesScale(font()));
     setWindowIcon(::windowIcon());
@@ -197,7 +197,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     // The sliders and the boxes of many lines show no focus of their own in this style: a frame
     // around the one that has the focus shows where the keyboard is.
     focusFrame_ = new QFocusFrame(this);
-    focusFrame_->setObjectName(QStringLiteral("focusFrame"));
+    focusFrame_->setObjectName(pagelayout::nameOf(Part::FocusFrame));
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
         const bool framed = focused && isAncestorOf(focused) &&
                             (qobject_cast<QScrollBar*>(focused) || qobject_cast<QPlainTextEdit*>(focused));
@@ -233,7 +233,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildWindow() {
     central_ = new QWidget(this);
-    central_->setObjectName(QStringLiteral("client"));
+    central_->setObjectName(pagelayout::nameOf(Part::ClientArea));
     QPalette pal = central_->palette();
     pal.setColor(QPalette::Window, lookColour(kWhite, QPalette::Window));
     central_->setPalette(pal);
@@ -244,12 +244,12 @@ void MainWindow::buildWindow() {
     // screen's free area is smaller than the window (a large font on a laptop). Where the window fits,
     // the canvas fills the area above the help line and nothing of the scrolling shows.
     scroller_ = new QScrollArea(central_);
-    scroller_->setObjectName(QStringLiteral("scroller"));
+    scroller_->setObjectName(pagelayout::nameOf(Part::Scroller));
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     canvas_ = new QWidget;
-    canvas_->setObjectName(QStringLiteral("canvas"));
+    canvas_->setObjectName(pagelayout::nameOf(Part::Canvas));
     canvas_->setPalette(pal);
     canvas_->setAutoFillBackground(true);
     scroller_->setWidget(canvas_);
@@ -265,15 +265,15 @@ void MainWindow::buildWindow() {
     buttons_->setAutoFillBackground(true);
 
     stack_ = new QStackedWidget(canvas_);
-    stack_->setObjectName(QStringLiteral("pages"));
+    stack_->setObjectName(pagelayout::nameOf(Part::Pages));
     stack_->hide();
 
     help_->setParent(central_);
-    help_->setObjectName(QStringLiteral("Picture1"));
+    help_->setObjectName(pagelayout::nameOf(Part::HelpLine));
     // Two divider lines above the help line, running past the window's right edge.
-    for (auto [name, dark] : {std::pair{"lineabovehelp2", true}, std::pair{"lineabovehelp", false}}) {
+    for (auto [part, dark] : {std::pair{Part::DividerDark, true}, std::pair{Part::DividerLight, false}}) {
         auto* line = new QWidget(central_);
-        line->setObjectName(QString::fromLatin1(name));
+        line->setObjectName(pagelayout::nameOf(part));
         QPalette lp = line->palette();
         lp.setColor(QPalette::Window, dark ? lookColour(QColor(0, 0, 0), QPalette::Shadow)
                                            : lookColour(QColor(240, 240, 240), QPalette::Window, 130));
@@ -413,59 +413,59 @@ void MainWindow::relayout() {
 
 void MainWindow::buildMenus() {
     struct Item {
-        const char* menu;
-        const char* name;
-        const char* caption;
+        Part menu;
+        Part name;
+        const char* caption; // nullptr: a separator
         QKeySequence key;
         void (MainWindow::*handler)();
     };
     const Item items[] = {
-        {"mnufile", "mnusave", QT_TRANSLATE_NOOP("MainWindow", "&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
-         &MainWindow::save},
-        {"mnufile",
-         "mnuchanges",
+        {Part::MenuFile, Part::MenuSave, QT_TRANSLATE_NOOP("MainWindow", "&Save"),
+         QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save},
+        {Part::MenuFile,
+         Part::MenuShowChanges,
          QT_TRANSLATE_NOOP("MainWindow", "Show &changes..."),
          {},
          &MainWindow::showChanges},
-        {"mnufile", "spacer2", "-", {}, nullptr},
-        {"mnufile", "mnuexit", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-         &MainWindow::exitProgram},
-        {"mnusettings",
-         "mnupanic",
+        {Part::MenuFile, Part::MenuFileSeparator, nullptr, {}, nullptr},
+        {Part::MenuFile, Part::MenuExit, QT_TRANSLATE_NOOP("MainWindow", "E&xit"),
+         QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::exitProgram},
+        {Part::MenuSettings,
+         Part::MenuPanic,
          QT_TRANSLATE_NOOP("MainWindow", "<< !&Panic button! >>"),
          {},
          &MainWindow::panic},
-        {"mnusettings",
-         "mnudefault",
+        {Part::MenuSettings,
+         Part::MenuDefaults,
          QT_TRANSLATE_NOOP("MainWindow", "&Default settings"),
          {},
          &MainWindow::loadDefaults},
-        {"mnusettings",
-         "mnurestore",
+        {Part::MenuSettings,
+         Part::MenuRestore,
          QT_TRANSLATE_NOOP("MainWindow", "&Restore backup..."),
          {},
          &MainWindow::restoreBackup},
-        {"mnusettings", "space", "-", {}, nullptr},
-        {"mnusettings", "mnuchangePath", QT_TRANSLATE_NOOP("MainWindow", "&Change path"),
+        {Part::MenuSettings, Part::MenuSettingsSeparator, nullptr, {}, nullptr},
+        {Part::MenuSettings, Part::MenuChangePath, QT_TRANSLATE_NOOP("MainWindow", "&Change path"),
          QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::changeFolder},
-        {"mnuhelp", "mnuAbout", QT_TRANSLATE_NOOP("MainWindow", "&About"), QKeySequence(Qt::Key_F1),
+        {Part::MenuHelp, Part::MenuAbout, QT_TRANSLATE_NOOP("MainWindow", "&About"), QKeySequence(Qt::Key_F1),
          &MainWindow::about},
     };
-    const std::pair<const char*, const char*> menus[] = {
-        {"mnufile", QT_TRANSLATE_NOOP("MainWindow", "&File")},
-        {"mnusettings", QT_TRANSLATE_NOOP("MainWindow", "&Settings")},
-        {"mnuhelp", QT_TRANSLATE_NOOP("MainWindow", "&Help")}};
-    for (auto [name, caption] : menus) {
+    const std::pair<Part, const char*> menus[] = {
+        {Part::MenuFile, QT_TRANSLATE_NOOP("MainWindow", "&File")},
+        {Part::MenuSettings, QT_TRANSLATE_NOOP("MainWindow", "&Settings")},
+        {Part::MenuHelp, QT_TRANSLATE_NOOP("MainWindow", "&Help")}};
+    for (auto [menu, caption] : menus) {
+        const QString name = pagelayout::nameOf(menu);
         QMenu* m = menuBar()->addMenu(tr(caption));
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        actions_[name] = m->menuAction();
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name);
+        actions_[name.toStdString()] = m->menuAction();
         menus_.push_back(m);
         for (const Item& it : items) {
-            if (std::string_view(it.menu) != name) continue;
-            QAction* a =
-                std::string_view(it.caption) == "-" ? m->addSeparator() : m->addAction(tr(it.caption));
-            a->setObjectName(QString::fromLatin1(it.name));
+            if (it.menu != menu) continue;
+            QAction* a = it.caption ? m->addAction(tr(it.caption)) : m->addSeparator();
+            a->setObjectName(pagelayout::nameOf(it.name));
             if (!it.key.isEmpty()) {
                 a->setShortcut(it.key);
                 // The shortcuts work in either shape of the window, with or without its menu bar.
@@ -473,7 +473,7 @@ void MainWindow::buildMenus() {
                 addAction(a);
             }
             if (it.handler) connect(a, &QAction::triggered, this, [this, h = it.handler] { (this->*h)(); });
-            actions_[it.name] = a;
+            actions_[a->objectName().toStdString()] = a;
         }
     }
 }

@@ -491,6 +491,37 @@ constexpr WidgetRow kWidgets[] = {
      QT_TRANSLATE_NOOP("Window", "Abort")},
 };
 
+constexpr PartRow kParts[] = {
+    {Part::Window, "MainWindow"},
+    {Part::ClientArea, "client"},
+    {Part::Scroller, "scroller"},
+    {Part::Canvas, "canvas"},
+    {Part::Pages, "pages"},
+    {Part::HelpLine, "Picture1"},
+    {Part::DividerDark, "lineabovehelp2"},
+    {Part::DividerLight, "lineabovehelp"},
+    {Part::FocusFrame, "focusFrame"},
+    {Part::MenuFile, "mnufile"},
+    {Part::MenuSave, "mnusave"},
+    {Part::MenuShowChanges, "mnuchanges"},
+    {Part::MenuFileSeparator, "spacer2"},
+    {Part::MenuExit, "mnuexit"},
+    {Part::MenuSettings, "mnusettings"},
+    {Part::MenuPanic, "mnupanic"},
+    {Part::MenuDefaults, "mnudefault"},
+    {Part::MenuRestore, "mnurestore"},
+    {Part::MenuSettingsSeparator, "space"},
+    {Part::MenuChangePath, "mnuchangePath"},
+    {Part::MenuHelp, "mnuhelp"},
+    {Part::MenuAbout, "mnuAbout"},
+    {Part::ChangesDialog, "dlgchanges"},
+    {Part::ChangesText, "txtchanges"},
+    {Part::RestoreDialog, "dlgrestore"},
+    {Part::BackupList, "lstbackups"},
+    {Part::BackupDetail, "lblbackupdetail"},
+    {Part::RestoreButton, "cmdrestore"},
+};
+
 // The page buttons, top to bottom, and what each says of its page when clicked.
 constexpr PageButtonRow kPageButtons[] = {
     {PageId::Video, W::VideoButton, QT_TRANSLATE_NOOP("Setting", " Tune your video settings")},
@@ -529,11 +560,12 @@ template <class Row, std::size_t N> consteval bool inEnumOrder(const Row (&rows)
 static_assert(inEnumOrder(kFrames, kFrameCount), "kFrames needs one row per Frame, in the order of the enum");
 static_assert(inEnumOrder(kWidgets, kControlCount),
               "kWidgets needs one row per Control, in the order of the enum");
+static_assert(inEnumOrder(kParts, kPartCount), "kParts needs one row per Part, in the order of the enum");
 
 // Tests and automation find a control by its name: no two controls share one.
 consteval bool namesUnique() {
     std::array<std::string_view, std::size(kFrames) + 2 * std::size(kChecks) + 3 * std::size(kSliders) +
-                                     std::size(kTexts) + std::size(kWidgets)>
+                                     std::size(kTexts) + std::size(kWidgets) + std::size(kParts)>
         names{};
     std::size_t n = 0;
     for (const FrameRow& f : kFrames)
@@ -551,6 +583,8 @@ consteval bool namesUnique() {
         names[n++] = t.control;
     for (const WidgetRow& w : kWidgets)
         names[n++] = w.control;
+    for (const PartRow& p : kParts)
+        names[n++] = p.name;
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
             if (names[i] == names[j]) return false;
@@ -646,6 +680,10 @@ const FrameRow& frame(Frame f) {
 
 const WidgetRow& widget(Control c) {
     return kWidgets[static_cast<std::size_t>(c)];
+}
+
+QString nameOf(Part part) {
+    return QString::fromLatin1(kParts[static_cast<std::size_t>(part)].name);
 }
 
 Frame pageFrame(PageId page) {

@@ -166,6 +166,46 @@ struct WidgetRow {
     const char* tooltip = nullptr;
 };
 
+// The parts of the window that its code makes rather than the tables place, its menus and their
+// commands, and the controls of its dialogs: each with the control name that tests and automation
+// know it by.
+enum class Part {
+    Window,
+    ClientArea,
+    Scroller, // scrolls the page buttons and the pages where the screen is too small for them
+    Canvas,
+    Pages,
+    HelpLine,
+    DividerDark,
+    DividerLight,
+    FocusFrame,
+    MenuFile,
+    MenuSave,
+    MenuShowChanges,
+    MenuFileSeparator,
+    MenuExit,
+    MenuSettings,
+    MenuPanic,
+    MenuDefaults,
+    MenuRestore,
+    MenuSettingsSeparator,
+    MenuChangePath,
+    MenuHelp,
+    MenuAbout,
+    ChangesDialog,
+    ChangesText,
+    RestoreDialog,
+    BackupList,
+    BackupDetail,
+    RestoreButton,
+};
+inline constexpr std::size_t kPartCount = static_cast<std::size_t>(Part::RestoreButton) + 1;
+
+struct PartRow {
+    Part id;
+    const char* name;
+};
+
 // A page button: the page it opens and what it says of that page when clicked.
 struct PageButtonRow {
     PageId page;
@@ -183,6 +223,8 @@ std::span<const WidgetRow> widgets();
 std::span<const PageButtonRow> pageButtons();
 const FrameRow& frame(Frame f);
 const WidgetRow& widget(Control c);
+// The control name of a part, for its objectName.
+QString nameOf(Part part);
 // The frame a page stands in.
 Frame pageFrame(PageId page);
 const CheckPlace* check(Setting s);
