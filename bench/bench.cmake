@@ -13,7 +13,7 @@ if(VANTRIM_BENCH)
   # Measurements that need the program's window in-process.
   foreach(name bench_load bench_save)
     add_executable(${name} ${BENCH_DIR}/${name}.cpp)
-    target_link_libraries(${name} PRIVATE vantrim_cli vantrim_gui)
+    target_link_libraries(${name} PRIVATE vantrim_cli vantrim_gui vantrim_test_support)
     add_dependencies(${name} vantrim_assets)
   endforeach()
 

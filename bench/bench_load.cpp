@@ -19,6 +19,7 @@
 #include "core/io/preferences.h"
 #include "core/io/system.h"
 #include "core/save/save.h"
+#include "doubles.h"
 #include "gui/appearance.h"
 #include "gui/changes_dialog.h"
 #include "gui/folderchooser.h"

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The core links Qt Core only: none of its files includes a header of the GUI or of Qt's GUI modules.
+// The core links Qt Core only (its link line in CMakeLists.txt, which the command line and the core's
+// tests share, so a core file that uses the GUI fails to link them). This is the one check beside it:
+// none of the core's files includes a header of the window, of the command line or of Qt's GUI modules,
+// also where only an inline part of it is used and nothing would fail to link.
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>

@@ -178,6 +178,37 @@ class PagesTest : public QObject {
         QCOMPARE(f.findChild<QPlainTextEdit*>("txtmotd")->toPlainText(), QString("Line one\nLine two\n"));
     }
 
+    // The window's code reaches frames and controls by the layout's enums, not by their names: each
+    // finds, on the page that holds it, the widget its row made. Every row stands on a page, but the
+    // page buttons, which the window makes in a column of their own.
+    void typedLookUpsFindTheirRows() {
+        WindowFixture fx;
+        fx.makeGame();
+        fx.storeGame(fx.game());
+        MainWindow& f = fx.load();
+        const auto pageOf = [](const char* name) -> std::optional<PageId> {
+            for (int i = 0; i < kPageCount; ++i)
+                if (Page::pageFrameOf(name) == pagelayout::pageFrame(PageId(i))) return PageId(i);
+            return std::nullopt;
+        };
+        for (const FrameRow& r : pagelayout::frames())
+            if (r.id != Frame::PageButtons)
+                QCOMPARE(f.page(pageOf(r.name).value())->frame(r.id)->objectName(), QString(r.name));
+        std::vector<Control> pageButtons;
+        for (const PageButtonRow& b : pagelayout::pageButtons())
+            pageButtons.push_back(b.button);
+        for (const WidgetRow& r : pagelayout::widgets()) {
+            if (std::find(pageButtons.begin(), pageButtons.end(), r.id) != pageButtons.end()) {
+                QCOMPARE(r.frame, Frame::PageButtons);
+                continue;
+            }
+            QVERIFY2(pageOf(r.control), r.control);
+            QCOMPARE(f.page(*pageOf(r.control))->control(r.id)->objectName(), QString(r.control));
+        }
+        for (const TextPlace& r : pagelayout::texts())
+            QCOMPARE(f.page(pageOf(r.control).value())->box(r.setting)->objectName(), QString(r.control));
+    }
+
     // The same folder and the same steps, on a window whose pages were all made first and on one
     // whose pages wait: every control ends the same, and so does the help line.
     void latePageEqualsEarlyPage_data() {

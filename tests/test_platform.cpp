@@ -2,6 +2,7 @@
 // The platform services: item reader, 8-bit text, atomic writes, preferences, message box double.
 #include "core/io/preferences.h"
 #include "core/io/textfile.h"
+#include "doubles.h"
 #include "gui/messagebox.h"
 #include "testutil.h"
 

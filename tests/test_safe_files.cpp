@@ -8,6 +8,7 @@
 #include "core/io/textfile.h"
 #include "core/save/save.h"
 #include "core/settings/defaults.h"
+#include "doubles.h"
 #include "game_fixture.h"
 #include "gui/commands.h"
 #include "gui/messagebox.h"

@@ -5,6 +5,7 @@
 #include "core/io/system.h"
 #include "core/io/textfile.h"
 #include "core/save/save.h"
+#include "gui/page_layout.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -53,11 +54,11 @@ std::optional<QString> plannedChanges(const Settings& settings, const QString& g
 }
 
 ChangesDialog::ChangesDialog(const QString& changes, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("dlgchanges"));
+    setObjectName(pagelayout::nameOf(Part::ChangesDialog));
     setWindowTitle(tr("Show changes"));
     auto* caption = new QLabel(tr("&What Save would change in the game folder:"), this);
     view_ = new QPlainTextEdit(this);
-    view_->setObjectName(QStringLiteral("txtchanges"));
+    view_->setObjectName(pagelayout::nameOf(Part::ChangesText));
     view_->setAccessibleName(tr("Changes"));
     view_->setReadOnly(true);
     // Read-only, yet the keyboard still moves through the text and selects it.

@@ -2,7 +2,6 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <deque>
 
 class QWidget;
 
@@ -22,19 +21,4 @@ class QtFolderChooser final : public FolderChooser {
 
   private:
     QWidget* parent_;
-};
-
-class ScriptedFolderChooser final : public FolderChooser {
-  public:
-    QString choose(const QString& start, const QStringList& offered = {}) override {
-        starts.push_back(start);
-        places.push_back(offered);
-        if (replies.empty()) return {};
-        QString r = replies.front();
-        replies.pop_front();
-        return r;
-    }
-    std::deque<QString> replies;
-    std::deque<QString> starts;
-    std::deque<QStringList> places;
 };

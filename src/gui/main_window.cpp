@@ -59,20 +59,6 @@ constexpr QColor kMarked(245, 245, 245);
 const QString& kApp = applicationName();
 const QString kInit = QStringLiteral("init");
 
-struct PageButton {
-    const char* control;
-    PageId page;
-};
-constexpr PageButton kPageButtons[] = {{"cmdvideo", PageId::Video},
-                                       {"cmdclient", PageId::Client},
-                                       {"cmdserver", PageId::Server},
-                                       {"cmdmaps", PageId::Maps},
-                                       {"cmdlaunch", PageId::Launch}};
-
-// The page frames in the order of PageId.
-constexpr const char* kPageFrames[] = {"framevideo", "frameclient", "frameserver",    "framemore",
-                                       "framemaps",  "framelaunch", "framechangepath"};
-
 // The column of page buttons: a list of page tabs to assistive technology.
 class PageTabList final : public QWidget {
   public:
@@ -188,7 +174,7 @@ double placesScale(const QFont& font) {
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent), services_(services),
       help_(new HelpLine), context_{model_, *help_, services_, state, *this, texts_} {
-    setObjectName(QStringLiteral("MainWindow"));
+    setObjectName(pagelayout::nameOf(Part::Window));
     // Places follow the font (see fontScale).
     layout::setScale(placesScale(font()));
     setWindowIcon(::windowIcon());
@@ -211,7 +197,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     // The sliders and the boxes of many lines show no focus of their own in this style: a frame
     // around the one that has the focus shows where the keyboard is.
     focusFrame_ = new QFocusFrame(this);
-    focusFrame_->setObjectName(QStringLiteral("focusFrame"));
+    focusFrame_->setObjectName(pagelayout::nameOf(Part::FocusFrame));
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
         const bool framed = focused && isAncestorOf(focused) &&
                             (qobject_cast<QScrollBar*>(focused) || qobject_cast<QPlainTextEdit*>(focused));
@@ -247,7 +233,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildWindow() {
     central_ = new QWidget(this);
-    central_->setObjectName(QStringLiteral("client"));
+    central_->setObjectName(pagelayout::nameOf(Part::ClientArea));
     QPalette pal = central_->palette();
     pal.setColor(QPalette::Window, lookColour(kWhite, QPalette::Window));
     central_->setPalette(pal);
@@ -258,12 +244,12 @@ void MainWindow::buildWindow() {
     // screen's free area is smaller than the window (a large font on a laptop). Where the window fits,
     // the canvas fills the area above the help line and nothing of the scrolling shows.
     scroller_ = new QScrollArea(central_);
-    scroller_->setObjectName(QStringLiteral("scroller"));
+    scroller_->setObjectName(pagelayout::nameOf(Part::Scroller));
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     canvas_ = new QWidget;
-    canvas_->setObjectName(QStringLiteral("canvas"));
+    canvas_->setObjectName(pagelayout::nameOf(Part::Canvas));
     canvas_->setPalette(pal);
     canvas_->setAutoFillBackground(true);
     scroller_->setWidget(canvas_);
@@ -275,19 +261,19 @@ void MainWindow::buildWindow() {
     }();
     (void)pageTabs;
     buttons_ = new PageTabList(canvas_);
-    buttons_->setObjectName(QStringLiteral("framebuttons"));
+    buttons_->setObjectName(QString::fromLatin1(pagelayout::frame(Frame::PageButtons).name));
     buttons_->setAutoFillBackground(true);
 
     stack_ = new QStackedWidget(canvas_);
-    stack_->setObjectName(QStringLiteral("pages"));
+    stack_->setObjectName(pagelayout::nameOf(Part::Pages));
     stack_->hide();
 
     help_->setParent(central_);
-    help_->setObjectName(QStringLiteral("Picture1"));
+    help_->setObjectName(pagelayout::nameOf(Part::HelpLine));
     // Two divider lines above the help line, running past the window's right edge.
-    for (auto [name, dark] : {std::pair{"lineabovehelp2", true}, std::pair{"lineabovehelp", false}}) {
+    for (auto [part, dark] : {std::pair{Part::DividerDark, true}, std::pair{Part::DividerLight, false}}) {
         auto* line = new QWidget(central_);
-        line->setObjectName(QString::fromLatin1(name));
+        line->setObjectName(pagelayout::nameOf(part));
         QPalette lp = line->palette();
         lp.setColor(QPalette::Window, dark ? lookColour(QColor(0, 0, 0), QPalette::Shadow)
                                            : lookColour(QColor(240, 240, 240), QPalette::Window, 130));
@@ -302,10 +288,10 @@ void MainWindow::placeWindowParts() {
     canvas_->setFixedSize(tw(8130), tw(6760));
     buttons_->setGeometry(tw(120), tw(360), tw(1215), tw(3015));
     stack_->setGeometry(tw(1500), tw(200), tw(6615), tw(6495));
-    for (QPushButton* b : pageButtons_)
-        for (const WidgetRow& r : pagelayout::widgets())
-            if (b->objectName() == QLatin1String(r.control))
-                b->setGeometry(tw(r.place.x), tw(r.place.y), tw(r.place.w), tw(r.place.h));
+    for (std::size_t i = 0; i < pageButtons_.size(); ++i) {
+        const Place& p = pagelayout::widget(pagelayout::pageButtons()[i].button).place;
+        pageButtons_[i]->setGeometry(tw(p.x), tw(p.y), tw(p.w), tw(p.h));
+    }
     if (mainShape_) placeBottom();
 }
 
@@ -427,59 +413,59 @@ void MainWindow::relayout() {
 
 void MainWindow::buildMenus() {
     struct Item {
-        const char* menu;
-        const char* name;
-        const char* caption;
+        Part menu;
+        Part name;
+        const char* caption; // nullptr: a separator
         QKeySequence key;
         void (MainWindow::*handler)();
     };
     const Item items[] = {
-        {"mnufile", "mnusave", QT_TRANSLATE_NOOP("MainWindow", "&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
-         &MainWindow::save},
-        {"mnufile",
-         "mnuchanges",
+        {Part::MenuFile, Part::MenuSave, QT_TRANSLATE_NOOP("MainWindow", "&Save"),
+         QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save},
+        {Part::MenuFile,
+         Part::MenuShowChanges,
          QT_TRANSLATE_NOOP("MainWindow", "Show &changes..."),
          {},
          &MainWindow::showChanges},
-        {"mnufile", "spacer2", "-", {}, nullptr},
-        {"mnufile", "mnuexit", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-         &MainWindow::exitProgram},
-        {"mnusettings",
-         "mnupanic",
+        {Part::MenuFile, Part::MenuFileSeparator, nullptr, {}, nullptr},
+        {Part::MenuFile, Part::MenuExit, QT_TRANSLATE_NOOP("MainWindow", "E&xit"),
+         QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::exitProgram},
+        {Part::MenuSettings,
+         Part::MenuPanic,
          QT_TRANSLATE_NOOP("MainWindow", "<< !&Panic button! >>"),
          {},
          &MainWindow::panic},
-        {"mnusettings",
-         "mnudefault",
+        {Part::MenuSettings,
+         Part::MenuDefaults,
          QT_TRANSLATE_NOOP("MainWindow", "&Default settings"),
          {},
          &MainWindow::loadDefaults},
-        {"mnusettings",
-         "mnurestore",
+        {Part::MenuSettings,
+         Part::MenuRestore,
          QT_TRANSLATE_NOOP("MainWindow", "&Restore backup..."),
          {},
          &MainWindow::restoreBackup},
-        {"mnusettings", "space", "-", {}, nullptr},
-        {"mnusettings", "mnuchangePath", QT_TRANSLATE_NOOP("MainWindow", "&Change path"),
+        {Part::MenuSettings, Part::MenuSettingsSeparator, nullptr, {}, nullptr},
+        {Part::MenuSettings, Part::MenuChangePath, QT_TRANSLATE_NOOP("MainWindow", "&Change path"),
          QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::changeFolder},
-        {"mnuhelp", "mnuAbout", QT_TRANSLATE_NOOP("MainWindow", "&About"), QKeySequence(Qt::Key_F1),
+        {Part::MenuHelp, Part::MenuAbout, QT_TRANSLATE_NOOP("MainWindow", "&About"), QKeySequence(Qt::Key_F1),
          &MainWindow::about},
     };
-    const std::pair<const char*, const char*> menus[] = {
-        {"mnufile", QT_TRANSLATE_NOOP("MainWindow", "&File")},
-        {"mnusettings", QT_TRANSLATE_NOOP("MainWindow", "&Settings")},
-        {"mnuhelp", QT_TRANSLATE_NOOP("MainWindow", "&Help")}};
-    for (auto [name, caption] : menus) {
+    const std::pair<Part, const char*> menus[] = {
+        {Part::MenuFile, QT_TRANSLATE_NOOP("MainWindow", "&File")},
+        {Part::MenuSettings, QT_TRANSLATE_NOOP("MainWindow", "&Settings")},
+        {Part::MenuHelp, QT_TRANSLATE_NOOP("MainWindow", "&Help")}};
+    for (auto [menu, caption] : menus) {
+        const QString name = pagelayout::nameOf(menu);
         QMenu* m = menuBar()->addMenu(tr(caption));
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        actions_[name] = m->menuAction();
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name);
+        actions_[name.toStdString()] = m->menuAction();
         menus_.push_back(m);
         for (const Item& it : items) {
-            if (std::string_view(it.menu) != name) continue;
-            QAction* a =
-                std::string_view(it.caption) == "-" ? m->addSeparator() : m->addAction(tr(it.caption));
-            a->setObjectName(QString::fromLatin1(it.name));
+            if (it.menu != menu) continue;
+            QAction* a = it.caption ? m->addAction(tr(it.caption)) : m->addSeparator();
+            a->setObjectName(pagelayout::nameOf(it.name));
             if (!it.key.isEmpty()) {
                 a->setShortcut(it.key);
                 // The shortcuts work in either shape of the window, with or without its menu bar.
@@ -487,7 +473,7 @@ void MainWindow::buildMenus() {
                 addAction(a);
             }
             if (it.handler) connect(a, &QAction::triggered, this, [this, h = it.handler] { (this->*h)(); });
-            actions_[it.name] = a;
+            actions_[a->objectName().toStdString()] = a;
         }
     }
 }
@@ -497,11 +483,12 @@ void MainWindow::stepPage(int by) {
     const auto* current = qobject_cast<const Page*>(stack_->currentWidget());
     PageId id = current ? current->id() : PageId::Video;
     if (id == PageId::MoreServer) id = PageId::Server;
-    const auto at = std::find_if(std::begin(kPageButtons), std::end(kPageButtons),
-                                 [id](const PageButton& b) { return b.page == id; });
-    const int count = static_cast<int>(std::size(kPageButtons));
-    const int next = (static_cast<int>(at - std::begin(kPageButtons)) + by + count) % count;
-    showPage(kPageButtons[next].page);
+    const auto buttons = pagelayout::pageButtons();
+    const auto at =
+        std::find_if(buttons.begin(), buttons.end(), [id](const PageButtonRow& b) { return b.page == id; });
+    const int count = static_cast<int>(buttons.size());
+    const int next = (static_cast<int>(at - buttons.begin()) + by + count) % count;
+    showPage(buttons[static_cast<std::size_t>(next)].page);
     // The keyboard goes on from the new page's button.
     pageButtons_[static_cast<std::size_t>(next)]->setFocus(Qt::TabFocusReason);
 }
@@ -524,8 +511,8 @@ void MainWindow::buildPageButtons() {
         connect(shortcut, &QShortcut::activated, this, [this, by = by] { stepPage(by); });
         connect(shortcut, &QShortcut::activatedAmbiguously, this, [this, by = by] { stepPage(by); });
     }
-    for (const WidgetRow& r : pagelayout::widgets()) {
-        if (std::string_view(r.frame) != "framebuttons") continue;
+    for (const PageButtonRow& pb : pagelayout::pageButtons()) {
+        const WidgetRow& r = pagelayout::widget(pb.button);
         auto* b = new FlatPageButton(pagelayout::shown(r.text), buttons_);
         b->setObjectName(QString::fromLatin1(r.control));
         b->setAutoDefault(false);
@@ -535,9 +522,7 @@ void MainWindow::buildPageButtons() {
         bp.setColor(QPalette::Button, lookColour(kWhite, QPalette::Button));
         b->setPalette(bp);
         pageButtons_.push_back(b);
-        for (const PageButton& pb : kPageButtons)
-            if (std::string_view(pb.control) == r.control)
-                connect(b, &QPushButton::clicked, this, [this, id = pb.page] { showPage(id); });
+        connect(b, &QPushButton::clicked, this, [this, id = pb.page] { showPage(id); });
     }
     placeWindowParts();
 }
@@ -577,18 +562,13 @@ Page* MainWindow::page(PageId id) const {
 }
 
 QWidget* MainWindow::control(std::string_view name) const {
-    const QString n = QString::fromLatin1(name.data(), name.size());
-    if (name == "framebuttons") return buttons_;
-    if (name == "Picture1") return help_;
-    if (QWidget* w = central_->findChild<QWidget*>(n)) return w;
-    const char* frame = Page::pageFrameOf(name);
+    // The window's own parts and the controls of the pages made so far.
+    if (QWidget* w = central_->findChild<QWidget*>(QString::fromLatin1(name.data(), name.size()))) return w;
+    const std::optional<Frame> frame = Page::pageFrameOf(name);
     if (!frame) return nullptr;
-    for (int i = 0; i < 7; ++i)
-        if (std::string_view(kPageFrames[i]) == frame) {
-            Page* p = page(static_cast<PageId>(i));
-            if (name == "imgmapshot") return p->findChild<QWidget*>(n);
-            return p->control(name);
-        }
+    for (int i = 0; i < kPageCount; ++i)
+        if (const auto id = static_cast<PageId>(i); pagelayout::pageFrame(id) == *frame)
+            return page(id)->control(name);
     return nullptr;
 }
 
@@ -789,12 +769,12 @@ void MainWindow::showFolderPage() {
 
 void MainWindow::standFolderPage() {
     Page* folder = page(PageId::Folder);
-    auto* checker = folder->control<QLabel>("lblchecker");
+    auto* checker = folder->control<QLabel>(Control::FolderCaption);
     checker->setText(pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Counter - Strike path")));
     checker->move(tw(900), checker->y());
     folder->show();
     folder->raise();
-    folder->control("txtpath")->setFocus(Qt::OtherFocusReason);
+    folder->control(Control::FolderPath)->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::changeFolder() {
@@ -817,18 +797,25 @@ void MainWindow::exitProgram() {
 
 void MainWindow::closeEvent(QCloseEvent* e) {
     // Closing the folder page opened from the menu returns to the main window.
-    if (width() < tw(5000) && state.changingPath) {
+    if (!mainShape_ && state.changingPath) {
         e->ignore();
         setupWindow();
         // Back where the window's set-up leaves it: on the Maps page, left as it was.
         stack_->setCurrentWidget(page(PageId::Maps));
-        markPageButton(pageButtons_[3]);
+        markPageButton(pageButton(PageId::Maps));
         return;
     }
     e->accept();
 }
 
 // Pages ------------------------------------------------------------------------------------------------
+
+QPushButton* MainWindow::pageButton(PageId id) const {
+    const auto buttons = pagelayout::pageButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i].page == id) return pageButtons_[i];
+    return nullptr;
+}
 
 void MainWindow::markPageButton(QPushButton* current) {
     for (QPushButton* b : pageButtons_) {
@@ -843,18 +830,17 @@ void MainWindow::markPageButton(QPushButton* current) {
 void MainWindow::showPage(PageId id) {
     Page* p = page(id);
     stack_->setCurrentWidget(p);
-    for (const PageButton& pb : kPageButtons)
-        if (pb.page == id)
-            for (QPushButton* b : pageButtons_)
-                if (b->objectName() == QLatin1String(pb.control)) {
-                    markPageButton(b);
-                    if (id == PageId::Client) {
-                        help_->restart();
-                        help_->setInterval(10);
-                    }
-                    if (id == PageId::Launch) static_cast<LaunchPage*>(p)->refillMaps();
-                    help_->show(schema::helpText(pagelayout::pageButtonHelp(pb.control)));
-                }
+    const auto buttons = pagelayout::pageButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i].page == id) {
+            markPageButton(pageButtons_[i]);
+            if (id == PageId::Client) {
+                help_->restart();
+                help_->setInterval(10);
+            }
+            if (id == PageId::Launch) static_cast<LaunchPage*>(p)->refillMaps();
+            help_->show(schema::helpText(buttons[i].help));
+        }
 }
 
 void MainWindow::showSubPage(PageId id) {

@@ -114,6 +114,8 @@ class MainWindow final : public QMainWindow, private PageHost {
     void buildMenus();
     void buildPageButtons();
     void markPageButton(QPushButton* current);
+    // The button of a page that has one (not More server, not the game folder page).
+    QPushButton* pageButton(PageId id) const;
     void netGraphFollowsSetting();
     // The "exec" lines of the folder's scripts that loading did not follow, on the help line.
     void tellSkippedExecs();
@@ -149,9 +151,10 @@ class MainWindow final : public QMainWindow, private PageHost {
     WindowTexts texts_;
     HelpLine* help_;
     PageContext context_;
-    mutable std::array<Page*, 7> pages_{};
+    mutable std::array<Page*, kPageCount> pages_{};
     std::map<std::string, QAction*, std::less<>> actions_;
     std::vector<QMenu*> menus_;
+    // In the order of pagelayout::pageButtons().
     std::vector<QPushButton*> pageButtons_;
     QWidget* central_ = nullptr;
     // What the help line does not take of the client area: the page buttons and the pages, scrolled

@@ -61,14 +61,3 @@ int QtMessageBox::show(const QString& prompt, int style, const QString& title) {
     mb.exec();
     return box::Ok;
 }
-
-int ScriptedMessageBox::show(const QString& prompt, int style, const QString& title) {
-    shown_.push_back({prompt, style, title});
-    if (!answers_.empty()) {
-        const int a = answers_.front();
-        answers_.pop_front();
-        return a;
-    }
-    if ((style & 0x0f) == box::SaveReloadCancel) return box::Cancel;
-    return (style & 0x0f) == box::YesNo ? box::No : box::Ok;
-}

@@ -2,8 +2,6 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <deque>
-#include <vector>
 
 class QWidget;
 
@@ -36,29 +34,6 @@ class QtMessageBox final : public MessageBox {
 
   private:
     QWidget* parent_;
-};
-
-// Test double: answers from a queue (Yes/No boxes answer No when the queue is empty, three-answer
-// boxes Cancel, OK boxes OK)
-// and records every box it was asked to show.
-class ScriptedMessageBox final : public MessageBox {
-  public:
-    struct Shown {
-        QString prompt;
-        int style;
-        QString title;
-    };
-    int show(const QString& prompt, int style, const QString& title) override;
-    void answer(int result) { answers_.push_back(result); }
-    const std::vector<Shown>& shown() const { return shown_; }
-    void clear() {
-        shown_.clear();
-        answers_.clear();
-    }
-
-  private:
-    std::deque<int> answers_;
-    std::vector<Shown> shown_;
 };
 
 // Line breaks in prompts may be CR LF or a lone CR; the toolkit wants LF. A quoted example path is

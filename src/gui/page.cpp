@@ -36,23 +36,15 @@ QRect twips(const Place& p) {
 
 constexpr QColor kWhite(255, 255, 255);
 
-const FrameRow* frameRow(std::string_view name) {
-    for (const FrameRow& f : pagelayout::frames())
-        if (name == f.name) return &f;
-    return nullptr;
-}
-
 // The page (top-level frame) a frame stands on.
-const char* topFrame(std::string_view frame) {
-    const FrameRow* f = frameRow(frame);
-    while (f && f->parent)
-        f = frameRow(f->parent);
-    return f ? f->name : nullptr;
+Frame topFrame(Frame frame) {
+    while (const std::optional<Frame> parent = pagelayout::frame(frame).parent)
+        frame = *parent;
+    return frame;
 }
 
-bool onPage(const char* frame, const char* page) {
-    const char* top = topFrame(frame);
-    return top && std::string_view(top) == page;
+bool onPage(Frame frame, Frame page) {
+    return topFrame(frame) == page;
 }
 
 QWidget* makeFrame(const FrameRow& f, QWidget* parent) {
@@ -228,12 +220,12 @@ QString withLineEndsOf(const QString& edited, const QString& before) {
     return before.left(from) + middle + before.mid(to);
 }
 
-Page::Page(PageId id, const char* frame, PageContext context, QWidget* parent)
-    : QWidget(parent), context_(context), id_(id), frame_(frame) {}
+Page::Page(PageId id, PageContext context, QWidget* parent)
+    : QWidget(parent), context_(context), id_(id), frame_(pagelayout::pageFrame(id)) {}
 
-const char* Page::pageFrameOf(std::string_view name) {
+std::optional<Frame> Page::pageFrameOf(std::string_view name) {
     for (const FrameRow& f : pagelayout::frames())
-        if (name == f.name) return topFrame(f.name);
+        if (name == f.name) return topFrame(f.id);
     for (const CheckPlace& p : pagelayout::checks())
         if (name == p.label || name == p.image) return topFrame(p.frame);
     for (const SliderPlace& p : pagelayout::sliders())
@@ -242,13 +234,33 @@ const char* Page::pageFrameOf(std::string_view name) {
         if (name == p.control) return topFrame(p.frame);
     for (const WidgetRow& r : pagelayout::widgets())
         if (name == r.control) return topFrame(r.frame);
-    if (name == "imgmapshot") return "framemaps";
-    return nullptr;
+    return std::nullopt;
 }
 
 QWidget* Page::control(std::string_view name) const {
     const auto it = controls_.find(name);
     return it == controls_.end() ? nullptr : it->second;
+}
+
+namespace {
+// A typed look-up that finds nothing asks for a widget of another page: a fault of the program.
+QWidget* found(QWidget* w, const char* name, const char* what) {
+    if (!w) qFatal("%s %s is not on this page", what, name);
+    return w;
+}
+} // namespace
+
+QWidget* Page::frame(Frame f) const {
+    return found(control(pagelayout::frame(f).name), pagelayout::frame(f).name, "frame");
+}
+
+QWidget* Page::control(Control c) const {
+    return found(control(pagelayout::widget(c).control), pagelayout::widget(c).control, "control");
+}
+
+QWidget* Page::box(Setting s) const {
+    const auto it = boxes_.find(s);
+    return found(it == boxes_.end() ? nullptr : it->second, schema::keyOf(s), "the box of");
 }
 
 void Page::add(const char* name, QWidget* w) {
@@ -280,13 +292,13 @@ void Page::build() {
 }
 
 void Page::buildFrames() {
-    const FrameRow* top = frameRow(frame_);
-    QWidget* page = makeFrame(*top, this);
-    page->setGeometry(0, 0, tw(top->place.w), tw(top->place.h));
-    controls_[top->name] = page;
+    const FrameRow& top = pagelayout::frame(frame_);
+    QWidget* page = makeFrame(top, this);
+    page->setGeometry(0, 0, tw(top.place.w), tw(top.place.h));
+    controls_[top.name] = page;
     for (const FrameRow& f : pagelayout::frames()) {
-        if (!f.parent || !onPage(f.name, frame_)) continue;
-        QWidget* w = makeFrame(f, control(f.parent));
+        if (!f.parent || !onPage(f.id, frame_)) continue;
+        QWidget* w = makeFrame(f, frame(*f.parent));
         w->setGeometry(twips(f.place));
         controls_[f.name] = w;
     }
@@ -295,7 +307,7 @@ void Page::buildFrames() {
 void Page::buildChecks() {
     for (const CheckPlace& r : pagelayout::checks()) {
         if (!onPage(r.frame, frame_)) continue;
-        QWidget* holder = control(r.frame);
+        QWidget* holder = frame(r.frame);
         const QString caption = captionOf(r);
         auto* picture = new CheckPicture(caption, holder);
         add(r.image, picture);
@@ -322,7 +334,7 @@ void Page::buildSliders() {
     for (const SliderPlace& r : pagelayout::sliders()) {
         if (!onPage(r.frame, frame_)) continue;
         const SchemaRow& setting = schema::row(r.setting);
-        QWidget* holder = control(r.frame);
+        QWidget* holder = frame(r.frame);
         auto* title = new QLabel(pagelayout::shown(r.title), holder);
         add(r.titleLabel, title);
         title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -426,6 +438,7 @@ QWidget* Page::makeBox(TextKind kind, const char* name, int maxLength, QWidget* 
     }
     case TextKind::Label:
     case TextKind::Button:
+    case TextKind::Picture:
         break;
     }
     (void)name;
@@ -435,12 +448,15 @@ QWidget* Page::makeBox(TextKind kind, const char* name, int maxLength, QWidget* 
 void Page::buildWidgets() {
     for (const WidgetRow& r : pagelayout::widgets()) {
         if (!onPage(r.frame, frame_)) continue;
-        QWidget* holder = control(r.frame);
+        QWidget* holder = frame(r.frame);
         QWidget* w = nullptr;
         const QString text = pagelayout::shown(r.text);
         switch (r.kind) {
         case TextKind::Label:
             w = new ClickLabel(text, holder);
+            break;
+        case TextKind::Picture:
+            w = new QLabel(holder);
             break;
         case TextKind::Button: {
             auto* b = new QPushButton(text, holder);
@@ -467,7 +483,7 @@ void Page::buildWidgets() {
     widenButtons();
     for (const TextPlace& r : pagelayout::texts()) {
         if (!onPage(r.frame, frame_)) continue;
-        QWidget* w = makeBox(r.kind, r.control, schema::row(r.setting).max, control(r.frame), r.setting);
+        QWidget* w = makeBox(r.kind, r.control, schema::row(r.setting).max, frame(r.frame), r.setting);
         add(r.control, w);
         boxes_[r.setting] = w;
         w->setGeometry(twips(r.place));
@@ -556,7 +572,7 @@ bool Page::eventFilter(QObject* watched, QEvent* e) {
 void Page::orderFocus() {
     // Reading order: the left column top to bottom, then the right one; inside a group box its own
     // columns the same way; what stands below every group box comes last.
-    QWidget* page = control(frame_);
+    QWidget* page = frame(frame_);
     const int half = page->width() / 2;
     int groupsEnd = 0;
     for (QObject* o : page->children())
@@ -708,13 +724,11 @@ double captionScale(const QFont& font) {
         if (room > 60) scale = std::max(scale, 15.0 * (std::ceil(advance) + margin) / room);
     };
     for (const CheckPlace& c : pagelayout::checks()) {
-        const FrameRow* frame = frameRow(c.frame);
-        if (!frame) continue;
         // The caption runs from beside its picture to the group box's edge, or to the next picture on
         // its row.
-        int end = frame->place.w;
+        int end = pagelayout::frame(c.frame).place.w;
         for (const CheckPlace& other : pagelayout::checks())
-            if (std::string_view(other.frame) == c.frame && other.x > c.x && std::abs(other.y - c.y) < 255)
+            if (other.frame == c.frame && other.x > c.x && std::abs(other.y - c.y) < 255)
                 end = std::min(end, other.x - 60);
         // Sized as the label sizes itself: its text's bounding box, side bearings included.
         need(std::max<qreal>(fm.horizontalAdvance(captionOf(c)),
@@ -722,10 +736,8 @@ double captionScale(const QFont& font) {
              3, end - (c.x + 360));
     }
     for (const SliderPlace& s : pagelayout::sliders()) {
-        const FrameRow* frame = frameRow(s.frame);
-        if (!frame) continue;
         // The title may take the group box's whole width; the value its place right of the slider.
-        need(fm.horizontalAdvance(pagelayout::shown(s.title)), 2, frame->place.w - 120);
+        need(fm.horizontalAdvance(pagelayout::shown(s.title)), 2, pagelayout::frame(s.frame).place.w - 120);
         const SchemaRow& row = schema::row(s.setting);
         for (int value : {row.min, row.max, 1})
             need(fm.horizontalAdvance(sliderCaption(s.rule, s.unit, value)), 0, 720);
@@ -734,10 +746,9 @@ double captionScale(const QFont& font) {
         if (!w.text || !*w.text) continue;
         const QString text = pagelayout::shown(w.text).remove(QLatin1Char('&'));
         if (w.kind == TextKind::Label)
-            need((std::string_view(w.control) == "lblcolorexample" ? bold : fm).horizontalAdvance(text), 0,
-                 w.place.w);
+            need((w.id == Control::ColourSample ? bold : fm).horizontalAdvance(text), 0, w.place.w);
         // A button grows to the left where it can (Page::widenButtons); only the page buttons cannot.
-        else if (w.kind == TextKind::Button && std::string_view(w.frame) == "framebuttons")
+        else if (w.kind == TextKind::Button && w.frame == Frame::PageButtons)
             need(fm.horizontalAdvance(text), 4, w.place.w);
     }
     for (const FrameRow& f : pagelayout::frames())

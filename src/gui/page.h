@@ -17,8 +17,6 @@ class QLabel;
 struct Services;
 struct AppState;
 
-enum class PageId { Video, Client, Server, MoreServer, Maps, Launch, Folder };
-
 // What a page asks of the window that holds it.
 class PageHost {
   public:
@@ -52,14 +50,22 @@ struct PageContext {
 class Page : public QWidget {
     Q_OBJECT
   public:
-    Page(PageId id, const char* frame, PageContext context, QWidget* parent);
+    Page(PageId id, PageContext context, QWidget* parent);
     PageId id() const { return id_; }
-    // A widget of this page by its control name ("img_server_2", "scrollrate", "Frame1").
+    // A widget of this page by its control name ("img_server_2", "scrollrate", "Frame1"), as tests and
+    // automation know it; the program's own code reaches its widgets through the typed look-ups below.
     QWidget* control(std::string_view name) const;
     template <class T> T* control(std::string_view name) const { return qobject_cast<T*>(control(name)); }
+    // A group box (or the page's own frame), a widget of the widgets table, the box that shows a text
+    // setting: each of this page (anything else ends the program, naming it).
+    QWidget* frame(Frame f) const;
+    QWidget* control(Control c) const;
+    template <class T> T* control(Control c) const { return qobject_cast<T*>(control(c)); }
+    QWidget* box(Setting s) const;
+    template <class T> T* box(Setting s) const { return qobject_cast<T*>(box(s)); }
 
-    // The page (its frame's name) that a control stands on.
-    static const char* pageFrameOf(std::string_view control);
+    // The page (its frame) that a control of this name stands on.
+    static std::optional<Frame> pageFrameOf(std::string_view control);
 
   protected:
     // Makes the page's widgets from the page layout and shows the model in them; called by the
@@ -102,7 +108,7 @@ class Page : public QWidget {
     void textEdited(Setting s, const QString& shownText);
 
     PageId id_;
-    const char* frame_;
+    Frame frame_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<Setting, CheckPicture*> pictures_;
     std::map<Setting, ScrollBar*> sliders_;

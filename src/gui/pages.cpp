@@ -24,7 +24,7 @@
 #include <QShortcut>
 
 namespace {
-void onClick(Page* page, const char* button, std::function<void()> handler) {
+void onClick(Page* page, Control button, std::function<void()> handler) {
     QObject::connect(page->control<QPushButton>(button), &QPushButton::clicked, page, std::move(handler));
 }
 
@@ -42,15 +42,13 @@ void follow(Page* page, QPlainTextEdit* box, WindowTexts& texts, WindowTexts::Bo
 }
 } // namespace
 
-VideoPage::VideoPage(PageContext context, QWidget* parent)
-    : Page(PageId::Video, "framevideo", context, parent) {
+VideoPage::VideoPage(PageContext context, QWidget* parent) : Page(PageId::Video, context, parent) {
     build();
 }
 
-ClientPage::ClientPage(PageContext context, QWidget* parent)
-    : Page(PageId::Client, "frameclient", context, parent) {
+ClientPage::ClientPage(PageContext context, QWidget* parent) : Page(PageId::Client, context, parent) {
     build();
-    auto* sample = control<QLabel>("lblcolorexample");
+    auto* sample = control<QLabel>(Control::ColourSample);
     QFont bold = sample->font();
     bold.setBold(true);
     sample->setFont(bold);
@@ -61,7 +59,7 @@ ClientPage::ClientPage(PageContext context, QWidget* parent)
     sample->setAutoFillBackground(true);
     showColour();
 
-    auto* position = control<QComboBox>("cmbnetgraphpos");
+    auto* position = box<QComboBox>(Setting::NetGraphPosition);
     {
         // Adding the first items would select one; the box keeps its text.
         const QSignalBlocker block(position);
@@ -74,12 +72,12 @@ ClientPage::ClientPage(PageContext context, QWidget* parent)
         position->setEditText(keep);
     }
     showNetGraphBox();
-    control("Frame1")->setEnabled(model().isOn(Setting::ConnectionSettings));
-    onClick(this, "cmddelCustom", [this] { deleteCustom(); });
+    frame(Frame::ClientConnection)->setEnabled(model().isOn(Setting::ConnectionSettings));
+    onClick(this, Control::DeleteCustom, [this] { deleteCustom(); });
 }
 
 void ClientPage::showNetGraphBox() {
-    control("cmbnetgraphpos")->setEnabled(context_.state.netGraphBoxEnabled);
+    box(Setting::NetGraphPosition)->setEnabled(context_.state.netGraphBoxEnabled);
 }
 
 void ClientPage::checkClicked(const CheckPlace& place) {
@@ -96,7 +94,7 @@ void ClientPage::checkClicked(const CheckPlace& place) {
 }
 
 void ClientPage::checkShown(Setting s, bool on) {
-    if (s == Setting::ConnectionSettings) control("Frame1")->setEnabled(on);
+    if (s == Setting::ConnectionSettings) frame(Frame::ClientConnection)->setEnabled(on);
 }
 
 void ClientPage::sliderShown(const SliderPlace& place) {
@@ -105,7 +103,7 @@ void ClientPage::sliderShown(const SliderPlace& place) {
 
 void ClientPage::showColour() {
     // Read all three sliders afresh, whichever of them changed.
-    auto* sample = control<QLabel>("lblcolorexample");
+    auto* sample = control<QLabel>(Control::ColourSample);
     QPalette p = sample->palette();
     p.setColor(QPalette::WindowText,
                QColor(model().number(Setting::TextRed), model().number(Setting::TextGreen),
@@ -117,37 +115,34 @@ void ClientPage::deleteCustom() {
     deleteCustomDecals(context_.state, context_.services.box);
 }
 
-ServerPage::ServerPage(PageContext context, QWidget* parent)
-    : Page(PageId::Server, "frameserver", context, parent) {
+ServerPage::ServerPage(PageContext context, QWidget* parent) : Page(PageId::Server, context, parent) {
     build();
-    onClick(this, "cmdmore", [this] { context_.host.showSubPage(PageId::MoreServer); });
+    onClick(this, Control::More, [this] { context_.host.showSubPage(PageId::MoreServer); });
 }
 
 MoreServerPage::MoreServerPage(PageContext context, QWidget* parent)
-    : Page(PageId::MoreServer, "framemore", context, parent) {
+    : Page(PageId::MoreServer, context, parent) {
     build();
-    control("txtmotd")->setAccessibleName(
-        pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Message Of The Day")));
-    onClick(this, "cmdback", [this] { context_.host.showSubPage(PageId::Server); });
+    box(Setting::MessageOfTheDay)
+        ->setAccessibleName(pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Message Of The Day")));
+    onClick(this, Control::Back, [this] { context_.host.showSubPage(PageId::Server); });
 }
 
-MapsPage::MapsPage(PageContext context, QWidget* parent) : Page(PageId::Maps, "framemaps", context, parent) {
+MapsPage::MapsPage(PageContext context, QWidget* parent) : Page(PageId::Maps, context, parent) {
     build();
     // The map screenshot, fitted into its box without distortion.
-    shot_ = new QLabel(control("Frame2"));
-    shot_->setObjectName(QStringLiteral("imgmapshot"));
-    shot_->setGeometry(tw(240), tw(3300), tw(2655), tw(2000));
+    shot_ = control<QLabel>(Control::MapShot);
     shot_->setAlignment(Qt::AlignCenter);
-    auto* info = control<QPlainTextEdit>("txtmapinfo");
+    auto* info = control<QPlainTextEdit>(Control::MapInfo);
     // A description reads top to bottom: long lines wrap, only the vertical bar scrolls.
     readOnlyWrapped(info);
     info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     info->setAccessibleName(pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Info / Objectives")));
     follow(this, info, context_.texts, WindowTexts::MapInfo);
-    control("txtextramaps")
+    box(Setting::FurtherMaps)
         ->setAccessibleName(
             pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Unoffical maps (one at each line)")));
-    onClick(this, "cmdallmaps", [this] { selectAll(); });
+    onClick(this, Control::SelectAllMaps, [this] { selectAll(); });
 }
 
 void MapsPage::showEvent(QShowEvent* e) {
@@ -189,21 +184,20 @@ void MapsPage::selectAll() {
         model().setOn(map, true);
 }
 
-LaunchPage::LaunchPage(PageContext context, QWidget* parent)
-    : Page(PageId::Launch, "framelaunch", context, parent) {
+LaunchPage::LaunchPage(PageContext context, QWidget* parent) : Page(PageId::Launch, context, parent) {
     build();
-    auto* line = control<QPlainTextEdit>("txtshortcut");
+    auto* line = control<QPlainTextEdit>(Control::Shortcut);
     readOnlyWrapped(line);
     line->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     line->setAccessibleName(
         pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Commands to add  to HL shortcut")));
     follow(this, line, context_.texts, WindowTexts::LaunchLine);
-    onClick(this, "cmdshortcut", [this] { context_.host.rebuildShortcut(); });
+    onClick(this, Control::UpdateShortcut, [this] { context_.host.rebuildShortcut(); });
 }
 
 void LaunchPage::refillMaps() {
     // The default-map list offers the maps chosen for the rotation, in map order.
-    auto* combo = control<QComboBox>("cmbdeafultmap");
+    auto* combo = box<QComboBox>(Setting::StartMap);
     const QString keep = combo->currentText();
     const QSignalBlocker block(combo);
     combo->clear();
@@ -216,20 +210,19 @@ void LaunchPage::boxClicked(Setting s) {
     if (s == Setting::IpAddress || s == Setting::Port) context_.host.rebuildShortcut();
 }
 
-FolderPage::FolderPage(PageContext context, QWidget* parent)
-    : Page(PageId::Folder, "framechangepath", context, parent) {
+FolderPage::FolderPage(PageContext context, QWidget* parent) : Page(PageId::Folder, context, parent) {
     build();
-    control("txtpath")->setAccessibleName(
-        pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Counter - Strike path")));
-    control("cmdbrowse")
+    control(Control::FolderPath)
+        ->setAccessibleName(pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Counter - Strike path")));
+    control(Control::Browse)
         ->setAccessibleName(pagelayout::shown(QT_TRANSLATE_NOOP("Window", "Browse for folder")));
-    for (const char* b : {"cmdsearch", "cmdabort", "cmdbrowse"})
+    for (Control b : {Control::FolderOk, Control::FolderAbort, Control::Browse})
         // Return presses the button that has the focus, as in a dialog.
         control<QPushButton>(b)->setAutoDefault(true);
-    onClick(this, "cmdsearch", [this] { accept(); });
-    onClick(this, "cmdabort", [this] { abort(); });
-    onClick(this, "cmdbrowse", [this] { browse(); });
-    auto* path = control<QLineEdit>("txtpath");
+    onClick(this, Control::FolderOk, [this] { accept(); });
+    onClick(this, Control::FolderAbort, [this] { abort(); });
+    onClick(this, Control::Browse, [this] { browse(); });
+    auto* path = control<QLineEdit>(Control::FolderPath);
     path->setText(context_.texts.text(WindowTexts::FolderPath));
     connect(path, &QLineEdit::textEdited, this,
             [this](const QString& t) { context_.texts.setText(WindowTexts::FolderPath, t); });

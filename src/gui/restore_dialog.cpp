@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/restore_dialog.h"
 
+#include "gui/page_layout.h"
 #include "messages/messages.h"
 
 #include <QDialogButtonBox>
@@ -23,11 +24,11 @@ QString backupSetLabel(const BackupSet& set) {
 }
 
 RestoreDialog::RestoreDialog(const std::vector<BackupSet>& sets, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("dlgrestore"));
+    setObjectName(pagelayout::nameOf(Part::RestoreDialog));
     setWindowTitle(tr("Restore backup"));
     auto* caption = new QLabel(tr("&Backups of this game folder, newest first:"), this);
     list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("lstbackups"));
+    list_->setObjectName(pagelayout::nameOf(Part::BackupList));
     list_->setAccessibleName(tr("Backups"));
     caption->setBuddy(list_);
     for (std::size_t i = 0; i < sets.size(); ++i) {
@@ -46,13 +47,13 @@ RestoreDialog::RestoreDialog(const std::vector<BackupSet>& sets, QWidget* parent
     }
     // The whole of the current entry, wrapped: a reason too long for the list's line is read here.
     detail_ = new QLabel(this);
-    detail_->setObjectName(QStringLiteral("lblbackupdetail"));
+    detail_->setObjectName(pagelayout::nameOf(Part::BackupDetail));
     detail_->setWordWrap(true);
     detail_->setTextFormat(Qt::PlainText);
     detail_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     restore_ = buttons->addButton(tr("&Restore"), QDialogButtonBox::AcceptRole);
-    restore_->setObjectName(QStringLiteral("cmdrestore"));
+    restore_->setObjectName(pagelayout::nameOf(Part::RestoreButton));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QListWidget::currentRowChanged, this, &RestoreDialog::follow);

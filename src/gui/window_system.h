@@ -20,12 +20,6 @@ class QtEnding final : public Ending {
     void endProgram() override;
 };
 
-class RecordingEnding final : public Ending {
-  public:
-    void endProgram() override { ++count; }
-    int count = 0;
-};
-
 // Layout positions are in twips: 15 to a pixel at 96 dots per inch with the window's 8-point font.
 // A larger font scales them as dialog units do, so every caption keeps its room; Qt's
 // device-independent pixels take care of screens with more dots.

@@ -91,7 +91,6 @@ QString decodeText(const QByteArray& bytes) {
 void ItemReader::skipTerminator() {
     if (pos_ >= data_.size()) return;
     const char c = data_[pos_];
-    lineStart_ = c != ',';
     if (c == ',' || c == '\n') {
         ++pos_;
     } else if (c == '\r') {
@@ -111,7 +110,6 @@ void ItemReader::skipLine() {
     while (pos_ < data_.size() && data_[pos_] != '\r' && data_[pos_] != '\n')
         ++pos_;
     skipTerminator();
-    lineStart_ = true;
 }
 
 bool ItemReader::next(QByteArray& item) {

@@ -29,8 +29,6 @@ class ItemReader {
     bool atEnd() const { return pos_ >= data_.size(); }
     // The next item, or false at the end of the input.
     bool next(QByteArray& item);
-    // True when the next item begins a line (the start of the input, or after a line end).
-    bool atLineStart() const { return lineStart_; }
     // The rest of the current line, without its line end, and moving past it.
     QByteArray peekLine() const;
     void skipLine();
@@ -39,7 +37,6 @@ class ItemReader {
     void skipTerminator();
     QByteArray data_;
     qsizetype pos_ = 0;
-    bool lineStart_ = true;
 };
 
 namespace textfile {
