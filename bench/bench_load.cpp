@@ -140,11 +140,11 @@ int main(int argc, char** argv) {
 
     const Measure m;
     if (kind == QLatin1String("mapcycle"))
-        readMapcycle(form.model(), form.state, file);
+        readMapcycle(form.model(), file);
     else if (kind == QLatin1String("motd"))
-        readMotd(form.model(), form.state, file);
+        readMotd(form.model(), file);
     else if (kind == QLatin1String("autoexec"))
-        readAutoexec(form.model(), form.state, file);
+        readAutoexec(form.model(), file);
     else
         return 2;
     // Whatever the widgets put off until the event loop belongs to the load too.

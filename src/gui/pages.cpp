@@ -79,13 +79,13 @@ ClientPage::ClientPage(PageContext context, QWidget* parent)
 }
 
 void ClientPage::showNetGraphBox() {
-    control("cmbnetgraphpos")->setEnabled(context_.state.netGraphBoxEnabled);
+    control("cmbnetgraphpos")->setEnabled(context_.flags.netGraphBoxEnabled);
 }
 
 void ClientPage::checkClicked(const CheckPlace& place) {
     Page::checkClicked(place);
     if (place.setting == Setting::ShowNetGraph) {
-        context_.state.netGraphBoxEnabled = model().isOn(Setting::ShowNetGraph);
+        context_.flags.netGraphBoxEnabled = model().isOn(Setting::ShowNetGraph);
         showNetGraphBox();
     }
     if (place.setting == Setting::ConnectionSettings)
@@ -252,12 +252,12 @@ void FolderPage::accept() {
                      "'c:\\games\\half-life\\cstrike'"),
             box::Exclamation, Page::tr("Enter CS path"));
     // OK is the user's word for the folder, also for one given on the command line.
-    context_.state.folderStored = true;
+    context_.flags.folderStored = true;
     context_.host.openFolder(gameFolderMark(path));
 }
 
 void FolderPage::abort() {
-    if (context_.state.changingPath)
+    if (context_.flags.changingPath)
         context_.host.returnToMain();
     else
         context_.host.exitProgram();
