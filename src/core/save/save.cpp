@@ -220,8 +220,9 @@ SaveOutcome saveUnderLock(const Settings& settings, const FolderSnapshot* read, 
     RecoveryReport recovered = recoverUnfinishedSave(backups.root(), gamePath, saveFileNames(), &held);
     // A record that cannot be used has been said; the user's Save goes over it.
     dropUnusableRecord(backups.root(), gamePath, recovered);
-    // The files are read once, under the lock; what they held when the settings were read from them is
-    // what they must still hold.
+    // The files are read once, under the lock. What they must still hold: for the window, what they
+    // held when it read them (`seen`); for a caller that read them under this lock (`read`), that,
+    // told by what each holds now.
     std::optional<FolderSnapshot> own;
     if (!read) read = &own.emplace(readSaveFiles(gamePath));
     QStringList changed;
