@@ -187,18 +187,19 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     const Measure m;
+    textfile::ReadStatus read = textfile::ReadStatus::Ok;
     if (kind == QLatin1String("mapcycle"))
-        readMapcycle(form.model(), form.state, file);
+        read = readMapcycle(form.model(), file);
     else if (kind == QLatin1String("motd"))
-        readMotd(form.model(), form.state, file);
+        read = readMotd(form.model(), file);
     else if (kind == QLatin1String("autoexec"))
-        readAutoexec(form.model(), form.state, file);
+        read = readAutoexec(form.model(), file);
     else
         return 2;
     // Whatever the widgets put off until the event loop belongs to the load too.
     QCoreApplication::processEvents();
-    if (!form.state.loadErrors.isEmpty()) {
-        std::fprintf(stderr, "load reported: %s\n", qPrintable(form.state.loadErrors));
+    if (read != textfile::ReadStatus::Ok) {
+        std::fprintf(stderr, "load could not read %s\n", qPrintable(file));
         return 1;
     }
     m.report();

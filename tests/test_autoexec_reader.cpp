@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/autoexec_reader.h"
+#include "core/files/game_folder.h"
+#include "core/io/preferences.h"
 #include "core/io/system.h"
 #include "core/io/textfile.h"
 #include "core/settings/defaults.h"
+#include "messages/messages.h"
 #include "testutil.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -81,6 +86,8 @@ class TestAutoexecReader : public QObject {
     void items();
     void cannotOpen_data();
     void cannotOpen();
+    void loadingProblemsAreWorded_data();
+    void loadingProblemsAreWorded();
     void garbage_data();
     void garbage();
 };
@@ -334,14 +341,12 @@ void TestAutoexecReader::items() {
     setDefaultsLike(settings);
     apply(settings, start);
     const auto before = snapshot(settings);
-    AppState state;
-    readAutoexec(settings, state, path);
+    QCOMPARE(readAutoexec(settings, path), textfile::ReadStatus::Ok);
 
     QStringList got = changes(before, snapshot(settings));
     got.sort();
     expected.sort();
     QCOMPARE(got, expected);
-    QCOMPARE(state.loadErrors, QString());
 }
 
 void TestAutoexecReader::cannotOpen_data() {
@@ -360,11 +365,77 @@ void TestAutoexecReader::cannotOpen() {
     PlainSettings settings;
     setDefaultsLike(settings);
     const auto before = snapshot(settings);
-    AppState state;
-    state.loadErrors = QStringLiteral("- earlier problem\r");
-    readAutoexec(settings, state, path);
-    QCOMPARE(state.loadErrors, QStringLiteral("- earlier problem\r") + kMissingLines);
+    QCOMPARE(readAutoexec(settings, path),
+             folder ? textfile::ReadStatus::Unreadable : textfile::ReadStatus::Missing);
     QCOMPARE(snapshot(settings), before);
+}
+
+// Loading names what it could not read, by file and kind; the window's box and the command line word
+// it, each in its own way.
+void TestAutoexecReader::loadingProblemsAreWorded_data() {
+    QTest::addColumn<QStringList>("folders"); // made in the game folder in place of a file
+    QTest::addColumn<QByteArray>("autoexec"); // written when not empty
+    QTest::addColumn<QStringList>("kinds");   // file:kind of each problem, in order
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("warnings"); // "DIR" for the game folder
+    using L = QStringList;
+    QTest::newRow("a fresh folder")
+        << L{} << QByteArray() << L{"autoexec.cfg:missing", "mapcycle.txt:missing", "motd.txt:missing"}
+        << kMissingLines + "- Cannot open mapcycle.txt.\r\nCannot find motd.txt\r\n"
+        << L{"warning: DIR has no autoexec.cfg yet; its settings start from their defaults",
+             "warning: DIR has no mapcycle.txt yet; the map rotation starts from its defaults",
+             "warning: DIR has no motd.txt yet; the message of the day starts empty"};
+    QTest::newRow("unreadable files and an exec not followed")
+        << L{"mapcycle.txt", "motd.txt", "server.cfg"} << QByteArray("rate 5000\r\nexec nosuch\r\n")
+        << L{"autoexec.cfg:exec", "mapcycle.txt:unreadable", "motd.txt:unreadable", "server.cfg:unreadable"}
+        << QStringLiteral("- Cannot open mapcycle.txt.\r\nCannot find motd.txt\r\n")
+        << L{"warning: autoexec.cfg:2: \"exec nosuch\" is not followed: there is no such file in the game "
+             "folder.",
+             "warning: DIR/mapcycle.txt cannot be read; the map rotation starts from its defaults",
+             "warning: DIR/motd.txt cannot be read; the message of the day starts empty",
+             "warning: DIR/server.cfg cannot be read; its settings start from their defaults"};
+    QTest::newRow("autoexec.cfg a folder")
+        << L{"autoexec.cfg"} << QByteArray()
+        << L{"autoexec.cfg:unreadable", "mapcycle.txt:missing", "motd.txt:missing"}
+        << kMissingLines + "- Cannot open mapcycle.txt.\r\nCannot find motd.txt\r\n"
+        << L{"warning: DIR/autoexec.cfg cannot be read; its settings start from "
+             "their defaults",
+             "warning: DIR has no mapcycle.txt yet; the map rotation starts from "
+             "its defaults",
+             "warning: DIR has no motd.txt yet; the message of the day starts empty"};
+}
+
+void TestAutoexecReader::loadingProblemsAreWorded() {
+    QFETCH(QStringList, folders);
+    QFETCH(QByteArray, autoexec);
+    QFETCH(QStringList, kinds);
+    QFETCH(QString, box);
+    QFETCH(QStringList, warnings);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString game = sys::join(dir.path(), QStringLiteral("cstrike"));
+    QVERIFY(QDir().mkpath(sys::join(game, QStringLiteral("cl_dlls"))));
+    for (const QString& name : folders)
+        QVERIFY(QDir().mkdir(sys::join(game, name)));
+    if (!autoexec.isEmpty())
+        QVERIFY(testutil::writeFile(sys::join(game, QStringLiteral("autoexec.cfg")), autoexec));
+
+    PlainSettings settings;
+    AppState state;
+    state.gamePath = game;
+    loadGameFolder(settings, state, Preferences(sys::join(dir.path(), QStringLiteral("prefs"))));
+    QStringList got;
+    QStringList said;
+    for (const LoadProblem& p : state.problems) {
+        got << p.file + u':' +
+                   (p.kind == LoadProblem::Kind::Missing      ? QStringLiteral("missing")
+                    : p.kind == LoadProblem::Kind::Unreadable ? QStringLiteral("unreadable")
+                                                              : QStringLiteral("exec"));
+        said << loadProblemWarning(p, game).replace(game, QStringLiteral("DIR"));
+    }
+    QCOMPARE(got, kinds);
+    QCOMPARE(loadProblemsText(state.problems), box);
+    QCOMPARE(said, warnings);
 }
 
 void TestAutoexecReader::garbage_data() {
@@ -416,9 +487,7 @@ void TestAutoexecReader::garbage() {
 
     PlainSettings settings;
     setDefaultsLike(settings);
-    AppState state;
-    readAutoexec(settings, state, path);
-    QCOMPARE(state.loadErrors, QString());
+    QCOMPARE(readAutoexec(settings, path), textfile::ReadStatus::Ok);
     // Whatever was read, every slider is still within its range.
     for (const SchemaRow& r : schema::rows()) {
         if (r.kind != Kind::Number) continue;

@@ -461,9 +461,7 @@ void TestConfigWriter::roundTrip() {
 
     PlainSettings read; // checks off, sliders at their initial positions
     read.setText(Setting::ServerName, QStringLiteral("unchanged"));
-    AppState state;
-    readAutoexec(read, state, path);
-    QCOMPARE(state.loadErrors, QString());
+    QCOMPARE(readAutoexec(read, path), textfile::ReadStatus::Ok);
 
     const bool connection = written.isOn(Setting::ConnectionSettings);
     for (const SchemaRow& r : schema::rows()) {

@@ -312,8 +312,38 @@ class GameRunsTest : public QObject {
         const RunEnds& ends = state.runsDiffer.value("sv_cheats");
         QCOMPARE(ends[1]->value + ' ' + ends[1]->setBy, QString("1 autoexec.cfg:2"));
         QCOMPARE(ends[2]->value + ' ' + ends[2]->setBy, QString("0 server.cfg:2"));
-        QCOMPARE(state.skippedExecs.size(), std::size_t(1));
-        QCOMPARE(state.skippedExecs[0].line, 3);
+        // The exec line not followed comes first; mapcycle.txt and motd.txt are not there.
+        QCOMPARE(state.problems.size(), std::size_t(3));
+        QCOMPARE(state.problems[0].kind, LoadProblem::Kind::SkippedExec);
+        QCOMPARE(state.problems[0].exec.line, 3);
+        QVERIFY((state.problems[1] == LoadProblem{"mapcycle.txt", LoadProblem::Kind::Missing, {}}));
+    }
+
+    // --diff answers as diff(1) does: 0 when Save would change nothing, 1 when it would, 2 when the
+    // files cannot be compared; it writes nothing. With --save the answer is Save's.
+    void diffAnswersAsDiffDoes() {
+        Folder f("autoexec.cfg and server.cfg disagree");
+        // A first Save adds the program's lines.
+        QStringList before = f.state();
+        QCOMPARE(f.run({"--diff"}).status, 1);
+        QCOMPARE(f.state(), before);
+        QCOMPARE(f.run({"--diff", "--save"}).status, 0);
+        const HeadlessRun same = f.run({"--diff"});
+        QCOMPARE(same.status, 0);
+        QCOMPARE(same.out, QString("No changes\n"));
+        before = f.state();
+        const HeadlessRun change = f.run({"--diff", "--set", "fps_max=99"});
+        QCOMPARE(change.status, 1);
+        QVERIFY(change.out.contains("\n+fps_max 99\r\n"));
+        QCOMPARE(f.state(), before);
+        QCOMPARE(f.run({"--diff", "--set", "fps_max=99", "--save"}).status, 0);
+        QCOMPARE(f.run({"--diff"}).status, 0);
+        // A folder where motd.txt should be: nothing can be compared.
+        QVERIFY(QFile::remove(f.file("motd.txt")));
+        QVERIFY(QDir().mkdir(f.file("motd.txt")));
+        const HeadlessRun trouble = f.run({"--diff"});
+        QCOMPARE(trouble.status, 2);
+        QVERIFY(trouble.err.contains("cannot all be read"));
     }
 
     // A script that is there but cannot be read is said, not passed over as if it were missing.

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/files/game_folder.h"
 #include "core/files/mapcycle_motd.h"
 #include "core/io/system.h"
 #include "core/io/textfile.h"
+#include "core/save/save_transaction.h"
+#include "game_fixture.h"
 #include "testutil.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using testutil::readFile;
 using testutil::writeFile;
 
 namespace {
@@ -72,22 +76,19 @@ class TestMapcycleMotd : public QObject {
         QVERIFY(writeFile(path("mapcycle.txt"), file));
 
         PlainSettings s;
-        AppState state;
         allMapsOn(s);
         s.setText(Setting::FurtherMaps, "from_another_folder\r\n");
-        readMapcycle(s, state, path("mapcycle.txt"));
+        QCOMPARE(readMapcycle(s, path("mapcycle.txt")), textfile::ReadStatus::Ok);
 
         QCOMPARE(mapsOn(s), on);
         QCOMPARE(s.text(Setting::FurtherMaps), extras);
-        QCOMPARE(state.loadErrors, QString());
     }
 
     void loadingTwiceListsExtrasOnce() {
         QVERIFY(writeFile(path("twice.txt"), "fy_a\r\nde_dust\r\nfy_b\r\n"));
         PlainSettings s;
-        AppState state;
-        readMapcycle(s, state, path("twice.txt"));
-        readMapcycle(s, state, path("twice.txt"));
+        readMapcycle(s, path("twice.txt"));
+        readMapcycle(s, path("twice.txt"));
         QCOMPARE(s.text(Setting::FurtherMaps), QString("fy_a\r\nfy_b"));
         QCOMPARE(mapsOn(s), QList<int>{13});
     }
@@ -104,14 +105,11 @@ class TestMapcycleMotd : public QObject {
         if (directory) QVERIFY(QDir().mkdir(file));
 
         PlainSettings s;
-        AppState state;
         allMapsOn(s);
         s.setText(Setting::FurtherMaps, "kept\r\n");
-        // Two loads in one run: the problem is reported once, and the defaults stand.
-        readMapcycle(s, state, file);
-        readMapcycle(s, state, file);
-        QCOMPARE(state.loadErrors, QString("- Cannot open mapcycle.txt.\r\n"));
-        QVERIFY(state.mapcycleReported);
+        // The selection and the box stand as they were.
+        QCOMPARE(readMapcycle(s, file),
+                 directory ? textfile::ReadStatus::Unreadable : textfile::ReadStatus::Missing);
         QCOMPARE(mapsOn(s).size(), 19);
         QCOMPARE(s.text(Setting::FurtherMaps), QString("kept\r\n"));
         QCOMPARE(QFileInfo(file).isDir(), directory);
@@ -138,8 +136,7 @@ class TestMapcycleMotd : public QObject {
         }
         QVERIFY(writeFile(path("big.txt"), file));
         PlainSettings s;
-        AppState state;
-        readMapcycle(s, state, path("big.txt"));
+        readMapcycle(s, path("big.txt"));
         const QString extras = s.text(Setting::FurtherMaps);
         QCOMPARE(extras.count(QLatin1String("\r\n")), n - 1);
         QVERIFY(extras.endsWith(QLatin1String("\r\nfy_999999")));
@@ -150,43 +147,59 @@ class TestMapcycleMotd : public QObject {
         QTest::addColumn<bool>("present");
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("motd");
-        QTest::addColumn<QString>("errors");
         QTest::newRow("present, line ends kept")
             << true << QByteArray("Welcome\r\nto \x93our\x94 server\n\r\n")
-            << QString::fromUtf8("Welcome\r\nto \u201cour\u201d server\n") << "";
-        QTest::newRow("present, one LF at the end") << true << QByteArray("Hi\n") << "Hi"
-                                                    << "";
-        QTest::newRow("present, a CR at the end") << true << QByteArray("Hi\r") << "Hi"
-                                                  << "";
-        QTest::newRow("present, empty") << true << QByteArray() << ""
-                                        << "";
-        QTest::newRow("missing") << false << QByteArray() << "typed before"
-                                 << "Cannot find motd.txt\r\n";
+            << QString::fromUtf8("Welcome\r\nto \u201cour\u201d server\n");
+        QTest::newRow("present, one LF at the end") << true << QByteArray("Hi\n") << "Hi";
+        QTest::newRow("present, a CR at the end") << true << QByteArray("Hi\r") << "Hi";
+        QTest::newRow("present, empty") << true << QByteArray() << "";
+        QTest::newRow("missing") << false << QByteArray() << "typed before";
     }
     void loadMotd() {
         QFETCH(bool, present);
         QFETCH(QByteArray, file);
         QFETCH(QString, motd);
-        QFETCH(QString, errors);
         QTemporaryDir game;
         const QString p = sys::join(game.path(), "motd.txt");
         if (present) QVERIFY(writeFile(p, file));
 
         PlainSettings s;
-        AppState state;
         s.setText(Setting::MessageOfTheDay, "typed before");
-        readMotd(s, state, p);
+        QCOMPARE(readMotd(s, p), present ? textfile::ReadStatus::Ok : textfile::ReadStatus::Missing);
         QCOMPARE(s.text(Setting::MessageOfTheDay), motd);
-        QCOMPARE(state.loadErrors, errors);
         QCOMPARE(QFileInfo::exists(p), present);
     }
 
-    void missingMotdReportedEveryTime() {
-        PlainSettings s;
-        AppState state;
-        readMotd(s, state, path("no_motd.txt"));
-        readMotd(s, state, path("no_motd.txt"));
-        QCOMPARE(state.loadErrors, QString("Cannot find motd.txt\r\nCannot find motd.txt\r\n"));
+    // A Save that changes another setting leaves motd.txt as it is, byte for byte, whatever its line
+    // ends: the folder read once, as the command line reads it, and saved from what was read.
+    void untouchedMotdKeptByteForByte_data() {
+        QTest::addColumn<QByteArray>("motd");
+        QTest::newRow("no line end at the end") << QByteArray("Welcome");
+        QTest::newRow("LF line ends") << QByteArray("Welcome\nto the server\n");
+        QTest::newRow("two line ends at the end") << QByteArray("Welcome\r\n\r\n");
+        QTest::newRow("a CR alone") << QByteArray("Welcome\r");
+        QTest::newRow("8-bit and UTF-8 bytes") << QByteArray("\x93our\x94 caf\xc3\xa9\r\n");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void untouchedMotdKeptByteForByte() {
+        QFETCH(QByteArray, motd);
+        GameFixture f;
+        QVERIFY(writeFile(f.file("motd.txt"), motd));
+        FolderLock lock(f.backups.root(), f.game);
+        QVERIFY(lock.acquire(0));
+        const FolderSnapshot files = readSaveFiles(f.game);
+        PlainSettings settings;
+        AppState state{f.game};
+        loadGameFolder(settings, state, f.prefs, files);
+        QVERIFY(settings.setNumber(Setting::MaxFps, 99));
+        const auto plan = planSave(settings, files, f.prefs);
+        QVERIFY(plan);
+        QVERIFY(!plan->gameFiles[1].changes());
+        const SaveOutcome outcome = saveFiles(settings, files, f.prefs, f.backups, lock, &*plan);
+        QVERIFY(outcome.ok);
+        QVERIFY(outcome.changedFiles.contains("autoexec.cfg"));
+        QVERIFY(!outcome.changedFiles.contains("motd.txt"));
+        QCOMPARE(readFile(f.file("motd.txt")), motd);
     }
 
     void mapDescriptionIsReadWhole() {
@@ -297,9 +310,8 @@ class TestMapcycleMotd : public QObject {
         QVERIFY(writeFile(path("round.txt"), ::mapcycleBytes(before)));
 
         PlainSettings after;
-        AppState state;
         allMapsOn(after);
-        readMapcycle(after, state, path("round.txt"));
+        readMapcycle(after, path("round.txt"));
         QCOMPARE(mapsOn(after), (QList<int>{0, 18}));
         QCOMPARE(after.text(Setting::FurtherMaps), QString("fy_a\r\nfy_b"));
     }

@@ -73,6 +73,11 @@ struct stat statOf(const QString& path) {
     ::lstat(QFile::encodeName(path).constData(), &st);
     return st;
 }
+// Whether loading found a problem with `file` (of that kind, when given).
+bool hasProblem(const AppState& state, const QString& file, std::optional<LoadProblem::Kind> kind = {}) {
+    return std::any_of(state.problems.cbegin(), state.problems.cend(),
+                       [&](const LoadProblem& p) { return p.file == file && (!kind || p.kind == *kind); });
+}
 } // namespace
 
 class TestSafeFiles : public QObject {
@@ -107,7 +112,7 @@ class TestSafeFiles : public QObject {
         AppState state{f.game};
         PlainSettings loaded;
         loadGameFolder(loaded, state, f.prefs);
-        QCOMPARE(state.loadErrors.contains("Autoexec.cfg"), foreign);
+        QCOMPARE(hasProblem(state, "autoexec.cfg"), foreign);
 
         const SaveOutcome outcome = f.save();
         QVERIFY(QFileInfo(f.file("autoexec.cfg")).isSymLink());
@@ -258,9 +263,8 @@ class TestSafeFiles : public QObject {
         AppState state{f.game};
         PlainSettings loaded;
         loadGameFolder(loaded, state, f.prefs);
-        if (name == "autoexec.cfg") QVERIFY(state.loadErrors.contains("Cannot open Autoexec.cfg"));
-        if (name == "mapcycle.txt") QVERIFY(state.loadErrors.contains("Cannot open mapcycle.txt"));
-        if (name == "motd.txt") QVERIFY(state.loadErrors.contains("Cannot find motd.txt"));
+        if (name == "autoexec.cfg" || name == "mapcycle.txt" || name == "motd.txt")
+            QVERIFY(hasProblem(state, name, LoadProblem::Kind::Unreadable));
         // Save neither reads nor replaces it.
         const SaveOutcome outcome = saveFiles(loaded, f.game, f.prefs, f.backups);
         if (name != "maps/as_forest.txt") QVERIFY(!outcome.ok);

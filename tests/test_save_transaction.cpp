@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QtTest>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
@@ -595,6 +596,64 @@ class TestSaveTransaction : public QObject {
         QCOMPARE(
             saveMessage(outcome, f.game).text,
             "server.cfg changed on disk after Vantrim read it, by another program.\r\nNothing was saved.");
+    }
+
+    // The command line reads the files once, under the lock, and Save works from those bytes: what
+    // another program did to a file since is found by what the file holds now, whether it was written
+    // in place, replaced or removed.
+    void saveOfWhatWasReadSeesChanges_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("changed");
+        QTest::newRow("untouched") << "untouched" << QStringList{};
+        QTest::newRow("written in place") << "in place" << QStringList{"server.cfg"};
+        QTest::newRow("replaced by other bytes") << "replaced" << QStringList{"server.cfg"};
+        QTest::newRow("replaced by the same bytes") << "same bytes" << QStringList{};
+        QTest::newRow("removed") << "removed" << QStringList{"server.cfg"};
+        QTest::newRow("made where there was none") << "made" << QStringList{"listenserver.cfg"};
+    }
+    void saveOfWhatWasReadSeesChanges() {
+        QFETCH(QString, how);
+        QFETCH(QStringList, changed);
+        GameFixture f;
+        QVERIFY(f.save().ok);
+        if (how == "made") QVERIFY(QFile::remove(f.file("listenserver.cfg")));
+        const QStringList setsBefore = testutil::backupSetPaths(f.backups.root());
+        FolderLock lock(f.backups.root(), f.game);
+        QVERIFY(lock.acquire(0));
+        const FolderSnapshot files = readSaveFiles(f.game);
+        const QByteArray server = readFile(f.file("server.cfg"));
+        const auto replaceWith = [&](const QByteArray& bytes) {
+            QVERIFY(writeFile(f.file("server.cfg.other"), bytes));
+            QVERIFY(::rename(QFile::encodeName(f.file("server.cfg.other")).constData(),
+                             QFile::encodeName(f.file("server.cfg")).constData()) == 0);
+        };
+        if (how == "in place") QVERIFY(writeFile(f.file("server.cfg"), server + "sv_region 3\r\n"));
+        if (how == "replaced") replaceWith(server + "sv_region 3\r\n");
+        if (how == "same bytes") replaceWith(server);
+        if (how == "removed") QVERIFY(QFile::remove(f.file("server.cfg")));
+        if (how == "made") QVERIFY(writeFile(f.file("listenserver.cfg"), "sv_region 3\r\n"));
+        const QStringList before = f.state();
+        f.settings.setText(Setting::ServerName, "Mine");
+        f.settings.markChanged(Setting::ServerName);
+
+        const SaveOutcome outcome = saveFiles(f.settings, files, f.prefs, f.backups, lock);
+        if (!changed.isEmpty()) {
+            QVERIFY(!outcome.ok);
+            QCOMPARE(int(outcome.result), int(SaveOutcome::Result::ChangedOnDisk));
+            QCOMPARE(outcome.changedFiles, changed);
+            // Nothing written, and no set made of bytes the folder no longer holds.
+            QCOMPARE(f.state(), before);
+            QCOMPARE(testutil::backupSetPaths(f.backups.root()), setsBefore);
+            return;
+        }
+        QVERIFY(outcome.ok);
+        QVERIFY(readFile(f.file("server.cfg")).contains("\nhostname Mine\r\n"));
+        // The set holds what was read, which is what the folder held.
+        const QStringList sets = testutil::backupSetPaths(f.backups.root());
+        QCOMPARE(sets.size(), setsBefore.size() + 1);
+        QCOMPARE(readFile(sys::join(sys::join(f.backups.root(), sets.last()), "server.cfg")), server);
+        // What Save reports the folder holds now is what the next read finds.
+        QCOMPARE(outcome.fingerprints, fileFingerprints(f.game));
     }
 
     void recordsNotTheUsersOwn_data() {

@@ -46,7 +46,6 @@ bool sameValue(const Settings& a, const Settings& b, const SchemaRow& r) {
 
 // Writes `written` the way the setting's store keeps it and reads it back into `read`.
 void writeAndRead(const Settings& written, Settings& read, const SchemaRow& r, const QString& folder) {
-    AppState state;
     switch (r.store) {
     case Store::Scripts:
         loadScript(read, r.section == Section::ServerRules || r.section == Section::LagCompensation
@@ -67,7 +66,7 @@ void writeAndRead(const Settings& written, Settings& read, const SchemaRow& r, c
         break;
     case Store::Motd:
         QVERIFY(testutil::writeFile(folder + QStringLiteral("/motd.txt"), motdBytes(written)));
-        readMotd(read, state, folder + QStringLiteral("/motd.txt"));
+        readMotd(read, folder + QStringLiteral("/motd.txt"));
         break;
     }
 }

@@ -40,7 +40,7 @@ class StartupTest : public QObject {
         QCOMPARE(f.windowTitle(), QString("Enter CS installation path"));
         QCOMPARE(visiblePages(f), QStringList{"framechangepath"});
         QCOMPARE(f.texts().text(WindowTexts::FolderPath), QString());
-        QVERIFY(f.state.loadErrors.isEmpty());
+        QVERIFY(f.state.problems.empty());
     }
 
     // A first run on an account whose Steam holds the game: the folder page opens filled in, the

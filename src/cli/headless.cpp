@@ -291,16 +291,6 @@ void writeBytes(QTextStream& out, const QByteArray& bytes) {
     }
 }
 
-// A game file the run could not read, in a terminal's words: what it means for the settings.
-QString unreadableFileWarning(const QString& folder, const QString& name, textfile::ReadStatus status) {
-    const QString what = name == u"motd.txt"       ? Cli::tr("the message of the day starts empty")
-                         : name == u"mapcycle.txt" ? Cli::tr("the map rotation starts from its defaults")
-                                                   : Cli::tr("its settings start from their defaults");
-    return status == textfile::ReadStatus::Missing
-               ? Cli::tr("warning: %1 has no %2 yet; %3").arg(folder, name, what)
-               : Cli::tr("warning: %1 cannot be read; %2").arg(sys::join(folder, name), what);
-}
-
 QString savedText(const SaveOutcome& outcome, const QString& folder, const QString& prefsFile) {
     if (outcome.changedNothing) return Cli::tr("No changes in %1; no file was written.").arg(folder);
     QString text;
@@ -444,29 +434,21 @@ class HeadlessCommand {
             // another.
             return fail(exitcode::Failed, terminalText(recoveryMessage(pending, folder_).text));
         }
-        // What the files hold as they are read: the Save checks, under the lock, that they still do.
-        seen_ = fileFingerprints(folder_);
+        // The files are read once, here: loading, --diff and Save take them from what was read, and
+        // the Save checks, under the lock, that they still hold it.
+        files_.emplace(readSaveFiles(folder_));
         return std::nullopt;
     }
 
     void load() {
         state_.gamePath = folder_;
-        loadGameFolder(settings_, state_, prefs_);
-        for (const SkippedExec& skip : state_.skippedExecs)
-            say(Cli::tr("warning: %1").arg(skippedExecText(skip)));
-        // A file not there yet (a fresh server has no autoexec.cfg) leaves its settings at their
+        game_.emplace(folder_, &*files_);
+        loadGameFolder(settings_, state_, prefs_, *files_, &*game_);
+        // A script that is there but cannot be read leaves its values out of what --get and --list
+        // print; a file not there yet (a fresh server has no autoexec.cfg), its settings at their
         // defaults.
-        for (const char* name : {"autoexec.cfg", "mapcycle.txt", "motd.txt"}) {
-            QByteArray ignored;
-            const QString file = QLatin1String(name);
-            if (const auto status = textfile::load(sys::join(folder_, file), ignored);
-                status != textfile::ReadStatus::Ok)
-                say(unreadableFileWarning(folder_, file, status));
-        }
-        // The other scripts the game runs are often not there at all; one that is there but cannot
-        // be read leaves its values out of what --get and --list print.
-        for (const QString& file : state_.unreadableScripts)
-            say(unreadableFileWarning(folder_, file, textfile::ReadStatus::Unreadable));
+        for (const LoadProblem& problem : state_.problems)
+            say(loadProblemWarning(problem, folder_));
     }
 
     // What the command line names counts as changed even where the value stays: Save then writes it
@@ -568,7 +550,8 @@ class HeadlessCommand {
     // --list and --get, as lines or into the JSON document.
     void printValues() {
         if (cl_.json && (cl_.list || !cl_.gets.isEmpty())) {
-            GameRun game(folder_);
+            // The runs loading made.
+            GameRun& game = *game_;
             QJsonArray list;
             if (cl_.list)
                 for (const Key& k : keys())
@@ -593,7 +576,8 @@ class HeadlessCommand {
 
     std::optional<int> diff() {
         if (!cl_.diff) return std::nullopt;
-        const auto plan = planSave(settings_, folder_, prefs_);
+        plan_ = planSave(settings_, *files_, prefs_);
+        const auto& plan = plan_;
         if (!plan)
             return fail(exitcode::Failed,
                         Cli::tr("the files in %1 cannot all be read; nothing can be compared").arg(folder_));
@@ -633,7 +617,9 @@ class HeadlessCommand {
 
     std::optional<int> save() {
         if (!cl_.save) return std::nullopt;
-        const SaveOutcome outcome = saveFiles(settings_, folder_, prefs_, backups_, &seen_, &*lock_);
+        // --diff's plan is Save's: the settings and the files are the same.
+        const SaveOutcome outcome =
+            saveFiles(settings_, *files_, prefs_, backups_, *lock_, plan_ ? &*plan_ : nullptr);
         if (outcome.result == SaveOutcome::Result::ChangedOnDisk)
             return fail(exitcode::Failed,
                         Cli::tr("%1 changed on disk by another program; nothing was saved, run again")
@@ -669,7 +655,9 @@ class HeadlessCommand {
     QString folder_;
     std::vector<std::pair<const Key*, QString>> fileTexts_;
     std::optional<FolderLock> lock_;
-    QHash<QString, QByteArray> seen_;
+    std::optional<FolderSnapshot> files_;
+    std::optional<GameRun> game_;
+    std::optional<SavePlan> plan_;
     PlainSettings settings_;
     AppState state_;
     QJsonObject document_;

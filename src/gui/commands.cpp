@@ -17,7 +17,7 @@ struct Commands {
 } // namespace
 
 bool saveWithConfirmation(const Settings& settings, AppState& state, Preferences& prefs, MessageBox& box,
-                          Backups& backups) {
+                          Backups& backups, bool folderStored) {
     const QString prompt =
         QStringList{Commands::tr("This will overwrite your old:"),
                     QStringLiteral("autoexec.cfg"),
@@ -60,7 +60,7 @@ bool saveWithConfirmation(const Settings& settings, AppState& state, Preferences
         box.show(r.text, box::Exclamation, r.title);
     if (outcome.ok) state.fingerprints = outcome.fingerprints;
     // A folder given on the command line becomes the stored one once it is saved into.
-    if (outcome.ok && !state.folderStored)
+    if (outcome.ok && !folderStored)
         prefs.write(applicationName(), QStringLiteral("init"), QStringLiteral("cspath"), state.gamePath);
     const Message told = saveMessage(outcome, state.gamePath);
     box.show(told.text, outcome.ok ? box::Information : box::Exclamation, told.title);

@@ -9,9 +9,10 @@
 // File > Save: asks, backs up, writes mapcycle.txt, motd.txt, autoexec.cfg, server.cfg,
 // listenserver.cfg and the preferences, and reports success or the first failure. When a file was
 // changed by another program since the window read it, asks first whether to save anyway, reload
-// the folder or do nothing; returns true when the window should read the folder again.
+// the folder or do nothing; returns true when the window should read the folder again. A folder not
+// stored yet (`folderStored` false: given on the command line) becomes the stored one once saved into.
 bool saveWithConfirmation(const Settings& settings, AppState& state, Preferences& prefs, MessageBox& box,
-                          Backups& backups);
+                          Backups& backups, bool folderStored = true);
 
 // Settings > Panic button: asks, backs up, deletes the three console scripts, and takes the folder as
 // it is then for what the window read.

@@ -173,7 +173,7 @@ double placesScale(const QFont& font) {
 
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent), services_(services),
-      help_(new HelpLine), context_{model_, *help_, services_, state, *this, texts_} {
+      help_(new HelpLine), context_{model_, *help_, services_, state, flags_, *this, texts_} {
     setObjectName(pagelayout::nameOf(Part::Window));
     // Places follow the font (see fontScale).
     layout::setScale(placesScale(font()));
@@ -603,7 +603,7 @@ void MainWindow::load(const QString& folder) {
     // What a Save that was killed half way left beside the preferences.
     textfile::removeLeftovers(QFileInfo(services_.prefs.filePath(kApp)).path(),
                               {QFileInfo(services_.prefs.filePath(kApp)).fileName()});
-    state.folderStored = folder.isEmpty();
+    flags_.folderStored = folder.isEmpty();
     state.gamePath = folder.isEmpty() ? services_.prefs.read(kApp, kInit, QStringLiteral("cspath")) : folder;
     texts_.setText(WindowTexts::FolderPath, state.gamePath);
     openFolder(gameFolderMark(state.gamePath));
@@ -612,8 +612,8 @@ void MainWindow::load(const QString& folder) {
     help_->setInterval(1);
     // Whatever failed to load already stands at its default; the rest keeps what was read, so a
     // later Save does not overwrite the user's files with defaults.
-    if (!state.loadErrors.isEmpty())
-        services_.box.show(state.loadErrors, box::Information, tr("Error loading settings"));
+    if (!loadErrors_.isEmpty())
+        services_.box.show(loadErrors_, box::Information, tr("Error loading settings"));
     rebuildShortcut();
     model_.setOn(
         Setting::ConnectionSettings,
@@ -626,14 +626,27 @@ void MainWindow::load(const QString& folder) {
 void MainWindow::tellSkippedExecs() {
     // Said once, on the help line: a missing banned.cfg is no reason for a box.
     QStringList texts;
-    for (const SkippedExec& skip : state.skippedExecs)
-        texts << skippedExecText(skip);
+    for (const LoadProblem& problem : state.problems)
+        if (problem.kind == LoadProblem::Kind::SkippedExec) texts << skippedExecText(problem.exec);
     if (!texts.isEmpty()) help_->show(u' ' + texts.join(u' '));
 }
 
+void MainWindow::noteLoadProblems() {
+    std::vector<LoadProblem> told;
+    for (const LoadProblem& problem : state.problems) {
+        // Loading the folder again does not repeat the map rotation's line.
+        if (problem.file == u"mapcycle.txt" && problem.kind != LoadProblem::Kind::SkippedExec) {
+            if (mapcycleReported_) continue;
+            mapcycleReported_ = true;
+        }
+        told.push_back(problem);
+    }
+    loadErrors_ += loadProblemsText(told);
+}
+
 void MainWindow::reloadFolder() {
-    state.loadErrors.clear();
-    state.mapcycleReported = false;
+    loadErrors_.clear();
+    mapcycleReported_ = false;
     for (const SchemaRow& r : schema::rows())
         if (r.kind == Kind::OnOff) model_.setOn(r.setting, false);
     openFolder(gameFolderMark(state.gamePath));
@@ -642,7 +655,7 @@ void MainWindow::reloadFolder() {
 }
 
 void MainWindow::netGraphFollowsSetting() {
-    state.netGraphBoxEnabled = model_.isOn(Setting::ShowNetGraph);
+    flags_.netGraphBoxEnabled = model_.isOn(Setting::ShowNetGraph);
     if (made(PageId::Client)) static_cast<ClientPage*>(page(PageId::Client))->showNetGraphBox();
 }
 
@@ -657,7 +670,7 @@ void MainWindow::openFolder(const QString& testPath) {
         return;
     }
     state.gamePath = texts_.text(WindowTexts::FolderPath);
-    if (state.folderStored) services_.prefs.write(kApp, kInit, QStringLiteral("cspath"), state.gamePath);
+    if (flags_.folderStored) services_.prefs.write(kApp, kInit, QStringLiteral("cspath"), state.gamePath);
     // A Save that was killed half way: its files are put back from its backup, and the user told once.
     removeOwnLeftovers(services_.backups.root());
     const Message recovered = recoveryMessage(
@@ -666,15 +679,17 @@ void MainWindow::openFolder(const QString& testPath) {
     setupWindow();
     centerWindow();
     layoutPages();
-    // What the files held as the window read them, taken before they are read: Save asks before
-    // overwriting another program's change made since.
-    state.fingerprints = fileFingerprints(state.gamePath);
+    // The files are read once. What they held as the window read them: Save asks before overwriting
+    // another program's change made since.
+    const FolderSnapshot files = readSaveFiles(state.gamePath);
+    state.fingerprints = files.fingerprints();
     // The same reading of the folder as the command line's.
-    loadGameFolder(model_, state, services_.prefs);
+    loadGameFolder(model_, state, services_.prefs, files);
+    noteLoadProblems();
     texts_.setText(WindowTexts::MapInfo, mapDescription(state.gamePath, QStringLiteral("as_forest")));
     netGraphFollowsSetting();
     if (!showScreenshot(QStringLiteral("as_forest")))
-        state.loadErrors +=
+        loadErrors_ +=
             tr("Can't find the 'img' folder provided with this program. Please re-install") + u'\r';
 }
 
@@ -778,7 +793,7 @@ void MainWindow::standFolderPage() {
 }
 
 void MainWindow::changeFolder() {
-    state.changingPath = true;
+    flags_.changingPath = true;
     showFolderPage();
     texts_.setText(WindowTexts::FolderPath, state.gamePath);
 }
@@ -797,7 +812,7 @@ void MainWindow::exitProgram() {
 
 void MainWindow::closeEvent(QCloseEvent* e) {
     // Closing the folder page opened from the menu returns to the main window.
-    if (!mainShape_ && state.changingPath) {
+    if (!mainShape_ && flags_.changingPath) {
         e->ignore();
         setupWindow();
         // Back where the window's set-up leaves it: on the Maps page, left as it was.
@@ -850,7 +865,8 @@ void MainWindow::showSubPage(PageId id) {
 // Menu commands ----------------------------------------------------------------------------------------
 
 void MainWindow::save() {
-    if (saveWithConfirmation(model_, state, services_.prefs, services_.box, services_.backups))
+    if (saveWithConfirmation(model_, state, services_.prefs, services_.box, services_.backups,
+                             flags_.folderStored))
         reloadFolder();
 }
 
@@ -903,6 +919,6 @@ void MainWindow::restoreBackup(const BackupSet& set) {
     if (outcome.changed) reloadFolder();
     const Message told = restoreMessage(outcome, state.gamePath);
     services_.box.show(told.text, outcome.ok ? box::Information : box::Exclamation, told.title);
-    if (outcome.changed && !state.loadErrors.isEmpty())
-        services_.box.show(state.loadErrors, box::Information, tr("Error loading settings"));
+    if (outcome.changed && !loadErrors_.isEmpty())
+        services_.box.show(loadErrors_, box::Information, tr("Error loading settings"));
 }

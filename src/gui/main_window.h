@@ -119,9 +119,11 @@ class MainWindow final : public QMainWindow, private PageHost {
     void netGraphFollowsSetting();
     // The "exec" lines of the folder's scripts that loading did not follow, on the help line.
     void tellSkippedExecs();
+    // Adds what loading the folder could not read to the lines the box shows.
+    void noteLoadProblems();
     void setMainShape();
     void setFolderShape();
-    // Reads the game folder again, as when it was accepted; problems are left in state.loadErrors.
+    // Reads the game folder again, as when it was accepted; problems are left in loadErrors_.
     void reloadFolder();
     void numberChanged(Setting s, SettingsModel::Motion motion);
     // Sets the places of the window's own parts (page buttons, page stack, help line) for the font.
@@ -150,6 +152,11 @@ class MainWindow final : public QMainWindow, private PageHost {
     SettingsModel model_;
     WindowTexts texts_;
     HelpLine* help_;
+    WindowFlags flags_;
+    // The loading problems (and the window's own) not yet shown, one line each.
+    QString loadErrors_;
+    // The map rotation's problem is among them, or was: it is told once while the window runs.
+    bool mapcycleReported_ = false;
     PageContext context_;
     mutable std::array<Page*, kPageCount> pages_{};
     std::map<std::string, QAction*, std::less<>> actions_;

@@ -34,12 +34,22 @@ class PageHost {
     virtual QString takeScreenshot() = 0;
 };
 
+// What the window keeps of its own flow besides the folder's state.
+struct WindowFlags {
+    bool changingPath = false; // the folder page was opened from the Settings menu
+    bool folderStored = true;  // false while a folder given on the command line awaits OK or Save
+    // The net graph position box takes input: set when loading ends and by a click on "Show netgraph"
+    // only, so the defaults leave it as it was.
+    bool netGraphBoxEnabled = false;
+};
+
 // What every page is given.
 struct PageContext {
     SettingsModel& model;
     HelpLine& help;
     Services& services;
     AppState& state;
+    WindowFlags& flags;
     PageHost& host;
     WindowTexts& texts;
 };

@@ -77,13 +77,13 @@ ClientPage::ClientPage(PageContext context, QWidget* parent) : Page(PageId::Clie
 }
 
 void ClientPage::showNetGraphBox() {
-    box(Setting::NetGraphPosition)->setEnabled(context_.state.netGraphBoxEnabled);
+    box(Setting::NetGraphPosition)->setEnabled(context_.flags.netGraphBoxEnabled);
 }
 
 void ClientPage::checkClicked(const CheckPlace& place) {
     Page::checkClicked(place);
     if (place.setting == Setting::ShowNetGraph) {
-        context_.state.netGraphBoxEnabled = model().isOn(Setting::ShowNetGraph);
+        context_.flags.netGraphBoxEnabled = model().isOn(Setting::ShowNetGraph);
         showNetGraphBox();
     }
     if (place.setting == Setting::ConnectionSettings)
@@ -245,12 +245,12 @@ void FolderPage::accept() {
                      "'c:\\games\\half-life\\cstrike'"),
             box::Exclamation, Page::tr("Enter CS path"));
     // OK is the user's word for the folder, also for one given on the command line.
-    context_.state.folderStored = true;
+    context_.flags.folderStored = true;
     context_.host.openFolder(gameFolderMark(path));
 }
 
 void FolderPage::abort() {
-    if (context_.state.changingPath)
+    if (context_.flags.changingPath)
         context_.host.returnToMain();
     else
         context_.host.exitProgram();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages/messages.h"
 
+#include "core/io/system.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
@@ -12,6 +14,10 @@ namespace {
 // The context of the messages' translations.
 struct Messages {
     Q_DECLARE_TR_FUNCTIONS(Messages)
+};
+// The command line's own, for the warnings it prints.
+struct Cli {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
 };
 
 QString fileList(const QStringList& names) {
@@ -446,6 +452,40 @@ QString skippedExecText(const SkippedExec& skip) {
     return Messages::tr("%1: \"exec %2\" is not followed: more than %3 scripts run inside each other.")
         .arg(place, name)
         .arg(GameRun::kDeepest);
+}
+
+QString loadProblemsText(const std::vector<LoadProblem>& problems) {
+    QString text;
+    for (const LoadProblem& p : problems) {
+        if (p.kind == LoadProblem::Kind::SkippedExec) continue;
+        if (p.file == u"autoexec.cfg") {
+            text += QCoreApplication::translate("Loading", "- Cannot open Autoexec.cfg.") + u'\r';
+            text += QCoreApplication::translate("Loading",
+                                                "NOTE: If this is the first time you run this program, the "
+                                                "autoexec.cfg  may not have been created yet. Default "
+                                                "settings loaded") +
+                    u'\r';
+        } else if (p.file == u"mapcycle.txt") {
+            text +=
+                QCoreApplication::translate("Loading", "- Cannot open mapcycle.txt.") + QLatin1String("\r\n");
+        } else if (p.file == u"motd.txt") {
+            text += QCoreApplication::translate("Loading", "Cannot find motd.txt") + QLatin1String("\r\n");
+        }
+    }
+    return text;
+}
+
+QString loadProblemWarning(const LoadProblem& problem, const QString& gamePath) {
+    if (problem.kind == LoadProblem::Kind::SkippedExec)
+        return Cli::tr("warning: %1").arg(skippedExecText(problem.exec));
+    const QString& name = problem.file;
+    // A file not there yet (a fresh server has no autoexec.cfg) leaves its settings at their defaults.
+    const QString what = name == u"motd.txt"       ? Cli::tr("the message of the day starts empty")
+                         : name == u"mapcycle.txt" ? Cli::tr("the map rotation starts from its defaults")
+                                                   : Cli::tr("its settings start from their defaults");
+    return problem.kind == LoadProblem::Kind::Missing
+               ? Cli::tr("warning: %1 has no %2 yet; %3").arg(gamePath, name, what)
+               : Cli::tr("warning: %1 cannot be read; %2").arg(sys::join(gamePath, name), what);
 }
 
 QString untrustedPlaceMessage(const UntrustedPlace& place) {

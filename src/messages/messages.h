@@ -42,6 +42,14 @@ QString backupTime(const QDateTime& time);
 // Why an "exec" line of the game folder's scripts was not followed, in one sentence that names the
 // script and the line.
 QString skippedExecText(const SkippedExec& skip);
+// What the window's box tells of loading a game folder: a line for each of autoexec.cfg (two, with a
+// note for a first start), mapcycle.txt and motd.txt that could not be read, in the order of
+// `problems`; empty when there is none. A skipped "exec" line (the help line tells it) and another
+// script that cannot be read are not told there.
+QString loadProblemsText(const std::vector<LoadProblem>& problems);
+// One loading problem as the command line warns of it (after "vantrim: "): what it means for the
+// settings.
+QString loadProblemWarning(const LoadProblem& problem, const QString& gamePath);
 // That a place of the user's is another account's or open to others, and is not used.
 QString untrustedPlaceMessage(const UntrustedPlace& place);
 // A message's text for a terminal: line ends as LF.

@@ -3,7 +3,6 @@
 
 #include "core/io/textfile.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -230,20 +229,9 @@ void loadScript(Settings& settings, QByteArrayView script, const QSet<QByteArray
     });
 }
 
-void readAutoexec(Settings& settings, AppState& state, const QString& filepath) {
+textfile::ReadStatus readAutoexec(Settings& settings, const QString& filepath) {
     QByteArray data;
-    if (!textfile::read(filepath, data)) {
-        reportAutoexecUnreadable(state);
-        return;
-    }
-    loadScript(settings, data);
-}
-
-void reportAutoexecUnreadable(AppState& state) {
-    state.loadErrors += QCoreApplication::translate("Loading", "- Cannot open Autoexec.cfg.") + u'\r';
-    state.loadErrors +=
-        QCoreApplication::translate("Loading", "NOTE: If this is the first time you run this program, the "
-                                               "autoexec.cfg  may not have been created yet. Default "
-                                               "settings loaded") +
-        u'\r';
+    const textfile::ReadStatus status = textfile::load(filepath, data);
+    if (status == textfile::ReadStatus::Ok) loadScript(settings, data);
+    return status;
 }

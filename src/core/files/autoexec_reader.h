@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/files/console_script.h"
+#include "core/io/textfile.h"
 #include "core/settings/settings.h"
 
 #include <QByteArray>
@@ -29,8 +30,6 @@ void loadScript(Settings& settings, QByteArrayView script, const QSet<QByteArray
 // for a number outside the slider's range or between its steps, or an on/off word that is no 0 or 1.
 bool showsExactly(const QByteArray& key, const QByteArray& value);
 
-// Reads autoexec.cfg into the settings. When the file cannot be opened, nothing changes and two lines
-// are appended to state.loadErrors.
-void readAutoexec(Settings& settings, AppState& state, const QString& filepath);
-// The two lines readAutoexec appends when the file cannot be opened.
-void reportAutoexecUnreadable(AppState& state);
+// Reads autoexec.cfg into the settings. When the file cannot be read nothing changes; the status says
+// why.
+textfile::ReadStatus readAutoexec(Settings& settings, const QString& filepath);

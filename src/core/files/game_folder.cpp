@@ -40,12 +40,30 @@ RunEnds runEnds(GameRun& game, const QByteArray& key) {
     return out;
 }
 
+namespace {
+// A file loading expects: a problem when it is not there or cannot be read.
+void noteUnread(AppState& state, const QString& file, textfile::ReadStatus status) {
+    if (status == textfile::ReadStatus::Ok) return;
+    state.problems.push_back(
+        {file,
+         status == textfile::ReadStatus::Missing ? LoadProblem::Kind::Missing : LoadProblem::Kind::Unreadable,
+         {}});
+}
+} // namespace
+
 void loadGameFolder(Settings& settings, AppState& state, const Preferences& prefs) {
+    const FolderSnapshot files(state.gamePath);
+    loadGameFolder(settings, state, prefs, files);
+}
+
+void loadGameFolder(Settings& settings, AppState& state, const Preferences& prefs,
+                    const FolderSnapshot& files, GameRun* given) {
     applyDefaults(settings);
     loadStoredSettings(settings, prefs);
-    GameRun game(state.gamePath);
-    // autoexec.cfg is reported when it cannot be read; the others are often not there at all.
-    if (!game.has(GameRun::Script::Autoexec)) reportAutoexecUnreadable(state);
+    std::optional<GameRun> own;
+    if (!given) own.emplace(state.gamePath, &files);
+    GameRun& game = given ? *given : *own;
+    state.problems.clear();
 
     // A client setting takes the client's value; a server setting the dedicated server's, which is
     // what a host edits, or the listen server's where there is no server.cfg.
@@ -82,13 +100,27 @@ void loadGameFolder(Settings& settings, AppState& state, const Preferences& pref
         if (ends[a] && ends[a + 1] && ends[a]->value != ends[a + 1]->value)
             state.runsDiffer.insert(QString::fromLatin1(key), ends);
     }
-    state.skippedExecs = game.skipped();
-    state.unreadableScripts.clear();
+    for (const SkippedExec& skip : game.skipped())
+        state.problems.push_back({skip.file, LoadProblem::Kind::SkippedExec, skip});
+
+    // autoexec.cfg is reported when it cannot be read; the other scripts are often not there at all.
+    if (!game.has(GameRun::Script::Autoexec))
+        state.problems.push_back({GameRun::fileName(GameRun::Script::Autoexec),
+                                  game.missing(GameRun::Script::Autoexec) ? LoadProblem::Kind::Missing
+                                                                          : LoadProblem::Kind::Unreadable,
+                                  {}});
+    QByteArray bytes;
+    const QString mapcycle = QStringLiteral("mapcycle.txt");
+    textfile::ReadStatus status = files.load(mapcycle, bytes);
+    if (status == textfile::ReadStatus::Ok) loadMapcycleBytes(settings, std::exchange(bytes, {}));
+    noteUnread(state, mapcycle, status);
+    const QString motd = QStringLiteral("motd.txt");
+    status = files.load(motd, bytes);
+    if (status == textfile::ReadStatus::Ok) loadMotdBytes(settings, std::exchange(bytes, {}));
+    noteUnread(state, motd, status);
     for (const GameRun::Script s :
          {GameRun::Script::Config, GameRun::Script::ListenServer, GameRun::Script::Server})
-        if (game.unreadable(s)) state.unreadableScripts << GameRun::fileName(s);
-
-    readMapcycle(settings, state, sys::join(state.gamePath, QStringLiteral("mapcycle.txt")));
-    readMotd(settings, state, sys::join(state.gamePath, QStringLiteral("motd.txt")));
+        if (game.unreadable(s))
+            state.problems.push_back({GameRun::fileName(s), LoadProblem::Kind::Unreadable, {}});
     settings.forgetChanges();
 }

@@ -63,8 +63,9 @@ const QString& GameRun::fileName(Script script) {
     return names[static_cast<int>(script)];
 }
 
-GameRun::GameRun(QString gamePath)
-    : gamePath_(std::move(gamePath)), canonicalRoot_(QFileInfo(gamePath_).canonicalFilePath()) {}
+GameRun::GameRun(QString gamePath, const FolderSnapshot* files)
+    : gamePath_(std::move(gamePath)), files_(files),
+      canonicalRoot_(QFileInfo(gamePath_).canonicalFilePath()) {}
 
 void GameRun::use(Script script, std::optional<QByteArray> bytes) {
     given_[fileName(script)] = std::move(bytes);
@@ -81,6 +82,11 @@ bool GameRun::unreadable(Script script) {
     SkippedExec::Why why{};
     return !this->script(fileName(script), why) &&
            (why == SkippedExec::Why::Unreadable || why == SkippedExec::Why::NotAFile);
+}
+
+bool GameRun::missing(Script script) {
+    SkippedExec::Why why{};
+    return !this->script(fileName(script), why) && why == SkippedExec::Why::Missing;
 }
 
 void GameRun::setOurs(const QString& file, QSet<QByteArray> keys) {
@@ -120,7 +126,8 @@ std::optional<QByteArray> GameRun::script(const QString& name, SkippedExec::Why&
                owner != 0 && owner != QFileInfo(canonicalRoot_).ownerId()) {
         // A link of the user's to a file of another account (neither root nor the folder's owner).
         why = SkippedExec::Why::ForeignLink;
-    } else if (QByteArray data; textfile::load(path, data) == textfile::ReadStatus::Ok) {
+    } else if (QByteArray data;
+               (files_ ? files_->load(name, data) : textfile::load(path, data)) == textfile::ReadStatus::Ok) {
         bytes = std::move(data);
     } else {
         why = QFileInfo(landing).isFile() ? SkippedExec::Why::Unreadable : SkippedExec::Why::NotAFile;

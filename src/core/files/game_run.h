@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/files/console_script.h"
+#include "core/files/folder_snapshot.h"
 #include "core/settings/settings.h"
 
 #include <QByteArray>
@@ -30,7 +31,9 @@ class GameRun {
     // The deepest chain of scripts run inside each other that is followed.
     static constexpr int kDeepest = 16;
 
-    explicit GameRun(QString gamePath);
+    // `files`, when given, is where the scripts' bytes are taken from (and it must outlive the run);
+    // else they are read from the folder.
+    explicit GameRun(QString gamePath, const FolderSnapshot* files = nullptr);
 
     // The bytes to take for one of the scripts the game runs on its own instead of reading it (what a
     // Save's plan read); nothing when it does not exist.
@@ -39,6 +42,8 @@ class GameRun {
     bool has(Script script);
     // Whether the script is there but cannot be read (a folder, a special file, too large, no access).
     bool unreadable(Script script);
+    // Whether there is no such file at all.
+    bool missing(Script script);
     // The keys whose lines in `file` are the program's: a comment on a line of only those keys goes
     // with the values (console::Held::comment), as the writer carries it over.
     void setOurs(const QString& file, QSet<QByteArray> keys);
@@ -70,6 +75,7 @@ class GameRun {
     void note(SkippedExec skip);
 
     QString gamePath_;
+    const FolderSnapshot* files_ = nullptr;
     QString canonicalRoot_;
     std::map<QString, std::optional<QByteArray>> given_; // the scripts given with use()
     std::map<QString, std::pair<std::optional<QByteArray>, SkippedExec::Why>> read_;

@@ -4,7 +4,6 @@
 #include "core/io/system.h"
 #include "core/io/textfile.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <array>
@@ -25,18 +24,11 @@ const char* mapName(int i) {
 }
 } // namespace
 
-void readMapcycle(Settings& settings, AppState& state, const QString& path) {
+textfile::ReadStatus readMapcycle(Settings& settings, const QString& path) {
     QByteArray bytes;
-    if (!textfile::read(path, bytes)) {
-        // Reported once per run: loading the folder again should not repeat the line.
-        if (!state.mapcycleReported) {
-            state.loadErrors +=
-                QCoreApplication::translate("Loading", "- Cannot open mapcycle.txt.") + QLatin1String("\r\n");
-            state.mapcycleReported = true;
-        }
-        return;
-    }
-    loadMapcycleBytes(settings, std::move(bytes));
+    const textfile::ReadStatus status = textfile::load(path, bytes);
+    if (status == textfile::ReadStatus::Ok) loadMapcycleBytes(settings, std::move(bytes));
+    return status;
 }
 
 namespace {
@@ -181,13 +173,14 @@ void loadMapcycleBytes(Settings& settings, QByteArray bytes) {
     settings.setText(Setting::FurtherMaps, text);
 }
 
-void readMotd(Settings& settings, AppState& state, const QString& path) {
+textfile::ReadStatus readMotd(Settings& settings, const QString& path) {
     QByteArray bytes;
-    if (!textfile::read(path, bytes)) {
-        state.loadErrors +=
-            QCoreApplication::translate("Loading", "Cannot find motd.txt") + QLatin1String("\r\n");
-        return;
-    }
+    const textfile::ReadStatus status = textfile::load(path, bytes);
+    if (status == textfile::ReadStatus::Ok) loadMotdBytes(settings, std::move(bytes));
+    return status;
+}
+
+void loadMotdBytes(Settings& settings, QByteArray bytes) {
     // Save ends the text with a line end; taking that one off here keeps a file read and saved again
     // as it was, instead of one line longer each time.
     chopLastLineEnd(bytes);

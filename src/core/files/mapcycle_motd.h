@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/io/textfile.h"
 #include "core/settings/settings.h"
 
 #include <QByteArray>
@@ -9,13 +10,15 @@
 
 // Reads mapcycle.txt: the Maps page then shows the file's selection (official maps listed in the file
 // on, the others off) and the further maps hold the other names, one a line. When the file cannot be
-// opened the selection stays as it is and the problem is reported once per run.
-void readMapcycle(Settings& settings, AppState& state, const QString& path);
+// read the selection stays as it is; the status says why.
+textfile::ReadStatus readMapcycle(Settings& settings, const QString& path);
 // The same for the file's bytes once read.
 void loadMapcycleBytes(Settings& settings, QByteArray bytes);
-// Reads motd.txt whole into the message of the day; when it cannot be read, the message keeps its text and a
-// line is appended to state.loadErrors. One line end at the end of the file is not part of the text.
-void readMotd(Settings& settings, AppState& state, const QString& path);
+// Reads motd.txt whole into the message of the day; when it cannot be read, the message keeps its
+// text. One line end at the end of the file is not part of the text.
+textfile::ReadStatus readMotd(Settings& settings, const QString& path);
+// The same for the file's bytes once read.
+void loadMotdBytes(Settings& settings, QByteArray bytes);
 
 // The map rotation for a folder without one: the official maps taken in, then the box's text.
 QByteArray mapcycleBytes(const Settings& settings);

@@ -151,6 +151,8 @@ class Descriptor {
         if (fd_ >= 0) ::close(fd_);
         fd_ = fd;
     }
+    // Gives the descriptor up to the caller, who closes it.
+    int release() { return std::exchange(fd_, -1); }
 
   private:
     int fd_;
@@ -310,8 +312,63 @@ WriteResult faultOf(int error) {
     }
 }
 
-ReadStatus load(const QString& path, QByteArray& out, Links links) {
+namespace {
+// Reads an open regular file whole from its start; false on a read error.
+bool readWhole(int fd, qsizetype size, QByteArray& out) {
+    out.resize(size);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == out.size()) {
+            // The file may have grown since fstat; read on up to the limit.
+            if (out.size() >= kLargest) break;
+            out.resize(std::min<qsizetype>(kLargest, out.size() + 4096));
+        }
+        const ssize_t n = ::pread(fd, out.data() + got, size_t(out.size() - got), off_t(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            out.clear();
+            return false;
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    out.truncate(got);
+    return true;
+}
+} // namespace
+
+HeldFile::~HeldFile() {
+    close();
+}
+
+HeldFile::HeldFile(HeldFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), device_(other.device_), inode_(other.inode_) {}
+
+HeldFile& HeldFile::operator=(HeldFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = std::exchange(other.fd_, -1);
+        device_ = other.device_;
+        inode_ = other.inode_;
+    }
+    return *this;
+}
+
+void HeldFile::hold(int fd, unsigned long long device, unsigned long long inode) {
+    close();
+    fd_ = fd;
+    device_ = device;
+    inode_ = inode;
+}
+
+void HeldFile::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+ReadStatus load(const QString& path, QByteArray& out, Links links, HeldFile* keep) {
     out.clear();
+    if (keep) keep->close();
     if (path.isEmpty()) return ReadStatus::Missing;
     QByteArray name = QFile::encodeName(path);
     // Reading keeps to the rule of writing: another account's link is not followed.
@@ -330,29 +387,29 @@ ReadStatus load(const QString& path, QByteArray& out, Links links) {
     if (!S_ISREG(st.st_mode) || st.st_size > kLargest) return ReadStatus::Unreadable;
     // Not waiting on open also covers a FIFO put in the file's place after the look above, and a link
     // put there is not followed.
-    const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | noFollow));
+    Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | noFollow));
     if (fd.get() < 0) return ReadStatus::Unreadable;
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargest)
         return ReadStatus::Unreadable;
-    out.resize(qsizetype(st.st_size));
-    qsizetype got = 0;
-    for (;;) {
-        if (got == out.size()) {
-            // The file may have grown since fstat; read on up to the limit.
-            if (out.size() >= kLargest) break;
-            out.resize(std::min<qsizetype>(kLargest, out.size() + 4096));
-        }
-        const ssize_t n = ::read(fd.get(), out.data() + got, size_t(out.size() - got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            out.clear();
-            return ReadStatus::Unreadable;
-        }
-        if (n == 0) break;
-        got += n;
-    }
-    out.truncate(got);
+    if (!readWhole(fd.get(), qsizetype(st.st_size), out)) return ReadStatus::Unreadable;
+    if (keep) keep->hold(fd.release(), st.st_dev, st.st_ino);
     return ReadStatus::Ok;
+}
+
+ReadStatus reload(const QString& path, const HeldFile& held, QByteArray& out) {
+    out.clear();
+    if (!held.isOpen()) return load(path, out);
+    bool isLink = false;
+    const auto target = landingPath(QFile::encodeName(path), isLink);
+    if (!target) return ReadStatus::Unreadable;
+    struct stat st {};
+    if (::stat(target->constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
+    // Another file in its place (renamed over it, made anew) is read as any file is.
+    if (!held.is(st.st_dev, st.st_ino)) return load(path, out);
+    if (::fstat(held.descriptor(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargest)
+        return ReadStatus::Unreadable;
+    return readWhole(held.descriptor(), qsizetype(st.st_size), out) ? ReadStatus::Ok : ReadStatus::Unreadable;
 }
 
 bool read(const QString& path, QByteArray& out, Links links) {
@@ -378,7 +435,7 @@ WriteResult checkWritable(const QString& path) {
     return {};
 }
 
-WriteResult replace(const QString& path, const QByteArray& bytes, FolderSync* sync) {
+WriteResult replace(const QString& path, const QByteArray& bytes, FolderSync* sync, const HeldFile* held) {
     bool isLink = false;
     const auto target = landingPath(QFile::encodeName(path), isLink);
     if (!target) return failure(Fault::ForeignLink);
@@ -410,8 +467,11 @@ WriteResult replace(const QString& path, const QByteArray& bytes, FolderSync* sy
         // The new file keeps the old one's mode, owner, group, ACL and other attributes; where it
         // cannot (another account's file that this user may write, an attribute this user may not
         // set), the old file is written in place, which the backup protects.
-        const Descriptor from(::open(target->constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-        if (from.get() < 0 || !carryIdentity(from.get(), old, fd.get())) {
+        const bool same = held && held->is(old.st_dev, old.st_ino);
+        const Descriptor opened(
+            same ? -1 : ::open(target->constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        const int from = same ? held->descriptor() : opened.get();
+        if (from < 0 || !carryIdentity(from, old, fd.get())) {
             fd.reset();
             ::unlink(passing.constData());
             inPlace = true;

@@ -47,10 +47,40 @@ enum class ReadStatus { Ok, Missing, Unreadable };
 // Links another account owns are followed (`load` with Links::Any) only where no game file is read:
 // Steam's own list of libraries, which may sit behind a link the system made.
 enum class Links { OwnOnly, Any };
+
+// A file kept open after it was read whole, so that what it holds later can be read again without
+// opening it anew, while it stays the file its path leads to.
+class HeldFile {
+  public:
+    HeldFile() = default;
+    ~HeldFile();
+    HeldFile(HeldFile&& other) noexcept;
+    HeldFile& operator=(HeldFile&& other) noexcept;
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    bool isOpen() const { return fd_ >= 0; }
+    int descriptor() const { return fd_; }
+    // Whether it is the file with that device and inode number.
+    bool is(unsigned long long device, unsigned long long inode) const {
+        return fd_ >= 0 && device_ == device && inode_ == inode;
+    }
+    // Takes over an open descriptor of that file.
+    void hold(int fd, unsigned long long device, unsigned long long inode);
+    void close();
+
+  private:
+    int fd_ = -1;
+    unsigned long long device_ = 0;
+    unsigned long long inode_ = 0;
+};
+
 // Reads a whole file. Only a regular file of at most kLargest bytes is read, and nothing blocks: a
 // FIFO, a device, a socket or a folder in its place is Unreadable, and so is another account's
-// symbolic link, as writing refuses it.
-ReadStatus load(const QString& path, QByteArray& out, Links links = Links::OwnOnly);
+// symbolic link, as writing refuses it. `keep`, when given, holds the file open once it was read.
+ReadStatus load(const QString& path, QByteArray& out, Links links = Links::OwnOnly, HeldFile* keep = nullptr);
+// What the file at `path` holds now, under load's rules: read again through `held` while the path
+// still leads to that same file, else (replaced, removed, never held) looked up and read anew.
+ReadStatus reload(const QString& path, const HeldFile& held, QByteArray& out);
 // The same, true only for a file read whole.
 bool read(const QString& path, QByteArray& out, Links links = Links::OwnOnly);
 
@@ -95,7 +125,10 @@ WriteResult checkWritable(const QString& path);
 // written through only when it belongs to the user; a write-protected file (no write bit for its
 // owner) or one that is not a regular file is refused. The folder is synced at once, or added to
 // `sync`.
-WriteResult replace(const QString& path, const QByteArray& bytes, FolderSync* sync = nullptr);
+// `held`, when it holds the file `path` leads to, gives the old file's attributes without opening it
+// again.
+WriteResult replace(const QString& path, const QByteArray& bytes, FolderSync* sync = nullptr,
+                    const HeldFile* held = nullptr);
 inline bool writeAtomic(const QString& path, const QByteArray& bytes, FolderSync* sync = nullptr) {
     return replace(path, bytes, sync).ok();
 }

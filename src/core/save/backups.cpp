@@ -197,6 +197,11 @@ void Backups::adoptFlatSets() const {
 }
 
 bool Backups::backUp(const QString& folder, const QStringList& names, const QDateTime& when) {
+    return backUp(FolderSnapshot::read(folder, names), when);
+}
+
+bool Backups::backUp(const FolderSnapshot& read, const QDateTime& when) {
+    const QString& folder = read.gamePath();
     lastSet_.clear();
     lastFault_ = {};
     // The system's reason for the step that failed, for the message.
@@ -204,24 +209,20 @@ bool Backups::backUp(const QString& folder, const QStringList& names, const QDat
         lastFault_ = textfile::faultOf(errno);
         return false;
     };
-    // Every file is read before the set is made: one that cannot be read cannot be kept.
+    // Every file is read before the set is made: one that cannot be read cannot be kept. What another
+    // account's link names is none of this user's files: reading refuses it, so it is not copied.
     struct Old {
         QString name;
         QByteArray bytes;
         bool exists;
     };
     std::vector<Old> old;
-    for (const QString& name : names) {
-        QByteArray bytes;
-        const QString path = sys::join(folder, name);
-        // What another account's link names is none of this user's files: it is not copied.
-        const auto status =
-            textfile::isForeignLink(path) ? textfile::ReadStatus::Unreadable : textfile::load(path, bytes);
-        if (status == textfile::ReadStatus::Unreadable) {
+    for (const FolderSnapshot::File& f : read.files()) {
+        if (f.status == textfile::ReadStatus::Unreadable) {
             lastSet_ = root_;
             return false;
         }
-        old.push_back({name, std::move(bytes), status == textfile::ReadStatus::Ok});
+        old.push_back({f.name, f.bytes, f.status == textfile::ReadStatus::Ok});
     }
 
     const QDateTime now = when.isValid() ? when.toUTC() : QDateTime::currentDateTimeUtc();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/files/folder_snapshot.h"
 #include "core/io/textfile.h"
 #include <QByteArray>
 #include <QDateTime>
@@ -21,6 +22,8 @@ class Backups {
     // that do not. False when a backup could not be made (a file that exists cannot be read, or the
     // set cannot be written); nothing is left half made. `now` names the set (UTC); empty: the clock.
     bool backUp(const QString& folder, const QStringList& names, const QDateTime& now = {});
+    // The same for files read already: the set holds the bytes `files` read, of its game folder.
+    bool backUp(const FolderSnapshot& files, const QDateTime& now = {});
     // The set folder of the last backUp (made, or tried and removed).
     const QString& lastSet() const { return lastSet_; }
     // Why the last backUp could not write its set (the disk is full, say); no fault when it could, or

@@ -12,7 +12,6 @@
 #include "core/io/textfile.h"
 #include "core/save/save_transaction.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -58,18 +57,25 @@ const QStringList& saveFileNames() {
     return names;
 }
 
+FolderSnapshot readSaveFiles(const QString& gamePath) {
+    return FolderSnapshot::read(gamePath, saveFileNames());
+}
+
 std::optional<SavePlan> planSave(const Settings& settings, const QString& gamePath, const Preferences& prefs,
                                  QString* unreadable) {
+    return planSave(settings, readSaveFiles(gamePath), prefs, unreadable);
+}
+
+std::optional<SavePlan> planSave(const Settings& settings, const FolderSnapshot& files,
+                                 const Preferences& prefs, QString* unreadable) {
+    const QString& gamePath = files.gamePath();
     std::vector<std::optional<QByteArray>> before;
     std::vector<QByteArray> after;
     // A file that is there but cannot be read (a folder, a FIFO in its place), or another account's
-    // link, stops Save before it writes.
+    // link (which is never read through), stops Save before it writes.
     for (const QString& name : saveFileNames()) {
         QByteArray current;
-        const QString path = sys::join(gamePath, name);
-        // Another account's link is refused before anything is read through it or written.
-        const auto status =
-            textfile::isForeignLink(path) ? textfile::ReadStatus::Unreadable : textfile::load(path, current);
+        const auto status = files.load(name, current);
         if (status == textfile::ReadStatus::Unreadable) {
             if (unreadable) *unreadable = name;
             return std::nullopt;
@@ -88,7 +94,7 @@ std::optional<SavePlan> planSave(const Settings& settings, const QString& gamePa
     // the user did not change the value the game's run of that script ends with (its "exec"s
     // included), and every changed one the user's value: each run ends as before, but for what the
     // user changed.
-    GameRun game(gamePath);
+    GameRun game(gamePath, &files);
     game.use(GameRun::Script::Autoexec, before[2]);
     game.use(GameRun::Script::Server, before[3]);
     game.use(GameRun::Script::ListenServer, before[4]);
@@ -150,23 +156,29 @@ textfile::WriteResult readFault(const QString& path) {
     return {textfile::Fault::NoPermission, EACCES};
 }
 
-// Save itself, once the lock is held and the files are known to be what the settings were read from.
-SaveOutcome writeSave(const Settings& settings, const QString& gamePath, Preferences& prefs,
-                      Backups& backups) {
+// Save itself, once the lock is held and the files are known to hold what `files` read.
+SaveOutcome writeSave(const Settings& settings, const FolderSnapshot& files, Preferences& prefs,
+                      Backups& backups, const SavePlan* given) {
     using R = SaveOutcome::Result;
+    const QString& gamePath = files.gamePath();
     QString unreadable;
-    const auto plan = planSave(settings, gamePath, prefs, &unreadable);
-    if (!plan) {
-        SaveOutcome refused{.ok = false, .result = R::Unwritable};
-        refused.files.ok = false;
-        refused.files.file = unreadable;
-        refused.files.cause = readFault(sys::join(gamePath, unreadable));
-        return refused;
+    std::optional<SavePlan> own;
+    if (!given) {
+        own = planSave(settings, files, prefs, &unreadable);
+        if (!own) {
+            SaveOutcome refused{.ok = false, .result = R::Unwritable};
+            refused.files.ok = false;
+            refused.files.file = unreadable;
+            refused.files.cause = readFault(sys::join(gamePath, unreadable));
+            return refused;
+        }
     }
+    const SavePlan& plan = given ? *given : *own;
 
     // A Save that changes no byte of the game files touches none of them and makes no backup set.
-    if (plan->changesGameFiles()) {
-        if (!backups.backUp(gamePath, saveFileNames()))
+    if (plan.changesGameFiles()) {
+        // The backup holds what the plan was made from.
+        if (!backups.backUp(files))
             return {.ok = false,
                     .result = R::BackupFailed,
                     .backupSet = backups.lastSet(),
@@ -174,9 +186,9 @@ SaveOutcome writeSave(const Settings& settings, const QString& gamePath, Prefere
         // All files or none: a file that cannot be written stops Save before any is replaced, and one
         // that fails part way has the others put back from the set just made.
         std::vector<FileChange> changes;
-        for (const PlannedFile& f : plan->gameFiles)
+        for (const PlannedFile& f : plan.gameFiles)
             changes.push_back({f.name, f.changes() ? std::optional<QByteArray>(f.after) : std::nullopt});
-        SaveTransaction transaction(gamePath, backups.lastSet());
+        SaveTransaction transaction(gamePath, backups.lastSet(), &files);
         if (const ReplaceOutcome w = transaction.replace(changes); !w.ok)
             return {.ok = false, .result = R::FilesFailed, .files = w};
         if (!storeSettings(settings, prefs)) {
@@ -190,11 +202,39 @@ SaveOutcome writeSave(const Settings& settings, const QString& gamePath, Prefere
     } else if (!storeSettings(settings, prefs)) {
         return {.ok = false, .result = R::Unwritable};
     }
-    SaveOutcome saved{.ok = true, .result = R::Saved, .changedNothing = !plan->changesAnything()};
-    for (const PlannedFile& f : plan->gameFiles)
+    SaveOutcome saved{.ok = true, .result = R::Saved, .changedNothing = !plan.changesAnything()};
+    for (const PlannedFile& f : plan.gameFiles) {
         if (f.changes()) saved.changedFiles << f.name;
-    saved.preferencesChanged = plan->preferences.changes();
+        // The folder as this Save left it, under the lock: what it wrote, and what it kept.
+        saved.fingerprints.insert(f.name, fingerprintOf(textfile::ReadStatus::Ok, f.after));
+    }
+    saved.preferencesChanged = plan.preferences.changes();
     return saved;
+}
+
+// The lock is held: puts back an unfinished Save first, then checks and writes.
+SaveOutcome saveUnderLock(const Settings& settings, const FolderSnapshot* read, const QString& gamePath,
+                          Preferences& prefs, Backups& backups, const QHash<QString, QByteArray>* seen,
+                          FolderLock& held, const SavePlan* plan) {
+    using R = SaveOutcome::Result;
+    RecoveryReport recovered = recoverUnfinishedSave(backups.root(), gamePath, saveFileNames(), &held);
+    // A record that cannot be used has been said; the user's Save goes over it.
+    dropUnusableRecord(backups.root(), gamePath, recovered);
+    // The files are read once, under the lock. What they must still hold: for the window, what they
+    // held when it read them (`seen`); for a caller that read them under this lock (`read`), that,
+    // told by what each holds now.
+    std::optional<FolderSnapshot> own;
+    if (!read) read = &own.emplace(readSaveFiles(gamePath));
+    QStringList changed;
+    if (seen)
+        changed = changedOnDisk(*seen, read->fingerprints(), gamePath);
+    else if (!own)
+        changed = read->changedSince();
+    if (!changed.isEmpty())
+        return {.ok = false, .result = R::ChangedOnDisk, .changedFiles = changed, .recovered = recovered};
+    SaveOutcome outcome = writeSave(settings, *read, prefs, backups, plan);
+    outcome.recovered = recovered;
+    return outcome;
 }
 } // namespace
 
@@ -214,36 +254,29 @@ SaveOutcome saveFiles(const Settings& settings, const QString& gamePath, Prefere
                     .lockFile = own->path()};
         held = &*own;
     }
-    RecoveryReport recovered = recoverUnfinishedSave(backups.root(), gamePath, saveFileNames(), held);
-    // A record that cannot be used has been said; the user's Save goes over it.
-    dropUnusableRecord(backups.root(), gamePath, recovered);
-    if (seen)
-        if (const QStringList changed = changedOnDisk(*seen, gamePath); !changed.isEmpty())
-            return {.ok = false, .result = R::ChangedOnDisk, .changedFiles = changed, .recovered = recovered};
-    SaveOutcome outcome = writeSave(settings, gamePath, prefs, backups);
-    outcome.recovered = recovered;
-    if (outcome.ok) outcome.fingerprints = fileFingerprints(gamePath);
-    return outcome;
+    return saveUnderLock(settings, nullptr, gamePath, prefs, backups, seen, *held, nullptr);
+}
+
+SaveOutcome saveFiles(const Settings& settings, const FolderSnapshot& files, Preferences& prefs,
+                      Backups& backups, FolderLock& held, const SavePlan* plan) {
+    return saveUnderLock(settings, &files, files.gamePath(), prefs, backups, nullptr, held, plan);
 }
 
 QHash<QString, QByteArray> fileFingerprints(const QString& gamePath) {
-    QHash<QString, QByteArray> out;
-    for (const QString& name : saveFileNames()) {
-        QByteArray bytes;
-        const auto status = textfile::load(sys::join(gamePath, name), bytes);
-        // BLAKE2b: as sure as SHA-256 and over twice as fast on a file of hundreds of megabytes.
-        out.insert(name, status == textfile::ReadStatus::Ok
-                             ? QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256)
-                             : QByteArray(status == textfile::ReadStatus::Missing ? "-" : "?"));
-    }
-    return out;
+    return readSaveFiles(gamePath).fingerprints();
 }
 
 QStringList changedOnDisk(const QHash<QString, QByteArray>& seen, const QString& gamePath) {
+    // A folder that is gone is Save's own error to tell.
+    if (seen.isEmpty() || !QFileInfo(gamePath).isDir()) return {};
+    return changedOnDisk(seen, fileFingerprints(gamePath), gamePath);
+}
+
+QStringList changedOnDisk(const QHash<QString, QByteArray>& seen, const QHash<QString, QByteArray>& now,
+                          const QString& gamePath) {
     QStringList changed;
     // A folder that is gone is Save's own error to tell.
     if (seen.isEmpty() || !QFileInfo(gamePath).isDir()) return changed;
-    const QHash<QString, QByteArray> now = fileFingerprints(gamePath);
     // A file that could not be read, then or now, is left to Save's own error.
     for (const QString& name : saveFileNames())
         if (seen.value(name) != now.value(name) && seen.value(name) != "?" && now.value(name) != "?")

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/files/folder_snapshot.h"
 #include "core/io/preferences.h"
 #include "core/save/backups.h"
 #include "core/save/save_transaction.h"
@@ -39,8 +40,14 @@ struct SavePlan {
     QByteArray gameFilesDiff() const;
 };
 // Nothing when one of the five files exists but cannot be read; `unreadable`, when given, then names it.
+// `files` holds what the game folder's files hold (FolderSnapshot::read of saveFileNames()); the other
+// overload reads them.
+std::optional<SavePlan> planSave(const Settings& settings, const FolderSnapshot& files,
+                                 const Preferences& prefs, QString* unreadable = nullptr);
 std::optional<SavePlan> planSave(const Settings& settings, const QString& gamePath, const Preferences& prefs,
                                  QString* unreadable = nullptr);
+// The five files Save writes, read now and kept open for a Save's checks.
+FolderSnapshot readSaveFiles(const QString& gamePath);
 
 // How Save ended.
 struct SaveOutcome {
@@ -67,7 +74,7 @@ struct SaveOutcome {
     QString lockFile;
     // What putting back an unfinished Save found first, under the lock; Found::Nothing mostly.
     RecoveryReport recovered;
-    // Saved: fileFingerprints of the folder as this Save left it, taken before the lock was let go.
+    // Saved: fileFingerprints of the folder as this Save left it (what it wrote and what it kept).
     QHash<QString, QByteArray> fingerprints;
 };
 // Everything Save does once the user said Yes, under the game folder's lock from start to end: puts
@@ -76,11 +83,19 @@ struct SaveOutcome {
 // caller holds the lock already (from before it read the files).
 SaveOutcome saveFiles(const Settings& settings, const QString& gamePath, Preferences& prefs, Backups& backups,
                       const QHash<QString, QByteArray>* seen = nullptr, FolderLock* held = nullptr);
+// The same for files the caller read (readSaveFiles) under the lock it holds (`held`): Save checks that
+// they still hold what was read, and plans, backs up and writes from what was read, without reading
+// them again. `plan`, when given, is planSave's for the same settings and files.
+SaveOutcome saveFiles(const Settings& settings, const FolderSnapshot& files, Preferences& prefs,
+                      Backups& backups, FolderLock& held, const SavePlan* plan = nullptr);
 
 // A strong hash of each of saveFileNames() in `gamePath` as it is now ("-" for a file not there).
 QHash<QString, QByteArray> fileFingerprints(const QString& gamePath);
 // The files whose content differs from `seen`.
 QStringList changedOnDisk(const QHash<QString, QByteArray>& seen, const QString& gamePath);
+// The same against fingerprints taken now.
+QStringList changedOnDisk(const QHash<QString, QByteArray>& seen, const QHash<QString, QByteArray>& now,
+                          const QString& gamePath);
 
 // A place of the user's that Vantrim reads and writes (the preferences' folder and file, the backups
 // folder) that is another account's, or that group or others may write into; `path` is empty when every

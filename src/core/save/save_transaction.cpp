@@ -179,11 +179,16 @@ QString saveRecordPath(const QString& backupsRoot, const QString& gamePath) {
                      QStringLiteral("saving-") + Backups::folderKey(gamePath) + QStringLiteral(".json"));
 }
 
-SaveTransaction::SaveTransaction(QString gamePath, QString backupSet)
-    : gamePath_(std::move(gamePath)), set_(std::move(backupSet)) {}
+SaveTransaction::SaveTransaction(QString gamePath, QString backupSet, const FolderSnapshot* read)
+    : gamePath_(std::move(gamePath)), set_(std::move(backupSet)), read_(read) {}
 
 SaveTransaction::~SaveTransaction() {
     if (record_ >= 0) rollBack();
+}
+
+const textfile::HeldFile* SaveTransaction::heldFile(const QString& name) const {
+    const FolderSnapshot::File* f = read_ ? read_->file(name) : nullptr;
+    return f ? &f->held : nullptr;
 }
 
 ReplaceOutcome SaveTransaction::stop(ReplaceOutcome outcome) {
@@ -228,7 +233,7 @@ ReplaceOutcome SaveTransaction::replace(const std::vector<FileChange>& changes) 
         const textfile::WriteResult can = textfile::checkWritable(path);
         if (!can.ok()) return stop({.file = c.name, .cause = can});
         QByteArray now;
-        const textfile::ReadStatus status = textfile::load(path, now);
+        const textfile::ReadStatus status = read_ ? read_->current(c.name, now) : textfile::load(path, now);
         if (status == textfile::ReadStatus::Unreadable)
             return stop({.file = c.name, .cause = {textfile::Fault::NoPermission, EACCES}});
         if ((status == textfile::ReadStatus::Ok) != o.existed || (o.existed && now != o.bytes))
@@ -318,7 +323,7 @@ ReplaceOutcome SaveTransaction::replace(const std::vector<FileChange>& changes) 
         const QString path = sys::join(gamePath_, c.name);
         if (c.erase) sync_.add(QFile::encodeName(gamePath_));
         const textfile::WriteResult done =
-            c.erase ? textfile::erase(path) : textfile::replace(path, *c.bytes, &sync_);
+            c.erase ? textfile::erase(path) : textfile::replace(path, *c.bytes, &sync_, heldFile(c.name));
         if (!done.ok()) {
             // A new file appears only with its last step, the rename: one that failed is not there.
             if (!o.existed) o.touched = false;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "core/files/folder_snapshot.h"
 #include "core/io/textfile.h"
 #include "core/save/backups.h"
 
@@ -56,7 +57,9 @@ class SaveTransaction {
   public:
     // `backupSet` is the set Backups::backUp made of the game folder's files just before; it must
     // list every file to be written (as existing or missing).
-    SaveTransaction(QString gamePath, QString backupSet);
+    // `read`, when given, holds the files as the caller read them: what they hold now is read again
+    // through it (see FolderSnapshot::current) instead of opening them anew.
+    SaveTransaction(QString gamePath, QString backupSet, const FolderSnapshot* read = nullptr);
     // A transaction that replaced files and was not committed puts them back.
     ~SaveTransaction();
     SaveTransaction(const SaveTransaction&) = delete;
@@ -81,9 +84,11 @@ class SaveTransaction {
     };
     ReplaceOutcome stop(ReplaceOutcome outcome);
     void dropRecord();
+    const textfile::HeldFile* heldFile(const QString& name) const;
 
     QString gamePath_;
     QString set_;
+    const FolderSnapshot* read_ = nullptr;
     std::vector<Old> old_;
     int record_ = -1; // held open, and locked, while the Save is under way
     QString recordPath_;

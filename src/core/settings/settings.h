@@ -100,26 +100,34 @@ struct RunEnd {
 // nothing for a run that does not set it.
 using RunEnds = std::array<std::optional<RunEnd>, 3>;
 
-// State the whole window shares besides the settings.
+// Something that kept loading from reading part of the game folder. The window and the command line
+// word it.
+struct LoadProblem {
+    enum class Kind {
+        Missing,     // the file is not there: autoexec.cfg, mapcycle.txt or motd.txt, which loading expects
+        Unreadable,  // the file is there but cannot be read (a folder or special file, too large, no access,
+                     // another account's link)
+        SkippedExec, // an "exec" line of `file` that loading did not follow: `exec` says which and why
+    };
+    QString file; // by its name inside the game folder
+    Kind kind = Kind::Missing;
+    SkippedExec exec; // SkippedExec only
+    bool operator==(const LoadProblem&) const = default;
+};
+
+// What loading a game folder found besides the settings, for the window and the command line.
 struct AppState {
-    QString gamePath;              // the game folder
-    QString loadErrors;            // loading problems, one line each, shown once at the end of start-up
-    bool changingPath = false;     // the folder page was opened from the Settings menu
-    bool folderStored = true;      // false while a folder given on the command line awaits OK or Save
-    bool mapcycleReported = false; // the map cycle problem is in loadErrors already
-    // The net graph position box takes input: set when loading ends and by a click on "Show netgraph"
-    // only, so the defaults leave it as it was.
-    bool netGraphBoxEnabled = false;
+    QString gamePath; // the game folder
+    // What kept loading from reading part of the folder, in this order: the "exec" lines not followed,
+    // then autoexec.cfg, mapcycle.txt and motd.txt (missing or unreadable), then config.cfg,
+    // listenserver.cfg and server.cfg (there but unreadable; these are often not there at all).
+    std::vector<LoadProblem> problems;
     // The values the controls cannot show, by console key, as the folder was loaded.
     QHash<QString, OutsideValue> outside;
     // The settings whose value the game's runs end with differently, by console key: a server
     // setting whose listen and dedicated server's values differ, a client setting whose client and
     // listen server's values differ (each where both runs set it).
     QHash<QString, RunEnds> runsDiffer;
-    // The "exec" lines loading did not follow.
-    std::vector<SkippedExec> skippedExecs;
-    // config.cfg, listenserver.cfg or server.cfg, where one is there but cannot be read.
-    QStringList unreadableScripts;
     // What each file Save writes held when the window last read or wrote it (see fileFingerprints),
     // so that Save notices a change another program made since; empty: nothing is compared.
     QHash<QString, QByteArray> fingerprints;
