@@ -3,6 +3,7 @@
 #include "core/io/system.h"
 #include "core/io/textfile.h"
 #include "core/settings/defaults.h"
+#include "core/settings/setting.h"
 #include "testutil.h"
 
 #include <QLocale>

@@ -8,6 +8,7 @@
 #include "core/io/system.h"
 #include "core/save/save.h"
 #include "core/save/save_transaction.h"
+#include "core/settings/setting.h"
 #include "gui/changes_dialog.h"
 #include "gui/commands.h"
 #include "gui/messagebox.h"

@@ -2,6 +2,7 @@
 #include "core/files/mapcycle_motd.h"
 #include "core/io/system.h"
 #include "core/io/textfile.h"
+#include "core/settings/setting.h"
 #include "testutil.h"
 
 #include <QDir>
