@@ -159,9 +159,10 @@ void writeBytes(QTextStream& out, const QByteArray& bytes) {
 
 // A game file the run could not read, in a terminal's words: what it means for the settings.
 QString unreadableFileWarning(const QString& folder, const QString& name, textfile::ReadStatus status) {
-    const QString what = name == u"motd.txt"       ? Cli::tr("the message of the day starts empty")
-                         : name == u"mapcycle.txt" ? Cli::tr("the map rotation starts from its defaults")
-                                                   : Cli::tr("its settings start from their defaults");
+    const auto file = gamefiles::byName(name);
+    const QString what = file == GameFile::Motd       ? Cli::tr("the message of the day starts empty")
+                         : file == GameFile::Mapcycle ? Cli::tr("the map rotation starts from its defaults")
+                                                      : Cli::tr("its settings start from their defaults");
     return status == textfile::ReadStatus::Missing
                ? Cli::tr("warning: %1 has no %2 yet; %3").arg(folder, name, what)
                : Cli::tr("warning: %1 cannot be read; %2").arg(sys::join(folder, name), what);
@@ -318,9 +319,9 @@ class HeadlessCommand {
             say(Cli::tr("warning: %1").arg(skippedExecText(skip)));
         // A file not there yet (a fresh server has no autoexec.cfg) leaves its settings at their
         // defaults.
-        for (const char* name : {"autoexec.cfg", "mapcycle.txt", "motd.txt"}) {
+        for (const GameFile name : {GameFile::Autoexec, GameFile::Mapcycle, GameFile::Motd}) {
             QByteArray ignored;
-            const QString file = QLatin1String(name);
+            const QString file = gamefiles::name(name);
             if (const auto status = textfile::load(sys::join(folder_, file), ignored);
                 status != textfile::ReadStatus::Ok)
                 say(unreadableFileWarning(folder_, file, status));

@@ -88,7 +88,7 @@ void loadGameFolder(Settings& settings, AppState& state, const Preferences& pref
          {GameRun::Script::Config, GameRun::Script::ListenServer, GameRun::Script::Server})
         if (game.unreadable(s)) state.unreadableScripts << GameRun::fileName(s);
 
-    readMapcycle(settings, state, sys::join(state.gamePath, QStringLiteral("mapcycle.txt")));
-    readMotd(settings, state, sys::join(state.gamePath, QStringLiteral("motd.txt")));
+    readMapcycle(settings, state, sys::join(state.gamePath, gamefiles::name(GameFile::Mapcycle)));
+    readMotd(settings, state, sys::join(state.gamePath, gamefiles::name(GameFile::Motd)));
     settings.forgetChanges();
 }
