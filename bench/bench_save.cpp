@@ -16,6 +16,7 @@
 #include "core/io/preferences.h"
 #include "core/io/system.h"
 #include "core/save/save.h"
+#include "core/settings/setting.h"
 #include "doubles.h"
 #include "gui/appearance.h"
 #include "gui/folderchooser.h"

@@ -6,6 +6,7 @@
 #include "core/files/config_writer.h"
 #include "core/io/textfile.h"
 #include "core/settings/defaults.h"
+#include "core/settings/setting.h"
 #include "core/settings/settings.h"
 #include "fuzz_check.h"
 

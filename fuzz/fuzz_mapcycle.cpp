@@ -3,6 +3,7 @@
 // before, and what Save writes from it reads back the same.
 #include "core/files/mapcycle_motd.h"
 #include "core/io/textfile.h"
+#include "core/settings/setting.h"
 #include "core/settings/settings.h"
 #include "fuzz_check.h"
 

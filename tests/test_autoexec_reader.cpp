@@ -5,6 +5,7 @@
 #include "core/io/system.h"
 #include "core/io/textfile.h"
 #include "core/settings/defaults.h"
+#include "core/settings/setting.h"
 #include "messages/messages.h"
 #include "testutil.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile game folders and preferences at start-up, through the real window: the program starts,
 // reports what it should, and the next Save loses nothing (a second window reads the same settings).
+#include "core/settings/setting.h"
 #include "window_fixture.h"
 #include <QPlainTextEdit>
 

@@ -4,6 +4,7 @@
 #include "core/io/system.h"
 #include "core/io/textfile.h"
 #include "core/settings/defaults.h"
+#include "core/settings/setting.h"
 #include "testutil.h"
 
 #include <QLocale>
@@ -328,6 +329,8 @@ void TestConfigWriter::serverName_data() {
     QTest::newRow("signs the console splits at: quoted")
         << "Bob's{}()" << QByteArray("hostname \"Bob's{}()\"");
     QTest::newRow("a comment sign: quoted") << "http://x" << QByteArray("hostname \"http://x\"");
+    // "//" alone, with no blank or sign beside it that asks for quotes: the console would cut it.
+    QTest::newRow("a comment sign alone: quoted") << "Clan//DM" << QByteArray("hostname \"Clan//DM\"");
     QTest::newRow("one plain word: as it is") << "Clan-1|DM" << QByteArray("hostname Clan-1|DM");
     QTest::newRow("Windows-1252") << QStringLiteral("K\u00F6ln \u20AC")
                                   << QByteArray("hostname \"K\xF6ln \x80\"");
@@ -343,6 +346,10 @@ void TestConfigWriter::serverName() {
     s.setText(Setting::ServerName, name);
     QCOMPARE(lineWith(autoexecServerBlock(autoexecCfg(s)), "hostname"), expected);
     QCOMPARE(lineWith(serverCfg(s), "hostname"), expected);
+    // The game reads back the whole name, as the box showed it.
+    PlainSettings read;
+    loadScript(read, serverCfg(s));
+    QCOMPARE(read.text(Setting::ServerName), s.text(Setting::ServerName));
 }
 
 void TestConfigWriter::ghostFrequency_data() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Check images, sliders with their captions, the colour sample and Default settings, on the real
 // window, driven with mouse and keyboard events.
+#include "core/settings/setting.h"
 #include "gui/check_picture.h"
 #include "gui/pictures.h"
 #include "gui/sliders.h"

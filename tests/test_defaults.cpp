@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings/defaults.h"
+#include "core/settings/setting.h"
 
 #include <QtTest>
 

@@ -5,6 +5,7 @@
 #include "core/files/config_writer.h"
 #include "core/files/mapcycle_motd.h"
 #include "core/save/save_transaction.h"
+#include "core/settings/setting.h"
 #include "window_fixture.h"
 
 #include <QCryptographicHash>

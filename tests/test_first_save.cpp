@@ -295,9 +295,12 @@ class FirstSaveTest : public QObject {
         QTest::newRow("server name with a semicolon")
             << "dedicated server" << false << "hostname=Clan; server" << QByteArray("hostname")
             << QByteArray("Clan; server") << same;
-        QTest::newRow("map vote ratio, a fraction")
+        QTest::newRow("map vote ratio, a percentage")
             << "listen server" << false << "mp_mapvoteratio=75" << QByteArray("mp_mapvoteratio")
             << QByteArray("0.75") << same;
+        QTest::newRow("map vote ratio, typed as the fraction")
+            << "dedicated server" << false << "mp_mapvoteratio=0.7" << QByteArray("mp_mapvoteratio")
+            << QByteArray("0.7") << same;
         QTest::newRow("friendly fire, the files disagreed")
             << "listen server" << false << "mp_friendlyfire=0" << QByteArray("mp_friendlyfire")
             << QByteArray("0") << same;

@@ -3,6 +3,7 @@
 // the game's config.cfg with the player's userconfig.cfg, server scripts that disagree. A Save is
 // judged by what each of the game's three runs ends with, read by a model of the game's own.
 #include "core/files/game_folder.h"
+#include "core/settings/setting.h"
 #include "game_fixture.h"
 #include "game_runs_model.h"
 #include "headless_run.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window for keyboard and screen-reader users: the Tab walk of every page, Space on a check
 // picture, the folder page's keys, the accessibility tree, and the model driving a page never shown.
+#include "core/settings/setting.h"
 #include "gui/check_picture.h"
 #include "gui/sliders.h"
 #include "window_fixture.h"

@@ -7,6 +7,7 @@
 //
 // VANTRIM_TEST_LANGUAGES="de pl" checks those languages only; VANTRIM_QM_DIR names the folder of the
 // compiled translations (default: the build's).
+#include "core/settings/setting.h"
 #include "core/settings/settings_model.h"
 #include "fit_checks.h"
 #include "gui/appearance.h"

@@ -3,6 +3,7 @@
 #include "core/files/mapcycle_motd.h"
 #include "core/io/system.h"
 #include "core/io/textfile.h"
+#include "core/settings/setting.h"
 #include "core/save/save_transaction.h"
 #include "game_fixture.h"
 #include "testutil.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Maps page (selection, description, screenshot) and the Commandline page (shortcut line, default-map
 // list), driven through the real widgets.
+#include "core/settings/setting.h"
 #include "gui/check_picture.h"
 #include "gui/pictures.h"
 #include "gui/widgets.h"

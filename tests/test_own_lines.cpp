@@ -4,6 +4,7 @@
 #include "core/files/config_writer.h"
 #include "core/files/own_lines.h"
 #include "core/settings/defaults.h"
+#include "core/settings/setting.h"
 
 #include <QtTest>
 

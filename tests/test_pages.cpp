@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pages are made when first shown or first reached: a page made late must be exactly the page that
 // would have been made at start-up, whatever was given to it while it waited.
+#include "core/settings/setting.h"
 #include "gui/check_picture.h"
 #include "gui/pictures.h"
 #include "window_fixture.h"

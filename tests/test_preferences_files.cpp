@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/preference_values.h"
+#include "core/settings/setting.h"
 #include "testutil.h"
 
 #include <QTemporaryDir>

@@ -3,6 +3,7 @@
 // the current files backed up first; sets of other folders and damaged sets shown but refused.
 #include "core/io/system.h"
 #include "core/save/restore.h"
+#include "core/settings/setting.h"
 #include "game_fixture.h"
 #include "messages/messages.h"
 

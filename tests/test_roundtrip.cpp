@@ -6,6 +6,7 @@
 #include "core/files/game_folder.h"
 #include "core/files/mapcycle_motd.h"
 #include "core/files/own_lines.h"
+#include "core/settings/setting.h"
 #include "messages/messages.h"
 #include "window_fixture.h"
 

@@ -4,6 +4,7 @@
 #include "core/io/system.h"
 #include "core/save/save.h"
 #include "core/settings/defaults.h"
+#include "core/settings/setting.h"
 #include "doubles.h"
 #include "gui/commands.h"
 #include "testutil.h"

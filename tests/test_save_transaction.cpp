@@ -6,6 +6,7 @@
 #include "core/io/textfile.h"
 #include "core/save/save.h"
 #include "core/save/save_transaction.h"
+#include "core/settings/setting.h"
 #include "game_fixture.h"
 #include "messages/messages.h"
 

@@ -5,8 +5,10 @@
 #include "core/files/config_writer.h"
 #include "core/files/mapcycle_motd.h"
 #include "core/files/preference_values.h"
+#include "core/files/value_forms.h"
 #include "core/io/preferences.h"
 #include "core/settings/defaults.h"
+#include "core/settings/setting.h"
 #include "testutil.h"
 
 #include <QtTest>
@@ -115,6 +117,75 @@ class SchemaTest : public QObject {
             if (r.kind == Kind::Number && hasDefault) QCOMPARE(moved.number(r.setting), r.defaultNumber);
             if (r.kind == Kind::OnOff && hasDefault) QCOMPARE(moved.isOn(r.setting), r.def == Default::On);
         }
+    }
+
+    // Every row's value as the command line prints it is taken back as the same value, and so is its
+    // default: printing and parsing are one codec's.
+    void everyRowPrintsWhatItTakes() {
+        PlainSettings moved;
+        for (const SchemaRow& r : schema::rows())
+            changeValue(moved, r);
+        for (const SchemaRow& r : schema::rows()) {
+            const ValueForm& form = valueForm(r);
+            PlainSettings back;
+            QCOMPARE(form.parse(r, form.print(r, moved), back), TypedProblem::None);
+            QVERIFY2(sameValue(back, moved, r), r.key);
+            if (const auto def = form.printDefault(r)) {
+                PlainSettings defaults;
+                applyDefaults(defaults);
+                QCOMPARE(form.parse(r, *def, back), TypedProblem::None);
+                QVERIFY2(sameValue(back, defaults, r), r.key);
+            }
+        }
+    }
+
+    // Values typed on the command line, where a form has rules of its own.
+    void typedValues_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("problem"); // TypedProblem
+        QTest::addColumn<QString>("printed");
+        const auto row = [](const char* name, const char* key, const char* typed, TypedProblem problem,
+                            const char* printed) {
+            QTest::newRow(name) << key << typed << int(problem) << printed;
+        };
+        using P = TypedProblem;
+        // The map vote ratio is the fraction the game reads; a whole number above 1 is a percentage,
+        // as in files of earlier versions.
+        row("fraction", "mp_mapvoteratio", "0.7", P::None, "0.7");
+        row("fraction in hundredths", "mp_mapvoteratio", "0.66", P::None, "0.66");
+        row("fraction, trailing zero", "mp_mapvoteratio", ".50", P::None, "0.5");
+        row("fraction of one", "mp_mapvoteratio", "1", P::None, "1");
+        row("fraction 1.0", "mp_mapvoteratio", "1.0", P::None, "1");
+        row("percentage", "mp_mapvoteratio", "75", P::None, "0.75");
+        row("fraction below its range", "mp_mapvoteratio", "0", P::OutOfRange, "0.6");
+        row("percentage above its range", "mp_mapvoteratio", "101", P::OutOfRange, "0.6");
+        row("fraction finer than hundredths", "mp_mapvoteratio", "0.705", P::NotFraction, "0.6");
+        row("percentage with a fraction", "mp_mapvoteratio", "1.5", P::NotFraction, "0.6");
+        row("fraction, a word", "mp_mapvoteratio", "most", P::NotFraction, "0.6");
+        row("tenths", "mp_ghostfrequency", "2.50", P::None, "2.5");
+        row("tenths, too fine", "mp_ghostfrequency", "0.25", P::NotTenths, "0.1");
+        row("number", "fps_max", " 99 ", P::None, "99");
+        row("number, a decimal", "fps_max", "99.5", P::NotWhole, "72");
+        row("net graph place", "net_graphpos", "3", P::None, "3");
+        row("net graph place out of range", "net_graphpos", "4", P::OutOfRange, "1");
+        row("on/off word", "drawradar", "off", P::None, "0");
+        row("on/off out of range", "drawradar", "2", P::OutOfRange, "1");
+        row("server name", "hostname", "Clan//DM", P::None, "Clan//DM");
+        row("server name with a quote", "hostname", "A \"B\"", P::HoldsQuote, "CS_server");
+        row("server name too long", "hostname", "A name of thirty-one characters", P::TooLong, "CS_server");
+    }
+    void typedValues() {
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(int, problem);
+        QFETCH(QString, printed);
+        const SchemaRow* r = schema::find(key.toStdString());
+        QVERIFY(r);
+        PlainSettings s;
+        applyDefaults(s);
+        QCOMPARE(int(valueForm(*r).parse(*r, typed, s)), problem);
+        QCOMPARE(valueForm(*r).print(*r, s), printed);
     }
 
     void keysAreUniqueAndFound() {

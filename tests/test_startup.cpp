@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the game folder page, page switching and the help line, on the real window.
+#include "core/settings/setting.h"
 #include "gui/check_picture.h"
 #include "gui/window_system.h"
 #include "window_fixture.h"

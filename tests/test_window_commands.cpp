@@ -2,6 +2,7 @@
 // The window's File > "Show changes..." and Settings > "Restore backup...", driven through the
 // window with the dialogs answered in their place.
 #include "core/save/restore.h"
+#include "core/settings/setting.h"
 #include "gui/changes_dialog.h"
 #include "gui/restore_dialog.h"
 #include "gui/window_system.h"

@@ -252,6 +252,10 @@ im Ordner cstrike des Spiels.</translation>
         <source>%1 changed on disk by another program; nothing was saved, run again</source>
         <translation>%1 wurde von einem anderen Programm auf dem Datenträger geändert; es wurde nichts gespeichert, führen Sie den Befehl erneut aus</translation>
     </message>
+    <message>
+        <source>%1 is not a fraction in hundredths, or a whole percentage (%2)</source>
+        <translation>%1 ist kein Bruch in Hundertsteln und kein ganzer Prozentwert (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

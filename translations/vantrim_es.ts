@@ -252,6 +252,10 @@ en la carpeta cstrike del juego.</translation>
         <source>%1 changed on disk by another program; nothing was saved, run again</source>
         <translation>otro programa cambió %1 en el disco; no se guardó nada, vuelve a ejecutarlo</translation>
     </message>
+    <message>
+        <source>%1 is not a fraction in hundredths, or a whole percentage (%2)</source>
+        <translation>%1 no es una fracción en centésimas ni un porcentaje entero (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

@@ -252,6 +252,10 @@ w jej folderze cstrike.</translation>
         <source>%1 changed on disk by another program; nothing was saved, run again</source>
         <translation>inny program zmienił na dysku %1; nic nie zapisano, uruchom ponownie</translation>
     </message>
+    <message>
+        <source>%1 is not a fraction in hundredths, or a whole percentage (%2)</source>
+        <translation>%1 nie jest ułamkiem w setnych ani całkowitą wartością procentową (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

@@ -252,6 +252,10 @@ na pasta cstrike do jogo.</translation>
         <source>%1 changed on disk by another program; nothing was saved, run again</source>
         <translation>%1 foi alterado no disco por outro programa; nada foi salvo, execute de novo</translation>
     </message>
+    <message>
+        <source>%1 is not a fraction in hundredths, or a whole percentage (%2)</source>
+        <translation>%1 não é uma fração em centésimos nem uma porcentagem inteira (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

@@ -252,6 +252,10 @@ oyunun cstrike klasöründe düzenler.</translation>
         <source>%1 changed on disk by another program; nothing was saved, run again</source>
         <translation>%1 başka bir program tarafından diskte değiştirildi; hiçbir şey kaydedilmedi, yeniden çalıştırın</translation>
     </message>
+    <message>
+        <source>%1 is not a fraction in hundredths, or a whole percentage (%2)</source>
+        <translation>%1 yüzdelik bir kesir ya da tam bir yüzde değil (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

@@ -252,6 +252,10 @@ in the game&apos;s cstrike folder.</source>
         <source>%1 changed on disk by another program; nothing was saved, run again</source>
         <translation>%1 змінено на диску іншою програмою; нічого не збережено, запустіть ще раз</translation>
     </message>
+    <message>
+        <source>%1 is not a fraction in hundredths, or a whole percentage (%2)</source>
+        <translation>%1 — не дріб у сотих і не ціле число відсотків (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

@@ -3,6 +3,7 @@
 
 #include "cli/headless_backups.h"
 #include "core/files/config_writer.h"
+#include "core/files/game_files.h"
 #include "core/files/game_folder.h"
 #include "core/files/game_folders.h"
 #include "core/files/mapcycle_motd.h"
@@ -13,6 +14,7 @@
 #include "core/io/textfile.h"
 #include "core/save/save.h"
 #include "core/save/save_transaction.h"
+#include "core/settings/setting.h"
 #include "core/settings/settings.h"
 #include "messages/messages.h"
 
@@ -48,192 +50,56 @@ struct Cli {
 
 const QString& kApp = applicationName();
 
-// How the command line reads and prints a setting's value.
-enum class ValueKind { OnOff, Number, Tenths, NetGraphPos, Text, Lines };
-
-// One setting as the command line names it: by its schema key.
-struct Key {
-    QString name;
-    ValueKind kind;
-    Setting setting;
-    int min = 0, max = 0; // numbers; for a text, its longest length (0: any)
-};
-
-// Every setting; on/off settings first, then numbers, then texts, then the texts of many lines (the
-// message of the day and the further maps), each in schema order.
-const std::vector<Key>& keys() {
-    static const std::vector<Key> all = [] {
-        std::vector<Key> v;
+// Every setting as the command line names it, by its schema key; on/off settings first, then numbers,
+// then texts, then the texts of many lines (the message of the day and the further maps), each in
+// schema order. How each takes and prints its value is its ValueForm's.
+const std::vector<const SchemaRow*>& keys() {
+    static const std::vector<const SchemaRow*> all = [] {
+        std::vector<const SchemaRow*> v;
         for (Kind kind : {Kind::OnOff, Kind::Number, Kind::Text, Kind::Lines})
-            for (const SchemaRow& r : schema::rows()) {
-                if (r.kind != kind) continue;
-                Key k{QLatin1String(r.key), ValueKind::Text, r.setting, r.min, r.max};
-                if (kind == Kind::OnOff)
-                    k.kind = ValueKind::OnOff;
-                else if (r.form == Form::Tenths)
-                    k.kind = ValueKind::Tenths;
-                else if (kind == Kind::Number)
-                    k.kind = ValueKind::Number;
-                else if (kind == Kind::Lines)
-                    k.kind = ValueKind::Lines;
-                else if (r.form == Form::NetGraphPlace)
-                    k = {QLatin1String(r.key), ValueKind::NetGraphPos, r.setting, 1,
-                         static_cast<int>(std::size(kNetGraphPlaces))};
-                v.push_back(k);
-            }
+            for (const SchemaRow& r : schema::rows())
+                if (r.kind == kind) v.push_back(&r);
         return v;
     }();
     return all;
 }
 
-const Key* findKey(const QString& name) {
-    for (const Key& k : keys())
-        if (k.name.compare(name, Qt::CaseInsensitive) == 0) return &k;
-    return nullptr;
+const SchemaRow* findKey(const QString& name) {
+    return schema::find(name.toStdString());
 }
 
-QString valueOf(const Key& k, const Settings& s) {
-    switch (k.kind) {
-    case ValueKind::OnOff:
-        return s.isOn(k.setting) ? QStringLiteral("1") : QStringLiteral("0");
-    case ValueKind::Number:
-        return QString::number(s.number(k.setting));
-    case ValueKind::Tenths:
-        return ghostFrequencyText(s.number(k.setting));
-    case ValueKind::NetGraphPos:
-        return netGraphPosValue(s.text(k.setting));
-    case ValueKind::Text:
-    case ValueKind::Lines:
-        break;
-    }
-    return s.text(k.setting);
+QString keyName(const SchemaRow& r) {
+    return QLatin1String(r.key);
 }
 
-QString rangeOf(const Key& k) {
-    switch (k.kind) {
-    case ValueKind::OnOff:
-        return QStringLiteral("0 or 1");
-    case ValueKind::Number:
-    case ValueKind::NetGraphPos:
-        return QStringLiteral("%1 to %2").arg(k.min).arg(k.max);
-    case ValueKind::Tenths:
-        return ghostFrequencyText(k.min) + QStringLiteral(" to ") + ghostFrequencyText(k.max);
-    case ValueKind::Text:
-        break;
-    case ValueKind::Lines:
-        return QStringLiteral("text of any number of lines");
-    }
-    return k.max > 0 ? QStringLiteral("text of at most %1 characters").arg(k.max) : QStringLiteral("text");
-}
-
-// A whole number as typed, or nothing; a number too large for an int reads as one far out of range.
-std::optional<long long> wholeNumber(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!re.match(text).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const long long n = text.toLongLong(&ok);
-    return ok ? n : (text.startsWith(u'-') ? -(1LL << 40) : (1LL << 40));
-}
-
-// A decimal in tenths ("0.5", "2", "1.50") as a count of tenths.
-std::optional<long long> tenths(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^([0-9]*)(?:\\.([0-9]*))?$"));
-    const auto m = re.match(text);
-    if (!m.hasMatch() || text == u"." || text.isEmpty()) return std::nullopt;
-    QString fraction = m.captured(2);
-    while (fraction.endsWith(u'0'))
-        fraction.chop(1);
-    if (fraction.size() > 1) return std::nullopt;
-    bool ok = true;
-    const long long whole = m.captured(1).isEmpty() ? 0 : m.captured(1).toLongLong(&ok);
-    if (!ok || whole > (1LL << 40)) return 1LL << 40;
-    return whole * 10 + (fraction.isEmpty() ? 0 : fraction.toInt());
-}
-
-// Sets one key; the reason when the value is refused, in which case nothing changes.
-std::optional<QString> setValue(const Key& k, const QString& value, Settings& s) {
-    const QString typed = value.trimmed();
-    const QString range = rangeOf(k);
-    const auto outOfRange = [&] { return Cli::tr("%1 is out of range (%2)").arg(value, range); };
-    switch (k.kind) {
-    case ValueKind::OnOff: {
-        // 0 and 1 as --get prints them; the words scripts and Ansible write for a boolean as well.
-        static const QStringList on{QStringLiteral("1"), QStringLiteral("true"), QStringLiteral("on")};
-        static const QStringList off{QStringLiteral("0"), QStringLiteral("false"), QStringLiteral("off")};
-        const bool isOn = on.contains(typed, Qt::CaseInsensitive);
-        if (!isOn && !off.contains(typed, Qt::CaseInsensitive)) return outOfRange();
-        s.setOn(k.setting, isOn);
+// Sets one key; the reason when the value is refused (the key first), in which case nothing changes.
+std::optional<QString> setValue(const SchemaRow& r, const QString& value, Settings& s) {
+    const ValueForm& form = valueForm(r);
+    const QString range = form.range(r);
+    QString problem;
+    switch (form.parse(r, value, s)) {
+    case TypedProblem::None:
         return std::nullopt;
-    }
-    case ValueKind::Number:
-    case ValueKind::NetGraphPos: {
-        const auto n = wholeNumber(typed);
-        if (!n) return Cli::tr("%1 is not a whole number (%2)").arg(value, range);
-        if (*n < k.min || *n > k.max) return outOfRange();
-        if (k.kind == ValueKind::NetGraphPos)
-            s.setText(k.setting, QString::fromLatin1(kNetGraphPlaces[*n - 1]));
-        else
-            s.setNumber(k.setting, static_cast<int>(*n));
-        return std::nullopt;
-    }
-    case ValueKind::Tenths: {
-        const auto n = tenths(typed);
-        if (!n) return Cli::tr("%1 is not a number in tenths (%2)").arg(value, range);
-        if (*n < k.min || *n > k.max) return outOfRange();
-        s.setNumber(k.setting, static_cast<int>(*n));
-        return std::nullopt;
-    }
-    case ValueKind::Text:
-    case ValueKind::Lines:
+    case TypedProblem::OutOfRange:
+        problem = Cli::tr("%1 is out of range (%2)").arg(value, range);
         break;
-    }
-    // The window's box takes no longer text, and no line break.
-    const QString text = oneLineText(k.setting, value);
-    if (k.max > 0 && text.size() > k.max) return Cli::tr("\"%1\" is too long (%2)").arg(value, range);
-    s.setText(k.setting, text);
-    return std::nullopt;
-}
-
-// A setting's default as --get would print it; nothing when "Default settings" leaves it alone.
-std::optional<QString> defaultOf(const Key& k) {
-    const SchemaRow& r = schema::row(k.setting);
-    switch (k.kind) {
-    case ValueKind::OnOff:
-        if (r.def == Default::Untouched) return std::nullopt;
-        return r.def == Default::On ? QStringLiteral("1") : QStringLiteral("0");
-    case ValueKind::Number:
-        if (r.def == Default::Untouched) return std::nullopt;
-        return QString::number(r.defaultNumber);
-    case ValueKind::Tenths:
-        if (r.def == Default::Untouched) return std::nullopt;
-        return ghostFrequencyText(r.defaultNumber);
-    case ValueKind::NetGraphPos:
-        if (!r.defaultText) return std::nullopt;
-        return netGraphPosValue(QString::fromLatin1(r.defaultText));
-    case ValueKind::Text:
-    case ValueKind::Lines:
+    case TypedProblem::NotWhole:
+        problem = Cli::tr("%1 is not a whole number (%2)").arg(value, range);
         break;
-    }
-    if (!r.defaultText) return std::nullopt;
-    return QString::fromLatin1(r.defaultText);
-}
-
-QString kindName(ValueKind kind) {
-    switch (kind) {
-    case ValueKind::OnOff:
-        return QStringLiteral("onoff");
-    case ValueKind::Number:
-        return QStringLiteral("number");
-    case ValueKind::Tenths:
-        return QStringLiteral("tenths");
-    case ValueKind::NetGraphPos:
-        return QStringLiteral("choice");
-    case ValueKind::Text:
-        return QStringLiteral("text");
-    case ValueKind::Lines:
+    case TypedProblem::NotTenths:
+        problem = Cli::tr("%1 is not a number in tenths (%2)").arg(value, range);
         break;
+    case TypedProblem::NotFraction:
+        problem = Cli::tr("%1 is not a fraction in hundredths, or a whole percentage (%2)").arg(value, range);
+        break;
+    case TypedProblem::TooLong:
+        problem = Cli::tr("\"%1\" is too long (%2)").arg(value, range);
+        break;
+    case TypedProblem::HoldsQuote:
+        // The console has no way to write a double quote inside a quoted word.
+        return Cli::tr("%1: a server name cannot hold a double quote (\")").arg(keyName(r));
     }
-    return QStringLiteral("lines");
+    return keyName(r) + QStringLiteral(": ") + problem;
 }
 
 // The text of a file given to --set-file: UTF-8 when it is valid UTF-8 (what a terminal and an editor
@@ -374,24 +240,20 @@ class HeadlessCommand {
         for (const QString& name : cl_.gets)
             if (!findKey(name)) return noSuchKey(name);
         for (const QString& name : cl_.unsets) {
-            const Key* key = findKey(name);
+            const SchemaRow* key = findKey(name);
             if (!key) return noSuchKey(name);
-            if (!defaultOf(*key))
+            if (!valueForm(*key).printDefault(*key))
                 return fail(
                     exitcode::Usage,
-                    Cli::tr("%1: has no default (Default settings leaves it as it is)").arg(key->name));
+                    Cli::tr("%1: has no default (Default settings leaves it as it is)").arg(keyName(*key)));
         }
         PlainSettings scratch;
         for (const QString& set : cl_.sets) {
             const QString name = set.left(set.indexOf(u'='));
-            const Key* key = findKey(name);
+            const SchemaRow* key = findKey(name);
             if (!key) return noSuchKey(name);
-            // The console has no way to write a double quote inside a quoted word.
-            if (key->setting == Setting::ServerName && set.mid(set.indexOf(u'=') + 1).contains(u'"'))
-                return fail(exitcode::Usage,
-                            Cli::tr("%1: a server name cannot hold a double quote (\")").arg(key->name));
             if (const auto problem = setValue(*key, set.mid(set.indexOf(u'=') + 1), scratch))
-                return fail(exitcode::Usage, key->name + QStringLiteral(": ") + *problem);
+                return fail(exitcode::Usage, *problem);
         }
         for (const QString& setFile : cl_.setFiles) {
             const QString path = setFile.section(u'=', 1);
@@ -400,7 +262,7 @@ class HeadlessCommand {
                 return fail(
                     exitcode::Failed,
                     Cli::tr("%1: cannot be read").arg(path == u"-" ? Cli::tr("standard input") : path));
-            const Key* key = findKey(setFile.section(u'=', 0, 0));
+            const SchemaRow* key = findKey(setFile.section(u'=', 0, 0));
             const QString text = fileText(*bytes);
             fileTexts_.emplace_back(key, key->setting == Setting::FurtherMaps ? rotationLines(text) : text);
         }
@@ -459,15 +321,15 @@ class HeadlessCommand {
             settings_.markAllChanged();
         }
         for (const QString& name : cl_.unsets) {
-            const Key* key = findKey(name);
-            setValue(*key, *defaultOf(*key), settings_);
+            const SchemaRow* key = findKey(name);
+            setValue(*key, *valueForm(*key).printDefault(*key), settings_);
             settings_.markChanged(key->setting);
         }
         for (const QString& set : cl_.sets) {
             const qsizetype eq = set.indexOf(u'=');
-            const Key* key = findKey(set.left(eq));
+            const SchemaRow* key = findKey(set.left(eq));
             if (const auto problem = setValue(*key, set.mid(eq + 1), settings_))
-                return fail(exitcode::Usage, key->name + QStringLiteral(": ") + *problem);
+                return fail(exitcode::Usage, *problem);
             settings_.markChanged(key->setting);
         }
         for (const auto& [key, text] : fileTexts_) {
@@ -478,52 +340,47 @@ class HeadlessCommand {
         // would change nothing.
         if (!settings_.isOn(Setting::ConnectionSettings))
             for (const QString& set : cl_.sets + cl_.unsets) {
-                const Key* key = findKey(set.left(set.indexOf(u'=')));
-                if (schema::row(key->setting).section == Section::Connection)
+                const SchemaRow* key = findKey(set.left(set.indexOf(u'=')));
+                if (key->section == Section::Connection)
                     return fail(exitcode::Usage,
                                 Cli::tr("%1: the connection settings are off, so it would not be "
                                         "written; add --set showconnection=1")
-                                    .arg(key->name));
+                                    .arg(keyName(*key)));
             }
         return std::nullopt;
     }
 
     // A value the control cannot show is printed as the file holds it, which is what Save keeps.
-    const OutsideValue* outside(const Key& k) const {
-        const auto it = state_.outside.constFind(k.name.toLower());
+    const OutsideValue* outside(const SchemaRow& k) const {
+        const auto it = state_.outside.constFind(keyName(k).toLower());
         if (it == state_.outside.cend()) return nullptr;
         return settings_.changed(k.setting) ? nullptr : &*it;
     }
-    QString shown(const Key& k) const {
+    QString shown(const SchemaRow& k) const {
         const OutsideValue* o = outside(k);
-        return o ? o->value : valueOf(k, settings_);
+        return o ? o->value : valueForm(k).print(k, settings_);
     }
 
     // One setting in --json: its value, kind and range, the file it comes from and, for a console
     // key, what each of the game's runs ends with and the line that set it.
-    QJsonObject entry(const Key& k, GameRun& game) const {
-        const SchemaRow& r = schema::row(k.setting);
-        QJsonObject o{{QStringLiteral("key"), k.name},
-                      {QStringLiteral("value"), shown(k)},
-                      {QStringLiteral("kind"), kindName(k.kind)},
-                      {QStringLiteral("range"), rangeOf(k)},
-                      {QStringLiteral("outside_range"), outside(k) != nullptr}};
-        if (k.kind == ValueKind::Number || k.kind == ValueKind::NetGraphPos) {
-            o.insert(QStringLiteral("min"), k.min);
-            o.insert(QStringLiteral("max"), k.max);
-        } else if (k.kind == ValueKind::Tenths) {
-            o.insert(QStringLiteral("min"), ghostFrequencyText(k.min));
-            o.insert(QStringLiteral("max"), ghostFrequencyText(k.max));
+    QJsonObject entry(const SchemaRow& r, GameRun& game) const {
+        const ValueForm& form = valueForm(r);
+        QJsonObject o{{QStringLiteral("key"), keyName(r)},
+                      {QStringLiteral("value"), shown(r)},
+                      {QStringLiteral("kind"), form.kindName()},
+                      {QStringLiteral("range"), form.range(r)},
+                      {QStringLiteral("outside_range"), outside(r) != nullptr}};
+        if (const QJsonValue min = form.bound(r, false); !min.isNull()) {
+            o.insert(QStringLiteral("min"), min);
+            o.insert(QStringLiteral("max"), form.bound(r, true));
         }
-        const auto def = defaultOf(k);
+        const auto def = form.printDefault(r);
         o.insert(QStringLiteral("default"), def ? QJsonValue(*def) : QJsonValue());
         QJsonValue file;
-        if (const OutsideValue* v = outside(k))
+        if (const OutsideValue* v = outside(r))
             file = v->file;
-        else if (r.store == Store::MapCycle)
-            file = QStringLiteral("mapcycle.txt");
-        else if (r.store == Store::Motd)
-            file = QStringLiteral("motd.txt");
+        else if (const auto holder = gamefiles::holding(r.store))
+            file = gamefiles::name(*holder);
         else if (r.store != Store::Scripts)
             file = prefsFile_;
         if (r.store == Store::Scripts) {
@@ -554,8 +411,8 @@ class HeadlessCommand {
             GameRun& game = *game_;
             QJsonArray list;
             if (cl_.list)
-                for (const Key& k : keys())
-                    list.append(entry(k, game));
+                for (const SchemaRow* k : keys())
+                    list.append(entry(*k, game));
             for (const QString& name : cl_.gets)
                 list.append(entry(*findKey(name), game));
             document_.insert(QStringLiteral("settings"), list);
@@ -563,10 +420,10 @@ class HeadlessCommand {
         }
         // The texts of many lines are no row of a table: --get and --json show them.
         if (cl_.list)
-            for (const Key& k : keys()) {
-                if (k.kind == ValueKind::Lines) continue;
-                out_ << k.name << u'\t' << shown(k) << u'\t' << rangeOf(k);
-                if (const OutsideValue* o = outside(k))
+            for (const SchemaRow* k : keys()) {
+                if (k->kind == Kind::Lines) continue;
+                out_ << keyName(*k) << u'\t' << shown(*k) << u'\t' << valueForm(*k).range(*k);
+                if (const OutsideValue* o = outside(*k))
                     out_ << u'\t' << QStringLiteral("outside the range, in ") << o->file;
                 out_ << u'\n';
             }
@@ -653,7 +510,7 @@ class HeadlessCommand {
     const bool diffOnly_;
     const QString prefsFile_;
     QString folder_;
-    std::vector<std::pair<const Key*, QString>> fileTexts_;
+    std::vector<std::pair<const SchemaRow*, QString>> fileTexts_;
     std::optional<FolderLock> lock_;
     std::optional<FolderSnapshot> files_;
     std::optional<GameRun> game_;

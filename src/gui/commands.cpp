@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/commands.h"
 
+#include "core/files/game_files.h"
 #include "core/files/preference_values.h"
 #include "core/io/system.h"
 #include "core/io/textfile.h"
@@ -20,10 +21,10 @@ bool saveWithConfirmation(const Settings& settings, AppState& state, Preferences
                           Backups& backups, bool folderStored) {
     const QString prompt =
         QStringList{Commands::tr("This will overwrite your old:"),
-                    QStringLiteral("autoexec.cfg"),
-                    QStringLiteral("server.cfg"),
-                    QStringLiteral("listenserver.cfg"),
-                    QStringLiteral("mapcycle.txt"),
+                    gamefiles::name(GameFile::Autoexec),
+                    gamefiles::name(GameFile::Server),
+                    gamefiles::name(GameFile::ListenServer),
+                    gamefiles::name(GameFile::Mapcycle),
                     Commands::tr("If you want to keep them, please make a backup of these files now."),
                     Commands::tr("Continue?")}
             .join(QStringLiteral("\r\n"));
@@ -72,8 +73,10 @@ void deleteScriptsWithConfirmation(AppState& state, MessageBox& box, Backups& ba
                               "Counter-Strike can generate new, fresh files. Continue?"),
                  box::YesNo, Commands::tr("Confirm")) != box::Yes)
         return;
-    const QStringList names{QStringLiteral("listenserver.cfg"), QStringLiteral("server.cfg"),
-                            QStringLiteral("autoexec.cfg")};
+    // The console scripts Save writes, the last written first.
+    QStringList names;
+    for (const GameFile file : gamefiles::savedScripts())
+        names.prepend(gamefiles::name(file));
     // Not while a Save writes them.
     FolderLock lock(backups.root(), state.gamePath);
     if (!lock.acquire(FolderLock::kWaitMs)) {

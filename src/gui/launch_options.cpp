@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/launch_options.h"
 
-QString shortcutLine(const std::array<bool, 7>& options, const QString& players, const QString& ip,
-                     const QString& port, const QString& map) {
-    static const char* const pieces[7] = {" +sv_lan 1", " -nomaster", " -32bpp",  " -numericping",
-                                          " -noipx",    " -nojoy",    " -console"};
+QString shortcutLine(const Settings& s) {
     QString line = QStringLiteral("-game cstrike");
-    for (int i = 0; i < 7; ++i)
-        if (options[i]) line += QLatin1String(pieces[i]);
-    if (!players.isEmpty()) line += QLatin1String(" -players ") + players;
-    if (!ip.isEmpty()) line += QLatin1String(" -ip ") + ip;
-    if (!port.isEmpty()) line += QLatin1String(" -port ") + port;
-    if (!map.isEmpty()) line += QLatin1String(" -map ") + map;
+    for (const Setting option : schema::launchOptions())
+        if (s.isOn(option)) line += QLatin1String(schema::row(option).launchArgument);
+    for (const Setting text : schema::launchTexts())
+        if (const QString value = s.text(text); !value.isEmpty())
+            line += QLatin1String(schema::row(text).launchArgument) + value;
     return line;
 }

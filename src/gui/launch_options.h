@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QString>
-#include <array>
+#include "core/settings/settings.h"
 
-// The extra arguments for the game's shortcut: "-game cstrike", the pieces of the options that are
-// on, then the fields that are not empty, copied as they stand.
-QString shortcutLine(const std::array<bool, 7>& options, const QString& players, const QString& ip,
-                     const QString& port, const QString& map);
+#include <QString>
+
+// The extra arguments for the game's shortcut: "-game cstrike", the pieces of the launch options that
+// are on, then those of the launch texts that are not empty, each followed by the text as it stands
+// (each row's launchArgument, in the order of schema::launchOptions() and launchTexts()).
+QString shortcutLine(const Settings& settings);

@@ -14,6 +14,7 @@
 #include "core/save/save.h"
 #include "core/save/save_transaction.h"
 #include "core/settings/defaults.h"
+#include "core/settings/setting.h"
 #include "gui/appearance.h"
 #include "gui/changes_dialog.h"
 #include "gui/commands.h"
@@ -587,12 +588,7 @@ void MainWindow::numberChanged(Setting s, SettingsModel::Motion motion) {
 }
 
 void MainWindow::rebuildShortcut() {
-    std::array<bool, kLaunchOptionCount> options{};
-    for (std::size_t i = 0; i < options.size(); ++i)
-        options[i] = model_.isOn(schema::launchOptions()[i]);
-    texts_.setText(WindowTexts::LaunchLine,
-                   shortcutLine(options, model_.text(Setting::MaxPlayers), model_.text(Setting::IpAddress),
-                                model_.text(Setting::Port), model_.text(Setting::StartMap)));
+    texts_.setText(WindowTexts::LaunchLine, shortcutLine(model_));
 }
 
 // Start-up and the folder flow -------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/page_layout.h"
+#include "core/settings/setting.h"
 
 #include <QCoreApplication>
 #include <array>

@@ -7,6 +7,7 @@
 #include "core/files/preference_values.h"
 #include "core/io/preferences.h"
 #include "core/io/system.h"
+#include "core/settings/setting.h"
 #include "gui/commands.h"
 #include "gui/folderchooser.h"
 #include "gui/help_line.h"

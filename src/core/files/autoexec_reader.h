@@ -2,22 +2,11 @@
 #pragma once
 #include "core/files/console_script.h"
 #include "core/io/textfile.h"
+#include "core/files/value_forms.h"
 #include "core/settings/settings.h"
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
-
-// The number a word begins with, read as the runtime's number conversion reads text: leading blanks
-// skipped, optional sign, digits, optional "." and digits, optional exponent; 0 when there is none.
-double numberOfWord(const QString& word);
-
-// Rounds to the nearest whole number, halves to the even neighbour; nothing when the result does not
-// fit a 16-bit signed integer (or the number is not finite).
-std::optional<int> roundToInt16(double value);
-
-// True when the word begins with a number (after blanks, a sign and a point).
-bool beginsWithNumber(const QString& word);
 
 // Runs one command of a console script on the settings: switches on/off settings on or off and sets
 // numbers and texts. A value a control cannot show gives it the nearest one it can.

@@ -27,10 +27,6 @@ class Layout {
 
     void raw(const QByteArray& bytes) { pieces.push_back({bytes, {}}); }
     void text(const char* line) { raw(QByteArray(line) + "\r\n"); }
-    void empty(int count) {
-        for (int i = 0; i < count; ++i)
-            raw("\r\n");
-    }
     void banner() {
         const QByteArray stars = "//" + QByteArray(kBannerWidth - 2, '*');
         // The banner's lines end CR CR LF, as the game's older scripts did.
@@ -47,104 +43,48 @@ class Layout {
     void section(Section which) {
         if (which == Section::TextColour) {
             // The three colours are one command.
-            setting("con_color",
-                    QStringLiteral("%1,%2,%3")
-                        .arg(s_.number(Setting::TextRed))
-                        .arg(s_.number(Setting::TextGreen))
-                        .arg(s_.number(Setting::TextBlue)),
-                    {Setting::TextRed, Setting::TextGreen, Setting::TextBlue});
+            QStringList numbers;
+            std::vector<Setting> colours;
+            for (const Setting c : schema::textColour()) {
+                numbers << QString::number(s_.number(c));
+                colours.push_back(c);
+            }
+            setting("con_color", numbers.join(u','), std::move(colours));
             return;
         }
+        // The connection settings are written only while the user lets the program write them.
+        if (which == Section::Connection && !s_.isOn(schema::connectionSwitch())) return;
+        std::vector<SettingLine> lines;
         for (const SchemaRow& r : schema::rows())
-            if (r.section == which) line(r);
+            if (r.section == which) valueForm(r).write(r, s_, lines);
+        for (SettingLine& l : lines)
+            pieces.push_back({{}, std::move(l)});
     }
     void closing() { text("echo **Vantrim generated config-file successfully executed**"); }
 
   private:
-    void line(const SchemaRow& r) {
-        const Setting id = r.setting;
-        switch (r.form) {
-        case Form::Radar:
-            // One setting written as one of two commands.
-            setting(r.key, {}, {id});
-            return;
-        case Form::TextureMode:
-            // Without these two the game keeps its own setting, so "off" writes nothing.
-            setting(r.key, QStringLiteral("gl_linear_mipmap_linear"), {id}, s_.isOn(id));
-            return;
-        case Form::PolyOffset:
-            setting(r.key, QStringLiteral("20"), {id}, s_.isOn(id));
-            return;
-        case Form::Ghosts:
-            onOff(r);
-            // The game's own way of switching client side animation; the program writes cl_lw for it.
-            setting("setinfo ghosts", {}, {id}, false);
-            return;
-        case Form::Tenths:
-            setting(r.key, ghostFrequencyText(s_.number(id)), {id});
-            return;
-        case Form::Fraction:
-            setting(r.key, mapVoteRatioText(s_.number(id)), {id});
-            return;
-        case Form::NetGraphPlace:
-            setting(r.key, netGraphPosValue(s_.text(id)), {id});
-            return;
-        case Form::ServerName:
-            // Quoted as it is written (see serverNameBytes).
-            setting(r.key, s_.text(id), {id});
-            return;
-        case Form::Plain:
-            break;
-        }
-        if (r.kind == Kind::OnOff)
-            onOff(r);
-        else
-            setting(r.key, QString::number(s_.number(id)), {id});
-    }
-    void onOff(const SchemaRow& r) {
-        setting(r.key, s_.isOn(r.setting) ? QStringLiteral("1") : QStringLiteral("0"), {r.setting});
-    }
-
     const Settings& s_;
 };
 
-// The settings written into all three files.
-void serverBlock(Layout& out) {
-    out.section(Section::ServerRules);
-    out.section(Section::LagCompensation);
-}
-
-std::vector<Piece> autoexecPieces(const Settings& s) {
+// A console script Save writes, laid out as the game files' table says: the banner, its parts, the
+// closing line.
+std::vector<Piece> piecesOf(const Settings& s, GameFile file) {
     Layout out(s);
     out.banner();
-    out.raw("\r\r\n\r\r\n");
-    out.empty(2);
-
-    out.text("//Video settings");
-    out.section(Section::Video);
-    out.empty(2);
-
-    out.text("//Client settings");
-    out.section(Section::ClientView);
-    if (s.isOn(Setting::ConnectionSettings)) out.section(Section::Connection);
-    out.section(Section::Transfer);
-    out.section(Section::TextColour);
-    out.section(Section::ClientHud);
-    out.empty(4);
-
-    out.text("//Server settings");
-    serverBlock(out);
+    for (const ScriptPart& part : gamefiles::row(file).parts) {
+        if (part.raw)
+            out.raw(part.raw);
+        else
+            out.section(part.section);
+    }
     out.closing();
     return std::move(out.pieces);
 }
 
-std::vector<Piece> serverPieces(const Settings& s) {
-    Layout out(s);
-    out.banner();
-    out.empty(2);
-    serverBlock(out);
-    out.closing();
-    return std::move(out.pieces);
+// server.cfg and listenserver.cfg have one layout; the name only decides whose comments go along.
+GameFile scriptNamed(const QString& file, GameFile otherwise) {
+    const auto f = gamefiles::byName(file);
+    return f && !gamefiles::row(*f).parts.empty() ? *f : otherwise;
 }
 
 bool changedByUser(const Settings& s, const SettingLine& line) {
@@ -188,14 +128,15 @@ QByteArray render(const std::vector<Piece>& pieces, const Settings& s, const con
         }
         const SettingLine& l = p.line;
         const bool radar = l.key == "drawradar";
-        QByteArray radarCommand = s.isOn(Setting::ShowRadar) ? "drawradar" : "hideradar";
+        // The radar's line holds the command that the window's value writes.
+        QByteArray radarCommand = radar ? l.value.toLatin1() : QByteArray();
         const console::Held* held = radar ? radarOf(ends, radarCommand) : find(ends, l.key);
         QByteArray line;
         if (!changedByUser(s, l) && held) {
             // The user did not change it: the game keeps the value it ends with, as its script spells it.
             line = radar ? radarCommand : commandOf(l.key) + ' ' + held->args;
         } else if (radar) {
-            line = s.isOn(Setting::ShowRadar) ? "drawradar" : "hideradar";
+            line = l.value.toLatin1();
         } else if (l.key == "hostname") {
             line = "hostname " + serverNameBytes(l.value, held ? held->args : QByteArray());
         } else if (l.written) {
@@ -230,30 +171,38 @@ QSet<QByteArray> withOtherForms(QSet<QByteArray> keys) {
     return keys;
 }
 
+QByteArray scriptCfg(const Settings& s, GameFile file, const console::HeldValues* ends) {
+    return render(piecesOf(s, file), s, ends, gamefiles::name(file));
+}
+
+QSet<QByteArray> ourKeys(const Settings& s, GameFile file) {
+    return keysOf(piecesOf(s, file));
+}
+
 QByteArray autoexecCfg(const Settings& s) {
-    return render(autoexecPieces(s), s, nullptr, {});
+    return render(piecesOf(s, GameFile::Autoexec), s, nullptr, {});
 }
 
 QByteArray serverCfg(const Settings& s) {
-    return render(serverPieces(s), s, nullptr, {});
+    return render(piecesOf(s, GameFile::Server), s, nullptr, {});
 }
 
 QByteArray autoexecCfg(const Settings& s, const console::HeldValues& ends, const QString& file) {
-    return render(autoexecPieces(s), s, &ends, file);
+    return render(piecesOf(s, GameFile::Autoexec), s, &ends, file);
 }
 
 QByteArray serverCfg(const Settings& s, const console::HeldValues& ends, const QString& file) {
-    return render(serverPieces(s), s, &ends, file);
+    return render(piecesOf(s, scriptNamed(file, GameFile::Server)), s, &ends, file);
 }
 
 QSet<QByteArray> autoexecKeys(const Settings& s) {
-    return keysOf(autoexecPieces(s));
+    return ourKeys(s, GameFile::Autoexec);
 }
 
 QSet<QByteArray> serverKeys() {
     static const QSet<QByteArray> keys = [] {
         PlainSettings s;
-        return keysOf(serverPieces(s));
+        return ourKeys(s, GameFile::Server);
     }();
     return keys;
 }
@@ -261,60 +210,10 @@ QSet<QByteArray> serverKeys() {
 QSet<QByteArray> clientKeys() {
     static const QSet<QByteArray> keys = [] {
         PlainSettings s;
-        s.setOn(Setting::ConnectionSettings, true);
-        QSet<QByteArray> all = keysOf(autoexecPieces(s));
+        s.setOn(schema::connectionSwitch(), true);
+        QSet<QByteArray> all = ourKeys(s, GameFile::Autoexec);
         all.subtract(serverKeys());
         return all;
     }();
     return keys;
-}
-
-QString serverNameValue(const QString& name) {
-    // The console gives a setting its first word only, ends the command at a semicolon, takes the rest
-    // for a comment after "//" and makes a word of each of {}()': alone; an empty name alone would only
-    // make it print the name it has. Quotes keep the whole name; a name of letters and digits needs
-    // none.
-    static const QString apart = QStringLiteral("{}()':;,");
-    bool quote = name.isEmpty() || name.contains(QLatin1String("//"));
-    for (const QChar c : name)
-        quote = quote || c.isSpace() || apart.contains(c);
-    return quote ? u'"' + name + u'"' : name;
-}
-
-QByteArray serverNameBytes(const QString& name, const QByteArray& before) {
-    const QString value = serverNameValue(name);
-    // A name the file wrote in UTF-8 stays UTF-8, and so does one that Windows-1252 cannot hold; any
-    // other is written as the game's files are.
-    const bool utf8Before = ansi::decodeText(before) != ansi::decode(before);
-    if (utf8Before || ansi::decode(ansi::encode(value)) != value) return value.toUtf8();
-    return ansi::encode(value);
-}
-
-QString ghostFrequencyText(int sliderValue) {
-    // Tenths by integer arithmetic, so the separator is "." whatever the locale.
-    long long v = sliderValue;
-    QString sign;
-    if (v < 0) {
-        sign = QStringLiteral("-");
-        v = -v;
-    }
-    const QString whole = sign + QString::number(v / 10);
-    return v % 10 == 0 ? whole : whole + u'.' + QString::number(v % 10);
-}
-
-QString mapVoteRatioText(int percent) {
-    // The game takes the ratio as a fraction of the players: 60 % is 0.6.
-    if (percent >= 100) return QStringLiteral("1");
-    if (percent <= 0) return QStringLiteral("0");
-    QString digits = QString::number(percent).rightJustified(2, u'0');
-    while (digits.endsWith(u'0'))
-        digits.chop(1);
-    return QStringLiteral("0.") + digits;
-}
-
-QString netGraphPosValue(const QString& boxText) {
-    for (int i = 1; i < int(std::size(kNetGraphPlaces)); ++i)
-        if (boxText == QLatin1String(kNetGraphPlaces[i])) return QString::number(i + 1);
-    // "Bottom right", and any text typed into the box, is the game's own default corner.
-    return QStringLiteral("1");
 }

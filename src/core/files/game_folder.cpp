@@ -110,11 +110,11 @@ void loadGameFolder(Settings& settings, AppState& state, const Preferences& pref
                                                                           : LoadProblem::Kind::Unreadable,
                                   {}});
     QByteArray bytes;
-    const QString mapcycle = QStringLiteral("mapcycle.txt");
+    const QString mapcycle = gamefiles::name(GameFile::Mapcycle);
     textfile::ReadStatus status = files.load(mapcycle, bytes);
     if (status == textfile::ReadStatus::Ok) loadMapcycleBytes(settings, std::exchange(bytes, {}));
     noteUnread(state, mapcycle, status);
-    const QString motd = QStringLiteral("motd.txt");
+    const QString motd = gamefiles::name(GameFile::Motd);
     status = files.load(motd, bytes);
     if (status == textfile::ReadStatus::Ok) loadMotdBytes(settings, std::exchange(bytes, {}));
     noteUnread(state, motd, status);

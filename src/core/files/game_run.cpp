@@ -57,12 +57,6 @@ struct GameRun::State {
     QStringList running; // the scripts inside each other, outermost first
 };
 
-const QString& GameRun::fileName(Script script) {
-    static const QString names[] = {QStringLiteral("config.cfg"), QStringLiteral("autoexec.cfg"),
-                                    QStringLiteral("listenserver.cfg"), QStringLiteral("server.cfg")};
-    return names[static_cast<int>(script)];
-}
-
 GameRun::GameRun(QString gamePath, const FolderSnapshot* files)
     : gamePath_(std::move(gamePath)), files_(files),
       canonicalRoot_(QFileInfo(gamePath_).canonicalFilePath()) {}
@@ -111,9 +105,8 @@ std::optional<QByteArray> GameRun::script(const QString& name, SkippedExec::Why&
     const QString landing = info.canonicalFilePath();
     // The scripts the game runs on its own may be the user's links to shared files anywhere, as
     // before; only a script reached by exec must lie inside the folder.
-    bool top = false;
-    for (const Script s : {Script::Config, Script::Autoexec, Script::ListenServer, Script::Server})
-        top = top || name == fileName(s);
+    const auto file = gamefiles::byName(name);
+    const bool top = file && gamefiles::row(*file).store == Store::Scripts;
     if (landing.isEmpty()) {
         why = SkippedExec::Why::Missing;
     } else if (!canonicalRoot_.isEmpty() && !top && !landing.startsWith(canonicalRoot_ + u'/')) {
@@ -213,20 +206,8 @@ void GameRun::runScript(const QString& name, const QByteArray& bytes, State& sta
 const console::HeldValues& GameRun::ends(Run run) {
     auto& cached = ends_[static_cast<int>(run)];
     if (cached) return *cached;
-    std::vector<Script> scripts;
-    switch (run) {
-    case Run::Client:
-        scripts = {Script::Config, Script::Autoexec};
-        break;
-    case Run::ListenServer:
-        scripts = {Script::Config, Script::Autoexec, Script::ListenServer};
-        break;
-    case Run::Dedicated:
-        scripts = {Script::Autoexec, Script::Server};
-        break;
-    }
     State state;
-    for (Script s : scripts) {
+    for (Script s : gamefiles::runScripts(run)) {
         SkippedExec::Why why{};
         if (const auto bytes = script(fileName(s), why)) runScript(fileName(s), *bytes, state);
     }

@@ -2,6 +2,7 @@
 #pragma once
 #include "core/files/console_script.h"
 #include "core/files/folder_snapshot.h"
+#include "core/files/game_files.h"
 #include "core/settings/settings.h"
 
 #include <QByteArray>
@@ -23,11 +24,11 @@
 // values it ended with before, except the settings the user changed.
 class GameRun {
   public:
-    enum class Run { Client, ListenServer, Dedicated };
+    using Run = GameStart;
     static constexpr std::array<Run, 3> kRuns{Run::Client, Run::ListenServer, Run::Dedicated};
-    // The scripts the game runs on its own.
-    enum class Script { Config, Autoexec, ListenServer, Server };
-    static const QString& fileName(Script script);
+    // The scripts the game runs on its own: the console scripts of the game files' table.
+    using Script = GameFile;
+    static QString fileName(Script script) { return gamefiles::name(script); }
     // The deepest chain of scripts run inside each other that is followed.
     static constexpr int kDeepest = 16;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/mapcycle_motd.h"
 
+#include "core/settings/setting.h"
+
 #include "core/io/system.h"
 #include "core/io/textfile.h"
 
@@ -209,6 +211,10 @@ bool mapcycleChanged(const Settings& settings) {
     for (int i = 0; i < kMapCount; ++i)
         if (settings.changed(mapAt(i))) return true;
     return false;
+}
+
+bool motdChanged(const Settings& settings) {
+    return settings.changed(Setting::MessageOfTheDay);
 }
 
 QByteArray mapcycleBytes(const Settings& settings, const std::optional<QByteArray>& current) {

@@ -27,6 +27,8 @@ QByteArray mapcycleBytes(const Settings& settings);
 QByteArray mapcycleBytes(const Settings& settings, const std::optional<QByteArray>& current);
 // Whether the user changed the rotation since the folder was loaded.
 bool mapcycleChanged(const Settings& settings);
+// Whether the user changed the message of the day.
+bool motdChanged(const Settings& settings);
 // The names of a map rotation, as the game reads them.
 std::vector<QByteArray> mapNames(QByteArrayView data);
 QByteArray motdBytes(const Settings& settings);

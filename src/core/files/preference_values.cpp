@@ -50,8 +50,10 @@ void loadStoredSettings(Settings& settings, const Preferences& prefs) {
         case Store::WindowState:
             settings.setOn(r.setting, value == QLatin1String("True"));
             break;
-        default:
-            break;
+        case Store::Scripts:
+        case Store::MapCycle:
+        case Store::Motd:
+            break; // kept in the game's files
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "core/save/save.h"
 
 #include "core/files/config_writer.h"
+#include "core/files/game_files.h"
 #include "core/files/game_folder.h"
 #include "core/files/game_run.h"
 #include "core/files/mapcycle_motd.h"
@@ -15,9 +16,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <grp.h>
+#include <map>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,9 +54,7 @@ PlannedFile plannedPreferences(const Settings& settings, const Preferences& pref
 } // namespace
 
 const QStringList& saveFileNames() {
-    static const QStringList names{QStringLiteral("mapcycle.txt"), QStringLiteral("motd.txt"),
-                                   QStringLiteral("autoexec.cfg"), QStringLiteral("server.cfg"),
-                                   QStringLiteral("listenserver.cfg")};
+    static const QStringList names = gamefiles::savedNames();
     return names;
 }
 
@@ -69,59 +70,54 @@ std::optional<SavePlan> planSave(const Settings& settings, const QString& gamePa
 std::optional<SavePlan> planSave(const Settings& settings, const FolderSnapshot& files,
                                  const Preferences& prefs, QString* unreadable) {
     const QString& gamePath = files.gamePath();
-    std::vector<std::optional<QByteArray>> before;
-    std::vector<QByteArray> after;
+    SavePlan plan;
     // A file that is there but cannot be read (a folder, a FIFO in its place), or another account's
     // link (which is never read through), stops Save before it writes.
-    for (const QString& name : saveFileNames()) {
+    for (const GameFile file : gamefiles::saved()) {
+        const QString name = gamefiles::name(file);
         QByteArray current;
         const auto status = files.load(name, current);
         if (status == textfile::ReadStatus::Unreadable) {
             if (unreadable) *unreadable = name;
             return std::nullopt;
         }
-        before.push_back(status == textfile::ReadStatus::Ok ? std::optional<QByteArray>(std::move(current))
-                                                            : std::nullopt);
+        plan.gameFiles.push_back({name,
+                                  status == textfile::ReadStatus::Ok
+                                      ? std::optional<QByteArray>(std::move(current))
+                                      : std::nullopt,
+                                  {}});
     }
+    const auto planned = [&plan](GameFile file) -> PlannedFile& {
+        return plan.gameFiles[std::find(gamefiles::saved().begin(), gamefiles::saved().end(), file) -
+                              gamefiles::saved().begin()];
+    };
 
     // The map rotation and the greeting the user did not touch stay as they are, byte for byte.
-    after.push_back(before[0] && !mapcycleChanged(settings) ? *before[0]
-                                                            : mapcycleBytes(settings, before[0]));
-    after.push_back(before[1] && !settings.changed(Setting::MessageOfTheDay) ? *before[1]
-                                                                             : motdBytes(settings));
+    PlannedFile& mapcycle = planned(GameFile::Mapcycle);
+    mapcycle.after = mapcycle.before && !mapcycleChanged(settings) ? *mapcycle.before
+                                                                   : mapcycleBytes(settings, mapcycle.before);
+    PlannedFile& motd = planned(GameFile::Motd);
+    motd.after = motd.before && !motdChanged(settings) ? *motd.before : motdBytes(settings);
 
     // The console scripts keep the user's own lines, which run first now, and then give every setting
     // the user did not change the value the game's run of that script ends with (its "exec"s
     // included), and every changed one the user's value: each run ends as before, but for what the
     // user changed.
     GameRun game(gamePath, &files);
-    game.use(GameRun::Script::Autoexec, before[2]);
-    game.use(GameRun::Script::Server, before[3]);
-    game.use(GameRun::Script::ListenServer, before[4]);
-    const QSet<QByteArray> autoexecOurs = autoexecKeys(settings);
-    game.setOurs(saveFileNames()[2], autoexecOurs);
-    game.setOurs(saveFileNames()[3], serverKeys());
-    game.setOurs(saveFileNames()[4], serverKeys());
-    for (int i = 2; i < 5; ++i) {
-        const bool autoexec = i == 2;
-        const QString& name = saveFileNames()[i];
-        const GameRun::Run run = autoexec ? GameRun::Run::Client
-                                 : i == 3 ? GameRun::Run::Dedicated
-                                          : GameRun::Run::ListenServer;
-        const console::HeldValues& ends = game.ends(run);
-        const QByteArray written =
-            autoexec ? autoexecCfg(settings, ends, name) : serverCfg(settings, ends, name);
-        if (!before[i]) {
-            after.push_back(written);
-            continue;
-        }
-        const QSet<QByteArray>& ours = autoexec ? autoexecOurs : serverKeys();
-        after.push_back(
-            ownlines::withUsersLines(written, ownlines::usersLines(QByteArrayView(*before[i]), ours)));
+    std::map<GameFile, QSet<QByteArray>> ours;
+    for (const GameFile file : gamefiles::savedScripts()) {
+        game.use(file, planned(file).before);
+        ours[file] = ourKeys(settings, file);
+        game.setOurs(gamefiles::name(file), ours[file]);
     }
-    SavePlan plan;
-    for (int i = 0; i < saveFileNames().size(); ++i)
-        plan.gameFiles.push_back({saveFileNames()[i], std::move(before[i]), std::move(after[i])});
+    for (const GameFile file : gamefiles::savedScripts()) {
+        PlannedFile& script = planned(file);
+        const QByteArray written = scriptCfg(settings, file, &game.ends(gamefiles::row(file).judgedBy));
+        script.after = script.before
+                           ? ownlines::withUsersLines(
+                                 written, ownlines::usersLines(QByteArrayView(*script.before), ours[file]))
+                           : written;
+    }
     plan.preferences = plannedPreferences(settings, prefs);
     return plan;
 }

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-// The files Save writes into the game folder, in the order it writes them.
+// The files Save writes into the game folder, in the order it writes them (gamefiles::saved()).
 const QStringList& saveFileNames();
 // One file as Save would leave it.
 struct PlannedFile {

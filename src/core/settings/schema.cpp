@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings/schema.h"
 
+#include "core/settings/setting.h"
+
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -63,12 +65,19 @@ constexpr SchemaRow map(Setting s, const char* name) {
     return {.setting = s, .key = name, .kind = K::OnOff, .store = St::MapCycle, .def = On, .help = kMapHelp};
 }
 
-constexpr SchemaRow launch(Setting s, const char* key, const char* help) {
-    return {.setting = s, .key = key, .kind = K::OnOff, .store = St::LaunchOption, .def = Off, .help = help};
+// A launch option: its preference key and the piece it adds to the shortcut's line while it is on.
+constexpr SchemaRow launch(Setting s, const char* key, const char* argument, const char* help) {
+    return {.setting = s,
+            .key = key,
+            .kind = K::OnOff,
+            .store = St::LaunchOption,
+            .def = Off,
+            .help = help,
+            .launchArgument = argument};
 }
 
-constexpr SchemaRow launchText(Setting s, const char* key, int max, const char* initial, const char* def,
-                               const char* help) {
+constexpr SchemaRow launchText(Setting s, const char* key, const char* argument, int max, const char* initial,
+                               const char* def, const char* help) {
     return {.setting = s,
             .key = key,
             .kind = K::Text,
@@ -76,7 +85,8 @@ constexpr SchemaRow launchText(Setting s, const char* key, int max, const char* 
             .max = max,
             .initialText = initial,
             .defaultText = def,
-            .help = help};
+            .help = help,
+            .launchArgument = argument};
 }
 
 constexpr SchemaRow kRows[] = {
@@ -294,21 +304,25 @@ constexpr SchemaRow kRows[] = {
     map(MapEsTrinity, "es_trinity"),
     {.setting = FurtherMaps, .key = "maps", .kind = K::Lines, .store = St::MapCycle, .help = kMapHelp},
     // Launch options
-    launch(Lan, "Lan", QT_TRANSLATE_NOOP("Setting", " Toggle playing LAN game or internet game.")),
-    launch(Master, "Master",
+    launch(Lan, "Lan", " +sv_lan 1",
+           QT_TRANSLATE_NOOP("Setting", " Toggle playing LAN game or internet game.")),
+    launch(Master, "Master", " -nomaster",
            QT_TRANSLATE_NOOP("Setting", " Register server at WON. Uncheck if you play LAN game.")),
-    launch(Colours32, "32bit",
+    launch(Colours32, "32bit", " -32bpp",
            QT_TRANSLATE_NOOP("Setting", " Use 32-bit rendering. Performance hit for older video cards.")),
-    launch(NumericPing, "NumericPing",
+    launch(NumericPing, "NumericPing", " -numericping",
            QT_TRANSLATE_NOOP("Setting", " Show numeric ping instead if the dots that are default.")),
-    launch(NoIpx, "NoIPX", QT_TRANSLATE_NOOP("Setting", " Disable IPX support.")),
-    launch(NoJoystick, "NoJoy", QT_TRANSLATE_NOOP("Setting", " Disable joystick support.")),
-    launch(Console, "Console", QT_TRANSLATE_NOOP("Setting", " Enable console/disable intro movies.")),
-    launchText(IpAddress, "Ip", 16, "", "", QT_TRANSLATE_NOOP("Setting", " Set the IP address. Optional.")),
-    launchText(Port, "Port", 6, "", "", QT_TRANSLATE_NOOP("Setting", " Set the port number. Optional.")),
-    launchText(StartMap, "Map", 0, "", "",
+    launch(NoIpx, "NoIPX", " -noipx", QT_TRANSLATE_NOOP("Setting", " Disable IPX support.")),
+    launch(NoJoystick, "NoJoy", " -nojoy", QT_TRANSLATE_NOOP("Setting", " Disable joystick support.")),
+    launch(Console, "Console", " -console",
+           QT_TRANSLATE_NOOP("Setting", " Enable console/disable intro movies.")),
+    launchText(IpAddress, "Ip", " -ip ", 16, "", "",
+               QT_TRANSLATE_NOOP("Setting", " Set the IP address. Optional.")),
+    launchText(Port, "Port", " -port ", 6, "", "",
+               QT_TRANSLATE_NOOP("Setting", " Set the port number. Optional.")),
+    launchText(StartMap, "Map", " -map ", 0, "", "",
                QT_TRANSLATE_NOOP("Setting", " Set the default startup map. Optional.")),
-    launchText(MaxPlayers, "Players", 2, "8", "8",
+    launchText(MaxPlayers, "Players", " -players ", 2, "8", "8",
                QT_TRANSLATE_NOOP("Setting", " Set the maximum number of players.")),
 };
 
@@ -343,6 +357,40 @@ consteval bool sectionsMatchStores() {
 }
 static_assert(sectionsMatchStores(), "a script setting needs a section, and only it");
 
+// The command line and the files find a setting by its key, without regard to case.
+constexpr bool sameKey(const char* a, const char* b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (; *a && *b; ++a, ++b)
+        if (lower(*a) != lower(*b)) return false;
+    return *a == *b;
+}
+consteval bool keysUnique() {
+    for (std::size_t i = 0; i < std::size(kRows); ++i)
+        for (std::size_t j = i + 1; j < std::size(kRows); ++j)
+            if (sameKey(kRows[i].key, kRows[j].key)) return false;
+    return true;
+}
+static_assert(keysUnique(), "two schema rows have the same key (letter case aside)");
+
+// A text of the console scripts is written in a form of its own (quoted, or a number for its text):
+// with none, the writer would take it for a number.
+consteval bool scriptTextsHaveForm() {
+    for (const SchemaRow& r : kRows)
+        if (r.store == Store::Scripts && r.kind == Kind::Text && r.form == Form::Plain) return false;
+    return true;
+}
+static_assert(scriptTextsHaveForm(), "a text setting of the console scripts needs a Form");
+
+// A launch option or text adds its piece to the shortcut's line; no other setting has one.
+consteval bool launchRowsHaveArgument() {
+    for (const SchemaRow& r : kRows)
+        if ((r.store == Store::LaunchOption || r.store == Store::LaunchText) != (r.launchArgument != nullptr))
+            return false;
+    return true;
+}
+static_assert(launchRowsHaveArgument(),
+              "every launch option and text, and only they, need a launch argument");
+
 const std::array<const SchemaRow*, kSettingCount> kBySetting = [] {
     std::array<const SchemaRow*, kSettingCount> by{};
     for (const SchemaRow& r : kRows)
@@ -358,6 +406,8 @@ template <Setting First, Setting Last> constexpr auto settingsFrom() {
 }
 constexpr auto kMaps = settingsFrom<MapAsForest, MapEsTrinity>();
 constexpr auto kLaunchOptions = settingsFrom<Lan, Console>();
+constexpr auto kLaunchTexts = settingsFrom<MaxPlayers, StartMap>();
+constexpr Setting kTextColour[] = {TextRed, TextGreen, TextBlue};
 } // namespace
 
 namespace schema {
@@ -373,12 +423,28 @@ const SchemaRow& row(Setting s) {
     return *kBySetting[indexOf(s)];
 }
 
+std::size_t count() {
+    return kSettingCount;
+}
+
 std::span<const Setting> officialMaps() {
     return kMaps;
 }
 
 std::span<const Setting> launchOptions() {
     return kLaunchOptions;
+}
+
+std::span<const Setting> launchTexts() {
+    return kLaunchTexts;
+}
+
+Setting connectionSwitch() {
+    return ConnectionSettings;
+}
+
+std::span<const Setting> textColour() {
+    return kTextColour;
 }
 
 const SchemaRow* find(std::string_view key) {

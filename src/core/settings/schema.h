@@ -8,116 +8,13 @@
 #include <QString>
 #include <QtGlobal>
 
-// Every setting the program edits, one value each. The schema (schema.cpp) gives each one row; the
-// window's page layout places each one control.
-enum class Setting {
-    // Video
-    ShowWeapon,
-    ShowFps,
-    ShowRadar,
-    HighQualityModels,
-    ZTrick,
-    TrilinearFiltering,
-    DecalFlickerFix,
-    // Client
-    ShowNetGraph,
-    NetGraphPosition,
-    ConnectionSettings,
-    TextRed,
-    TextGreen,
-    TextBlue,
-    Rate,
-    UpdateRate,
-    CommandRate,
-    LagCompensation,
-    ClientAnimation,
-    BloodPrediction,
-    AllowUpload,
-    AllowDownload,
-    DownloadInGame,
-    FastSwitch,
-    MessageTime,
-    DeathMessageTime,
-    MaxFps,
-    // Server
-    ServerName,
-    MaxShells,
-    MaxSmokePuffs,
-    GhostFrequency,
-    MaxDecals,
-    SendVelocity,
-    LowLag,
-    FriendlyFire,
-    FriendlyGrenadeDamage,
-    Flashlight,
-    FallDamage,
-    Footsteps,
-    ForceChaseCam,
-    ChaseCam,
-    LogFile,
-    LogMessages,
-    BombTimer,
-    FreezeTime,
-    MapVoteRatio,
-    DecalFrequency,
-    AutoKick,
-    AutoTeamBalance,
-    TeamKillPunish,
-    Cheats,
-    Pausable,
-    AutoAim,
-    ServerLagCompensation,
-    MaxHostageKills,
-    TeamDifference,
-    RestartRound,
-    TimeLimit,
-    RoundTime,
-    MaxUnlag,
-    UnlagSamples,
-    MessageOfTheDay,
-    // The map rotation: the official maps, then the further ones
-    MapAsForest,
-    MapAsOilrig,
-    MapAsTundra,
-    MapCs747,
-    MapCsAssault,
-    MapCsBackalley,
-    MapCsDocks,
-    MapCsEstate,
-    MapCsItaly,
-    MapCsMilitia,
-    MapCsSiege,
-    MapDeAztec,
-    MapDeCbble,
-    MapDeDust,
-    MapDeNuke,
-    MapDeProdigy,
-    MapDeRailroad,
-    MapDeTrain,
-    MapEsTrinity,
-    FurtherMaps,
-    // Launch options
-    Lan,
-    Master,
-    Colours32,
-    NumericPing,
-    NoIpx,
-    NoJoystick,
-    Console,
-    MaxPlayers,
-    IpAddress,
-    Port,
-    StartMap,
-};
-constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::StartMap) + 1;
+// A setting the program edits: its list is in setting.h. The schema (schema.cpp) gives each one
+// row; the window's page layout places each one control.
+enum class Setting : int;
 
 constexpr std::size_t indexOf(Setting s) {
     return static_cast<std::size_t>(s);
 }
-
-// The official maps stand together, as do the launch options.
-constexpr std::size_t kOfficialMapCount = indexOf(Setting::MapEsTrinity) - indexOf(Setting::MapAsForest) + 1;
-constexpr std::size_t kLaunchOptionCount = indexOf(Setting::Console) - indexOf(Setting::Lan) + 1;
 
 // What a setting holds.
 enum class Kind {
@@ -189,6 +86,9 @@ struct SchemaRow {
     const char* initialText = "";      // a text before anything is read
     const char* defaultText = nullptr; // a text's default; nullptr: the defaults leave it
     const char* help = nullptr;        // what the help line says of it
+    // A launch option's piece of the shortcut's line while it is on (" -console"); a launch text's,
+    // followed by the text, while it is not empty (" -port ").
+    const char* launchArgument = nullptr;
 };
 
 namespace schema {
@@ -196,10 +96,18 @@ namespace schema {
 // defaults move decides what the help line ends up saying).
 std::span<const SchemaRow> rows();
 const SchemaRow& row(Setting s);
+// How many settings there are (one row each).
+std::size_t count();
 // The official maps, in the order the Maps page lists them, and the launch options in the order the
 // launch line names them.
 std::span<const Setting> officialMaps();
 std::span<const Setting> launchOptions();
+// The launch texts in the order the launch line names them.
+std::span<const Setting> launchTexts();
+// "Enable connection settings": the console scripts carry the connection settings only while it is on.
+Setting connectionSwitch();
+// The text colour's three numbers, red, green and blue, which the scripts carry as one con_color line.
+std::span<const Setting> textColour();
 // The setting a command-line or file key names (compared without regard to case); nullptr when none.
 const SchemaRow* find(std::string_view key);
 // A help text (or a place of the net graph) as the user reads it: in their language. The English

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings/settings.h"
 
-PlainSettings::PlainSettings() {
+#include <algorithm>
+
+PlainSettings::PlainSettings()
+    : on_(schema::count()), numbers_(schema::count()), texts_(schema::count()), changed_(schema::count()) {
     for (const SchemaRow& r : schema::rows()) {
         numbers_[indexOf(r.setting)] = r.initial;
         texts_[indexOf(r.setting)] = QString::fromLatin1(r.initialText);
@@ -9,12 +12,12 @@ PlainSettings::PlainSettings() {
 }
 
 bool PlainSettings::isOn(Setting s) const {
-    return on_[indexOf(s)];
+    return on_[indexOf(s)] != 0;
 }
 
 void PlainSettings::setOn(Setting s, bool on) {
     Q_ASSERT(schema::row(s).kind == Kind::OnOff);
-    if (on_[indexOf(s)] == on) return;
+    if ((on_[indexOf(s)] != 0) == on) return;
     on_[indexOf(s)] = on;
     noteChange(s);
 }
@@ -47,11 +50,11 @@ void PlainSettings::setText(Setting s, const QString& text) {
 }
 
 bool PlainSettings::changed(Setting s) const {
-    return allChanged_ || changed_.test(indexOf(s));
+    return allChanged_ || changed_[indexOf(s)] != 0;
 }
 
 void PlainSettings::forgetChanges() {
-    changed_.reset();
+    std::fill(changed_.begin(), changed_.end(), 0);
     allChanged_ = false;
 }
 
@@ -60,12 +63,12 @@ void PlainSettings::markAllChanged() {
 }
 
 void PlainSettings::noteChange(Setting s) {
-    changed_.set(indexOf(s));
+    changed_[indexOf(s)] = 1;
 }
 
 QString oneLineText(Setting s, QString text) {
     if (schema::row(s).kind != Kind::Text) return text;
-    const bool serverName = s == Setting::ServerName;
+    const bool serverName = schema::row(s).form == Form::ServerName;
     for (QChar& c : text)
         if (c == u'\r' || c == u'\n' || (serverName && c == u'"')) c = u' ';
     return text;

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -52,11 +51,12 @@ class PlainSettings final : public Settings {
 
   private:
     void noteChange(Setting s);
-    // A setting's value lives in the array of its kind; the others' entries stay unused.
-    std::array<bool, kSettingCount> on_{};
-    std::array<int, kSettingCount> numbers_{};
-    std::array<QString, kSettingCount> texts_;
-    std::bitset<kSettingCount> changed_;
+    // A setting's value lives in the list of its kind; the others' entries stay unused. The lists
+    // are sized when made, so that this header does not change with the list of settings.
+    std::vector<char> on_;
+    std::vector<int> numbers_;
+    std::vector<QString> texts_;
+    std::vector<char> changed_;
     bool allChanged_ = false;
 };
 
