@@ -123,14 +123,14 @@ class HeadlessTest : public QObject {
                                                                "--get", "mp_timelimit"}
                                                 << 0 << "90\n2.5\n2\n0\n1\nClan server\n10\n"
                                                 << "";
-        // The map vote ratio as the game reads it, or as a percentage.
-        QTest::newRow("map vote ratio") << QStringList{"--get", "mp_mapvoteratio"} << 0 << "0.6\n"
+        // The map vote ratio as the slider's percentage, set as one or as the fraction the game reads.
+        QTest::newRow("map vote ratio") << QStringList{"--get", "mp_mapvoteratio"} << 0 << "60\n"
                                         << "";
         QTest::newRow("map vote ratio set as a fraction")
-            << QStringList{"--set", "mp_mapvoteratio=0.7", "--get", "mp_mapvoteratio"} << 0 << "0.7\n"
+            << QStringList{"--set", "mp_mapvoteratio=0.7", "--get", "mp_mapvoteratio"} << 0 << "70\n"
             << "";
         QTest::newRow("map vote ratio set as a percentage")
-            << QStringList{"--set", "mp_mapvoteratio=35", "--get", "mp_mapvoteratio"} << 0 << "0.35\n"
+            << QStringList{"--set", "mp_mapvoteratio=35", "--get", "mp_mapvoteratio"} << 0 << "35\n"
             << "";
         QTest::newRow("the last of two sets wins")
             << QStringList{"--set", "fps_max=20", "--set", "fps_max=21", "--get", "fps_max"} << 0 << "21\n"
@@ -148,8 +148,8 @@ class HeadlessTest : public QObject {
         bad("mp_ghostfrequency=0.25",
             "vantrim: mp_ghostfrequency: 0.25 is not a number in tenths (0.1 to 5)\n");
         bad("mp_mapvoteratio=0.705", "vantrim: mp_mapvoteratio: 0.705 is not a fraction in hundredths, or a "
-                                     "whole percentage (0.01 to 1)\n");
-        bad("mp_mapvoteratio=0", "vantrim: mp_mapvoteratio: 0 is out of range (0.01 to 1)\n");
+                                     "whole percentage (1 to 100)\n");
+        bad("mp_mapvoteratio=0", "vantrim: mp_mapvoteratio: 0 is out of range (1 to 100)\n");
         bad("mp_friendlyfire=2", "vantrim: mp_friendlyfire: 2 is out of range (0 or 1)\n");
         bad("Lan=yes", "vantrim: Lan: yes is out of range (0 or 1)\n");
         bad("net_graphpos=0", "vantrim: net_graphpos: 0 is out of range (1 to 3)\n");

@@ -150,19 +150,19 @@ class SchemaTest : public QObject {
             QTest::newRow(name) << key << typed << int(problem) << printed;
         };
         using P = TypedProblem;
-        // The map vote ratio is the fraction the game reads; a whole number above 1 is a percentage,
-        // as in files of earlier versions.
-        row("fraction", "mp_mapvoteratio", "0.7", P::None, "0.7");
-        row("fraction in hundredths", "mp_mapvoteratio", "0.66", P::None, "0.66");
-        row("fraction, trailing zero", "mp_mapvoteratio", ".50", P::None, "0.5");
-        row("fraction of one", "mp_mapvoteratio", "1", P::None, "1");
-        row("fraction 1.0", "mp_mapvoteratio", "1.0", P::None, "1");
-        row("percentage", "mp_mapvoteratio", "75", P::None, "0.75");
-        row("fraction below its range", "mp_mapvoteratio", "0", P::OutOfRange, "0.6");
-        row("percentage above its range", "mp_mapvoteratio", "101", P::OutOfRange, "0.6");
-        row("fraction finer than hundredths", "mp_mapvoteratio", "0.705", P::NotFraction, "0.6");
-        row("percentage with a fraction", "mp_mapvoteratio", "1.5", P::NotFraction, "0.6");
-        row("fraction, a word", "mp_mapvoteratio", "most", P::NotFraction, "0.6");
+        // The map vote ratio is the slider's whole percentage, as the command line always took it, or
+        // with a decimal point the fraction the game reads.
+        row("fraction", "mp_mapvoteratio", "0.7", P::None, "70");
+        row("fraction in hundredths", "mp_mapvoteratio", "0.66", P::None, "66");
+        row("fraction, trailing zero", "mp_mapvoteratio", ".50", P::None, "50");
+        row("fraction 1.0", "mp_mapvoteratio", "1.0", P::None, "100");
+        row("percentage", "mp_mapvoteratio", "75", P::None, "75");
+        row("percentage of one", "mp_mapvoteratio", "1", P::None, "1");
+        row("fraction below its range", "mp_mapvoteratio", "0.00", P::OutOfRange, "60");
+        row("percentage above its range", "mp_mapvoteratio", "101", P::OutOfRange, "60");
+        row("fraction finer than hundredths", "mp_mapvoteratio", "0.705", P::NotFraction, "60");
+        row("fraction above one", "mp_mapvoteratio", "1.5", P::NotFraction, "60");
+        row("fraction, a word", "mp_mapvoteratio", "most", P::NotFraction, "60");
         row("tenths", "mp_ghostfrequency", "2.50", P::None, "2.5");
         row("tenths, too fine", "mp_ghostfrequency", "0.25", P::NotTenths, "0.1");
         row("number", "fps_max", " 99 ", P::None, "99");

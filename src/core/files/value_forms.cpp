@@ -335,17 +335,26 @@ class TenthsForm final : public NumberForm {
 // percentage, as files of earlier versions hold it, on the command line as in the files.
 class FractionForm final : public NumberForm {
   public:
-    QString kindName() const override { return QStringLiteral("fraction"); }
-    QJsonValue bound(const SchemaRow& r, bool max) const override { return text(max ? r.max : r.min); }
+    // The command line prints and takes the slider's percentage, as it always did; a number with a
+    // decimal point is the fraction the file holds ("0.7" for 70).
+    QString print(const SchemaRow& r, const Settings& s) const override {
+        return QString::number(s.number(r.setting));
+    }
+    QString range(const SchemaRow& r) const override {
+        return QString::number(r.min) + QStringLiteral(" to ") + QString::number(r.max);
+    }
+    std::optional<QString> printDefault(const SchemaRow& r) const override {
+        if (r.def == Default::Untouched) return std::nullopt;
+        return QString::number(r.defaultNumber);
+    }
     TypedProblem parse(const SchemaRow& r, const QString& value, Settings& s) const override {
-        const auto d = decimal(value.trimmed());
+        const QString v = value.trimmed();
+        if (const auto n = wholeNumber(v)) return setInRange(r, *n, s);
+        const auto d = decimal(v);
         if (!d) return TypedProblem::NotFraction;
         const auto& [whole, hundredths] = *d;
-        if (whole > 1 || (whole == 1 && !hundredths.isEmpty())) {
-            if (!hundredths.isEmpty()) return TypedProblem::NotFraction;
-            return setInRange(r, whole, s);
-        }
-        if (hundredths.size() > 2) return TypedProblem::NotFraction;
+        if (hundredths.size() > 2 || whole > 1 || (whole == 1 && !hundredths.isEmpty()))
+            return TypedProblem::NotFraction;
         return setInRange(r, whole * 100 + hundredths.leftJustified(2, u'0').toInt(), s);
     }
 
