@@ -4,7 +4,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core xvfb xauth xdotool qt6ct \
-  libdtl-dev acl librsvg2-bin patch ansible-core \
+  libdtl-dev acl librsvg2-bin patch ansible-core at-spi2-core python3-pyatspi dbus \
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

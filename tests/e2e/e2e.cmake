@@ -9,3 +9,12 @@ set_tests_properties(e2e_xvfb PROPERTIES
   # The unit tests run offscreen; this one needs the xcb platform, which run.sh sets itself.
   ENVIRONMENT "QT_QPA_PLATFORM=xcb"
   LABELS "e2e")
+
+# What a screen reader hears of the window on a real accessibility bus (AT-SPI), driven by keyboard.
+add_test(NAME e2e_screen_reader
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/screen_reader.sh $<TARGET_FILE:vantrim> ${CMAKE_SOURCE_DIR})
+set_tests_properties(e2e_screen_reader PROPERTIES
+  SKIP_RETURN_CODE 77
+  TIMEOUT 240
+  ENVIRONMENT "QT_QPA_PLATFORM=xcb"
+  LABELS "e2e")
