@@ -528,9 +528,42 @@ void MainWindow::buildPageButtons() {
     placeWindowParts();
 }
 
+namespace {
+// While a page is made, its widgets are named and described one by one, and a screen reader would
+// hear each as the change of a name (some hundred on the first visit of a page) before the page has
+// even shown. Those two kinds of news are held back meanwhile; the page is new to it when it shows.
+class QuietWhileMade {
+  public:
+    QuietWhileMade() : previous_(QAccessible::installUpdateHandler(&pass)) { outer() = previous_; }
+    ~QuietWhileMade() {
+        QAccessible::installUpdateHandler(previous_);
+        outer() = nullptr;
+    }
+    QuietWhileMade(const QuietWhileMade&) = delete;
+    QuietWhileMade& operator=(const QuietWhileMade&) = delete;
+
+  private:
+    static QAccessible::UpdateHandler& outer() {
+        static QAccessible::UpdateHandler handler = nullptr;
+        return handler;
+    }
+    static void pass(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged)
+            return;
+        if (QAccessible::UpdateHandler previous = outer()) return previous(event);
+        // Anything else goes on to the desktop as it would have.
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(&pass);
+    }
+    QAccessible::UpdateHandler previous_;
+};
+} // namespace
+
 Page* MainWindow::page(PageId id) const {
     Page*& p = pages_[static_cast<int>(id)];
     if (p) return p;
+    const QuietWhileMade quiet;
     auto* self = const_cast<MainWindow*>(this);
     QWidget* parent = id == PageId::Folder ? central_ : stack_;
     switch (id) {

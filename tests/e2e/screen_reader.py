@@ -2,7 +2,8 @@
 # What a screen reader hears, over the desktop's accessibility bus (AT-SPI): the window is driven
 # with the keyboard alone (each page by its access key, then Tab through it; "More..." pressed when it
 # has the focus), and every object that takes the focus is noted with its role, name and description,
-# as Orca reads them. Each box of a setting must be heard by its caption, with its help.
+# as Orca reads them. Each box of a setting must be heard by its caption, with its help, and visiting
+# the pages must not flood the reader with changes of names.
 #
 # Usage: python3 screen_reader.py  (DISPLAY and the accessibility bus set up by screen_reader.sh)
 import subprocess
@@ -26,6 +27,7 @@ PAGES = ["alt+c", "alt+r", "alt+m", "alt+o"]
 TABS = 45
 
 heard = []
+renamed = []  # objects whose name changed, the help line's notifications aside
 lock = threading.Lock()
 
 
@@ -39,6 +41,17 @@ def on_focus(event):
         return
     with lock:
         heard.append(entry)
+
+
+def on_name(event):
+    try:
+        s = event.source
+        entry = (s.getRoleName(), s.name or "")
+    except Exception:
+        return
+    if entry[0] != "notification":
+        with lock:
+            renamed.append(entry)
 
 
 def key(*keys):
@@ -81,6 +94,7 @@ def main():
         print("FAIL: the program never showed on the accessibility bus", file=sys.stderr)
         return 1
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
     threading.Thread(target=drive, daemon=True).start()
     pyatspi.Registry.start()
 
@@ -95,6 +109,13 @@ def main():
             failed = 1
         else:
             print(f"ok: {role} {name!r}: {found[0][2][:60]!r}")
+    # A page made on its first visit names its widgets without a word to the reader: a hundred
+    # changes of names never read would bury what it says.
+    if len(renamed) > 10:
+        print(f"FAIL: {len(renamed)} changes of names were heard: {renamed[:20]!r}", file=sys.stderr)
+        failed = 1
+    else:
+        print(f"ok: {len(renamed)} changes of names heard while every page was visited")
     if failed:
         print("Heard, in order:", file=sys.stderr)
         for h in heard:
