@@ -87,6 +87,20 @@ struct Measure {
     }
 };
 
+// The program's window on the game folder the preferences in `config` name, with doubles for its
+// message boxes, folder chooser and end.
+struct Window {
+    explicit Window(const QString& config)
+        : prefs(config), backups(config + QStringLiteral("/backups")),
+          form({box, chooser, prefs, ending, backups}) {}
+    ScriptedMessageBox box;
+    ScriptedFolderChooser chooser;
+    Preferences prefs;
+    RecordingEnding ending;
+    Backups backups;
+    MainWindow form;
+};
+
 // What a user waits for with a huge game folder: the window and its Maps page, then Show changes.
 [[noreturn]] void changes(const QString& config) {
     const auto now = [] { return std::chrono::steady_clock::now(); };
@@ -95,12 +109,9 @@ struct Measure {
     };
     auto start = now();
     long long cpu = cpuNs();
-    ScriptedMessageBox box;
-    ScriptedFolderChooser chooser;
-    Preferences prefs(config);
-    RecordingEnding ending;
-    Backups backups(config + QStringLiteral("/backups"));
-    MainWindow form({box, chooser, prefs, ending, backups});
+    Window w(config);
+    MainWindow& form = w.form;
+    ScriptedMessageBox& box = w.box;
     form.show();
     form.load();
     form.showPage(PageId::Maps);
@@ -164,12 +175,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     applyAppearance(app);
-    ScriptedMessageBox box;
-    ScriptedFolderChooser chooser;
-    Preferences prefs(config);
-    RecordingEnding ending;
-    Backups backups(config + QStringLiteral("/backups"));
-    MainWindow form({box, chooser, prefs, ending, backups});
+    Window w(config);
+    MainWindow& form = w.form;
+    ScriptedMessageBox& box = w.box;
     form.load();
     QCoreApplication::processEvents();
     if (!box.shown().empty()) {
