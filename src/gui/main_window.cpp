@@ -4,6 +4,7 @@
 #include "core/files/game_folder.h"
 
 #include "core/files/autoexec_reader.h"
+#include "core/files/game_files.h"
 #include "core/files/game_folders.h"
 #include "core/files/mapcycle_motd.h"
 #include "core/files/preference_values.h"
@@ -664,7 +665,8 @@ void MainWindow::noteLoadProblems() {
     std::vector<LoadProblem> told;
     for (const LoadProblem& problem : state.problems) {
         // Loading the folder again does not repeat the map rotation's line.
-        if (problem.file == u"mapcycle.txt" && problem.kind != LoadProblem::Kind::SkippedExec) {
+        if (problem.file == gamefiles::name(GameFile::Mapcycle) &&
+            problem.kind != LoadProblem::Kind::SkippedExec) {
             if (mapcycleReported_) continue;
             mapcycleReported_ = true;
         }

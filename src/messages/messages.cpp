@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages/messages.h"
 
+#include "core/files/game_files.h"
 #include "core/io/system.h"
 
 #include <QCoreApplication>
@@ -458,17 +459,17 @@ QString loadProblemsText(const std::vector<LoadProblem>& problems) {
     QString text;
     for (const LoadProblem& p : problems) {
         if (p.kind == LoadProblem::Kind::SkippedExec) continue;
-        if (p.file == u"autoexec.cfg") {
+        if (p.file == gamefiles::name(GameFile::Autoexec)) {
             text += QCoreApplication::translate("Loading", "- Cannot open Autoexec.cfg.") + u'\r';
             text += QCoreApplication::translate("Loading",
                                                 "NOTE: If this is the first time you run this program, the "
                                                 "autoexec.cfg  may not have been created yet. Default "
                                                 "settings loaded") +
                     u'\r';
-        } else if (p.file == u"mapcycle.txt") {
+        } else if (p.file == gamefiles::name(GameFile::Mapcycle)) {
             text +=
                 QCoreApplication::translate("Loading", "- Cannot open mapcycle.txt.") + QLatin1String("\r\n");
-        } else if (p.file == u"motd.txt") {
+        } else if (p.file == gamefiles::name(GameFile::Motd)) {
             text += QCoreApplication::translate("Loading", "Cannot find motd.txt") + QLatin1String("\r\n");
         }
     }
