@@ -421,10 +421,12 @@ QWidget* Page::makeBox(TextKind kind, const char* name, int maxLength, QWidget* 
         (void)installed;
         auto* c = new QComboBox(holder);
         c->setProperty("captioned", true);
-        // An interface made while the box was being made is Qt's own, which names it by its text.
-        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
-            a && !dynamic_cast<CaptionedComboAccessible*>(a))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
+        // An interface made while the box was being made (only where assistive technology listens)
+        // is Qt's own, which names it by its text.
+        if (QAccessible::isActive())
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+                a && !dynamic_cast<CaptionedComboAccessible*>(a))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         // The text is what the user types: no list entry completes it behind their back.
