@@ -123,14 +123,17 @@ fuzz: deps
 # The program and the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then
 # the suite run headless. Leak checking is on; fuzz/lsan.supp names the system libraries' own leaks.
 # Stack-use-after-return detection stays off: with it, LeakSanitizer's scan at exit now and then
-# crashes in the X11 end-to-end run.
+# crashes in the X11 end-to-end run. Thread-local storage is left out of the scan (use_tls=0): with
+# Debian 12's glibc, LeakSanitizer reads a dynamic TLS block of a plugin at an address that is no
+# longer there once Qt's worker threads have ended, and crashes ("Tracer caught signal 11"). Leaving
+# roots out can only report more, never hide a leak.
 ASAN_BUILD ?= build-asan
 test-sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DVANTRIM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp:use_tls=0:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
