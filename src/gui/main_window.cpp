@@ -535,8 +535,12 @@ namespace {
 // even shown. Those two kinds of news are held back meanwhile; the page is new to it when it shows.
 class QuietWhileMade {
   public:
-    QuietWhileMade() : previous_(QAccessible::installUpdateHandler(&pass)) { outer() = previous_; }
+    QuietWhileMade() : previous_(QAccessible::installUpdateHandler(&pass)), nested_(previous_ == &pass) {
+        if (!nested_) outer() = previous_;
+    }
     ~QuietWhileMade() {
+        // A page made while another is being made leaves the quiet to the outer one.
+        if (nested_) return;
         QAccessible::installUpdateHandler(previous_);
         outer() = nullptr;
     }
@@ -558,6 +562,7 @@ class QuietWhileMade {
         QAccessible::installUpdateHandler(&pass);
     }
     QAccessible::UpdateHandler previous_;
+    bool nested_;
 };
 } // namespace
 

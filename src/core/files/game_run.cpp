@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/game_run.h"
 
+#include "core/files/config_writer.h"
 #include "core/io/system.h"
 #include "core/io/textfile.h"
 
@@ -42,10 +43,11 @@ std::optional<QString> insideName(const QByteArray& written, SkippedExec::Why& w
 // otherwise cost a table entry each.
 bool heldKey(const QByteArray& key) {
     static const QSet<QByteArray> keys = [] {
-        QSet<QByteArray> k{"drawradar", "hideradar", "con_color", "setinfo ghosts"};
+        // The text colour is written as one con_color line of its own.
+        QSet<QByteArray> k{"con_color"};
         for (const SchemaRow& r : schema::rows())
             if (r.section != Section::None) k.insert(QByteArray(r.key).toLower());
-        return k;
+        return withOtherForms(std::move(k));
     }();
     return keys.contains(key);
 }
